@@ -1,0 +1,145 @@
+// Shared machinery of both engines: handles, the last-error pair, the byte and
+// UTF-16 forms of properties and methods, the configuration string, events.
+#pragma once
+
+#include "halvane_engine.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace halvane::engine {
+
+// Result codes shared by both engines.
+enum Code : int {
+  kOk = 0,
+  kFailed = -1,           // write failure, unknown index, unknown setting
+  kCreateFile = 3,        // "Can't create the file for write (illegal name ?)"
+  kOpenFile = 4,          // "Can't open the file for read (doesn't exist?)"
+  kReadFile = 5,          // "Can't read from file"
+  kPathTooLong = 16,      // "The given filename doesn't exist"
+  kUnsupported = 101,
+  kBadHandle = 200,       // also "Out of memory."
+  kOutOfMemory = 200,
+  kConversion = 434,
+};
+
+inline constexpr const char* kTextCreateFile = "Can't create the file for write (illegal name ?)";
+inline constexpr const char* kTextOpenFile = "Can't open the file for read (doesn't exist?)";
+inline constexpr const char* kTextReadFile = "Can't read from file";
+inline constexpr const char* kTextPathTooLong = "The given filename doesn't exist";
+inline constexpr const char* kTextUnsupportedAlgorithm = "Unsupported algorithm";
+inline constexpr const char* kTextOutOfMemory = "Out of memory.";
+inline constexpr const char* kTextUnknownSetting = "Unknown config setting.";
+
+inline constexpr int kUtf16Offset = 10000;
+inline constexpr size_t kChunkSize = 262144;
+inline constexpr size_t kMaxPathBytes = 1023;
+
+// A failure carried as a value; thrown inside an engine only, caught at the boundary.
+struct EngineError {
+  int code;
+  const char* text;  // static text or nullptr
+};
+
+// What kind of value a property index holds.
+enum class PropKind { Int, Bool, Bytes, ReadOnlyBytes };
+
+// A parsed configuration string: Name[elem]=Value.
+struct ConfigRequest {
+  std::string name;        // lower case, element part removed
+  bool hasValue = false;
+  std::string value;       // blanks trimmed, enclosing quotes dropped
+};
+ConfigRequest parseConfig(std::string_view request);
+int64_t parseConfigInt(std::string_view value);  // decimal, or hexadecimal after 0x
+bool parseConfigBool(std::string_view value);    // TRUE, yes, 1 (any case)
+
+// Code page conversions. Code page 0 is the system's ANSI code page, which is
+// UTF-8 on this platform. Return false when the code page cannot be served.
+bool bytesFromUtf16(int codePage, std::u16string_view text, std::string& out);
+bool utf16FromBytes(int codePage, std::string_view bytes, std::u16string& out);
+// A path held in the engine's code page as the file system's own bytes.
+bool nativePath(int codePage, const std::string& bytes, std::string& out);
+
+// Upper-case hexadecimal text, two characters a byte.
+void hexEncode(const uint8_t* in, size_t n, char* out);
+std::string hexEncode(std::string_view bytes);
+// Decodes one chunk of hexadecimal text: read up to its first zero byte, in
+// pairs; a pair that is not two hex digits gives 0xFF, and so does a lone
+// last character. Appends to out; returns the number of bytes appended.
+size_t hexDecodeChunk(const uint8_t* in, size_t n, uint8_t* out);
+
+// Percentage for a progress event: -1 for an empty total, at most 100.
+int progressPercent(int64_t done, int64_t total);
+
+class EngineBase {
+ public:
+  EngineBase(uint32_t magic, HalvaneEngineEventSink sink, void* userData);
+  virtual ~EngineBase();
+  EngineBase(const EngineBase&) = delete;
+  EngineBase& operator=(const EngineBase&) = delete;
+
+  bool valid(uint32_t magic) const { return magic_ == magic; }
+
+  // Entry-point bodies (the handle is already checked).
+  int set(int index, const void* value, int length);
+  void* get(int index, int* length);
+  int doMethod(int methodId, int argCount, void** args, int* argLengths);
+  const char* lastErrorText() const { return lastText_.c_str(); }
+  int lastErrorCode() const { return lastCode_; }
+
+  // Records the outcome of a Set or Do.
+  int record(int code, const char* text = nullptr);
+
+ protected:
+  // Engine-specific tables.
+  virtual bool propertyKind(int index, PropKind& kind) const = 0;
+  virtual void setInt(int index, int64_t value) = 0;
+  virtual void setBytes(int index, std::string value) = 0;
+  virtual int64_t getInt(int index) = 0;
+  virtual const std::string& getBytes(int index) = 0;
+
+  // A method call. Arguments come already in bytes; the result (if any)
+  // goes to `result`, to be handed back in slot `resultSlot`.
+  struct MethodCall {
+    int id;
+    int argCount;
+    const std::string* args[2];
+    int64_t intArgs[2];
+    std::string result;
+    int resultSlot = -1;
+  };
+  // Number of arguments of a method and which are strings; false if unknown.
+  virtual bool methodShape(int id, int& argCount, bool& firstIsString, int& resultSlot) const = 0;
+  virtual void invoke(MethodCall& call) = 0;
+
+  // Engine-specific configuration settings; return false for an unknown name.
+  virtual bool configRead(const std::string& name, std::string& reply) = 0;
+  virtual bool configWrite(const std::string& name, const std::string& value) = 0;
+
+  // Handles the configuration string of a Config method.
+  void config(const std::string& request, std::string& reply);
+
+  // Progress event (byte form first, UTF-16 form when the sink asks for it).
+  void fireProgress(int64_t bytesProcessed, int percent);
+
+  int codePage() const { return codePage_; }
+  std::string pathFor(const std::string& bytes) const;  // throws 434 when unconvertible
+
+  static std::string decimal(int64_t v) { return std::to_string(v); }
+
+ private:
+  uint32_t magic_;
+  HalvaneEngineEventSink sink_;
+  void* userData_;
+  int lastCode_ = 0;
+  std::string lastText_;
+  int codePage_ = 0;
+  int charsetMode_ = 0;
+  std::map<int, std::u16string> utf16Buffers_;  // per property / method slot
+  std::string resultBytes_;
+};
+
+}  // namespace halvane::engine

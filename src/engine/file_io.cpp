@@ -1,0 +1,217 @@
+#include "file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace halvane::engine {
+
+namespace {
+const EngineError kReadError{kReadFile, kTextReadFile};
+}
+
+FileReader::~FileReader() { close(); }
+
+void FileReader::open(const std::string& path) {
+  close();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw EngineError{kOpenFile, kTextOpenFile};
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw EngineError{kOpenFile, kTextOpenFile};
+  }
+  fd_ = fd;
+  size_ = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
+  dev_ = st.st_dev;
+  ino_ = st.st_ino;
+  holding_ = ended_ = stop_ = false;
+  head_ = tail_ = count_ = 0;
+  async_ = size_ > static_cast<int64_t>(kChunkSize);
+  if (async_) {
+    posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+    for (auto& s : slots_) s.data.resize(kChunkSize);
+    thread_ = std::thread([this] { readAhead(); });
+  } else {
+    slots_[0].data.resize(kChunkSize);
+  }
+}
+
+bool FileReader::sameFileAs(const struct stat& st) const {
+  return fd_ >= 0 && st.st_dev == dev_ && st.st_ino == ino_;
+}
+
+bool FileReader::fill(Slot& slot) {
+  size_t got = 0;
+  while (got < kChunkSize) {
+    ssize_t r = ::read(fd_, slot.data.data() + got, kChunkSize - got);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      slot.length = got;
+      slot.failed = true;
+      return false;
+    }
+    if (r == 0) break;
+    got += static_cast<size_t>(r);
+  }
+  slot.length = got;
+  slot.failed = false;
+  return got > 0;
+}
+
+void FileReader::readAhead() {
+  for (;;) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    cv_.wait(lock, [&] { return stop_ || count_ < kSlots; });
+    if (stop_) return;
+    Slot& slot = slots_[tail_];
+    lock.unlock();
+    bool more = fill(slot);
+    lock.lock();
+    tail_ = (tail_ + 1) % kSlots;
+    ++count_;
+    cv_.notify_all();
+    if (!more) return;
+  }
+}
+
+std::span<const uint8_t> FileReader::next() {
+  if (fd_ < 0 || ended_) return {};
+  if (!async_) {
+    Slot& slot = slots_[0];
+    if (!fill(slot) && slot.failed) throw kReadError;
+    if (slot.length == 0) ended_ = true;
+    return {slot.data.data(), slot.length};
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (holding_) {
+    head_ = (head_ + 1) % kSlots;
+    --count_;
+    holding_ = false;
+    cv_.notify_all();
+  }
+  cv_.wait(lock, [&] { return count_ > 0; });
+  Slot& slot = slots_[head_];
+  holding_ = true;
+  if (slot.failed) {
+    ended_ = true;
+    throw kReadError;
+  }
+  if (slot.length == 0) ended_ = true;
+  return {slot.data.data(), slot.length};
+}
+
+void FileReader::close() {
+  if (thread_.joinable()) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  for (auto& s : slots_) std::vector<uint8_t>().swap(s.data);
+}
+
+FileWriter::~FileWriter() { abandon(); }
+
+void FileWriter::create(const std::string& path, const FileReader* input, bool async) {
+  abandon();
+  struct stat st {};
+  if (input && ::stat(path.c_str(), &st) == 0 && input->sameFileAs(st))
+    throw EngineError{kCreateFile, kTextCreateFile};
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw EngineError{kCreateFile, kTextCreateFile};
+  fd_ = fd;
+  failed_ = stop_ = false;
+  head_ = tail_ = count_ = 0;
+  async_ = async;
+  if (async_) thread_ = std::thread([this] { writeBehind(); });
+}
+
+bool FileWriter::writeAll(const uint8_t* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd_, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+void FileWriter::writeBehind() {
+  for (;;) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    cv_.wait(lock, [&] { return stop_ || count_ > 0; });
+    if (count_ == 0) return;  // stopped and drained
+    Slot& slot = slots_[head_];
+    bool failed = failed_;
+    lock.unlock();
+    bool ok = failed || writeAll(slot.data.data(), slot.length);
+    lock.lock();
+    if (!ok) failed_ = true;
+    head_ = (head_ + 1) % kSlots;
+    --count_;
+    cv_.notify_all();
+  }
+}
+
+uint8_t* FileWriter::buffer(size_t capacity) {
+  Slot* slot = &slots_[0];
+  if (async_) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    cv_.wait(lock, [&] { return count_ < kSlots; });
+    slot = &slots_[tail_];
+  }
+  if (slot->data.size() < capacity) slot->data.resize(capacity);
+  return slot->data.data();
+}
+
+void FileWriter::commit(size_t length) {
+  if (!async_) {
+    if (!writeAll(slots_[0].data.data(), length)) failed_ = true;
+    if (failed_) throw EngineError{kFailed, nullptr};
+    return;
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (failed_) throw EngineError{kFailed, nullptr};
+  slots_[tail_].length = length;
+  tail_ = (tail_ + 1) % kSlots;
+  ++count_;
+  cv_.notify_all();
+}
+
+void FileWriter::stopThread() {
+  if (!thread_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  cv_.notify_all();
+  thread_.join();
+}
+
+void FileWriter::finish() {
+  stopThread();
+  bool ok = !failed_;
+  if (fd_ >= 0 && ::close(fd_) != 0) ok = false;
+  fd_ = -1;
+  for (auto& s : slots_) std::vector<uint8_t>().swap(s.data);
+  if (!ok) throw EngineError{kFailed, nullptr};
+}
+
+void FileWriter::abandon() {
+  stopThread();
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  for (auto& s : slots_) std::vector<uint8_t>().swap(s.data);
+}
+
+}  // namespace halvane::engine

@@ -1,0 +1,103 @@
+// Chunked file input and output for the engines. Files larger than one chunk
+// are read ahead and written behind on helper threads, so that the disk and
+// the cipher or digest work at the same time; memory stays fixed.
+#pragma once
+
+#include "engine_core.h"
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+namespace halvane::engine {
+
+class FileReader {
+ public:
+  FileReader() = default;
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  // Opens a regular file for reading; throws 4 when it cannot be opened.
+  void open(const std::string& path);
+  int64_t size() const { return size_; }
+  bool sameFileAs(const struct stat& st) const;
+  // The next chunk of at most kChunkSize bytes, empty at the end of the file.
+  // Valid until the next call. Throws 5 when a read fails.
+  std::span<const uint8_t> next();
+  void close();
+
+ private:
+  static constexpr size_t kSlots = 4;
+  struct Slot {
+    std::vector<uint8_t> data;
+    size_t length = 0;
+    bool failed = false;
+  };
+  void readAhead();
+  bool fill(Slot& slot);
+
+  int fd_ = -1;
+  int64_t size_ = 0;
+  dev_t dev_ = 0;
+  ino_t ino_ = 0;
+  bool async_ = false;
+  bool holding_ = false;
+  bool ended_ = false;
+  std::array<Slot, kSlots> slots_;
+  size_t head_ = 0, tail_ = 0, count_ = 0;
+  bool stop_ = false;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::thread thread_;
+};
+
+class FileWriter {
+ public:
+  FileWriter() = default;
+  ~FileWriter();
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+
+  // Creates (or truncates) the file; throws 3 when it cannot be created or
+  // names the same file as `input`. With `async`, writes happen behind.
+  void create(const std::string& path, const FileReader* input, bool async);
+  bool isOpen() const { return fd_ >= 0; }
+  // A buffer of at least `capacity` bytes for the next piece of output.
+  uint8_t* buffer(size_t capacity);
+  // Queues the first `length` bytes of the buffer; throws -1 after a failed write.
+  void commit(size_t length);
+  // Writes everything still queued and closes; throws -1 when anything failed.
+  void finish();
+  // Stops and closes without reporting (after another failure).
+  void abandon();
+
+ private:
+  static constexpr size_t kSlots = 4;
+  struct Slot {
+    std::vector<uint8_t> data;
+    size_t length = 0;
+  };
+  void writeBehind();
+  bool writeAll(const uint8_t* p, size_t n);
+  void stopThread();
+
+  int fd_ = -1;
+  bool async_ = false;
+  bool failed_ = false;
+  std::array<Slot, kSlots> slots_;
+  size_t head_ = 0, tail_ = 0, count_ = 0;
+  bool stop_ = false;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::thread thread_;
+};
+
+}  // namespace halvane::engine

@@ -1,0 +1,69 @@
+// ThvCipher: the cipher engine as a component.
+#pragma once
+
+#include "hvcore.h"
+
+namespace halvane {
+
+enum ThvcipherTAlgorithm {
+  caAES, caBlowfish, caCAST, caDES, caIDEA, caRC2, caRC4, caTEA, caTripleDES, caTwofish
+};
+enum ThvcipherTCipherMode { cmCBC, cmECB, cmOFB, cmCFB, cmCTS };
+enum ThvcipherTPaddingMode { pmPKCS7, pmZeros, pmNone, pmANSIX923, pmISO10126 };
+
+class ThvCipher : public ThvCore {
+ public:
+  ThvCipher();
+  // For tests: a component over another entry-point table.
+  explicit ThvCipher(const EngineEntryPoints& entry);
+
+  // The module's entry points, as resolved at start-up.
+  static EngineEntryPoints& Module();
+
+  ThvcipherTAlgorithm Algorithm() const;
+  void SetAlgorithm(ThvcipherTAlgorithm value);
+  ThvcipherTCipherMode CipherMode() const;
+  void SetCipherMode(ThvcipherTCipherMode value);
+  std::u16string InputFile() const;
+  void SetInputFile(const std::u16string& value);
+  std::u16string InputMessage() const;
+  void SetInputMessage(const std::u16string& value);
+  std::string InputMessageB() const;
+  void SetInputMessageB(std::string_view value);
+  std::u16string IV() const;
+  void SetIV(const std::u16string& value);
+  std::string IVB() const;
+  void SetIVB(std::string_view value);
+  std::u16string Key() const;
+  void SetKey(const std::u16string& value);
+  std::string KeyB() const;
+  void SetKeyB(std::string_view value);
+  std::u16string KeyPassword() const;
+  void SetKeyPassword(const std::u16string& value);
+  std::u16string OutputFile() const;
+  void SetOutputFile(const std::u16string& value);
+  std::u16string OutputMessage() const;
+  void SetOutputMessage(const std::u16string& value);  // read only: does nothing
+  std::string OutputMessageB() const;
+  bool Overwrite() const;
+  void SetOverwrite(bool value);
+  ThvcipherTPaddingMode PaddingMode() const;
+  void SetPaddingMode(ThvcipherTPaddingMode value);
+  bool UseHex() const;
+  void SetUseHex(bool value);
+
+  std::u16string Config(const std::u16string& ConfigurationString);
+  void Decrypt();
+  std::u16string DecryptBlock(const std::u16string& InputBuffer, bool LastBlock);
+  void Encrypt();
+  std::u16string EncryptBlock(const std::u16string& InputBuffer, bool LastBlock);
+  void Reset();
+
+ protected:
+  [[noreturn]] void raise(int code, std::string_view description) const override;
+
+ private:
+  void writeDefaults();
+};
+
+}  // namespace halvane

@@ -1,0 +1,86 @@
+// Component layer over the engines' flat interface: typed properties,
+// methods and events, with every non-zero result code raised as an exception.
+#pragma once
+
+#include "halvane_engine.h"
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace halvane {
+
+// A failure reported by an engine: the message is "<code>: <description>".
+class EHalvaneEngine : public std::runtime_error {
+ public:
+  EHalvaneEngine(int err, std::string_view desc);
+  static EHalvaneEngine CreateCode(int err, std::string_view desc) { return EHalvaneEngine(err, desc); }
+  int Code;
+  std::string Description;
+};
+
+class EhvCipher : public EHalvaneEngine {
+ public:
+  using EHalvaneEngine::EHalvaneEngine;
+};
+
+class EhvHash : public EHalvaneEngine {
+ public:
+  using EHalvaneEngine::EHalvaneEngine;
+};
+
+class ThvCore;
+using TErrorEvent = std::function<void(ThvCore* Sender, int ErrorCode, const std::u16string& Description)>;
+using TProgressEvent = std::function<void(ThvCore* Sender, int64_t BytesProcessed, int PercentProcessed)>;
+
+// The entry points a component resolves. A null entry makes the operations
+// that need it do nothing (reads give 0 or an empty value).
+struct EngineEntryPoints {
+  void* (*Create)(HalvaneEngineEventSink, void*, void*) = nullptr;
+  int (*Destroy)(void*) = nullptr;
+  int (*Set)(void*, int, int, const void*, int) = nullptr;
+  void* (*Get)(void*, int, int, int*) = nullptr;
+  const char* (*GetLastError)(void*) = nullptr;
+  int (*CheckIndex)(void*, int, int) = nullptr;
+  int (*Do)(void*, int, int, void**, int*) = nullptr;
+};
+
+class ThvCore {
+ public:
+  virtual ~ThvCore();
+  ThvCore(const ThvCore&) = delete;
+  ThvCore& operator=(const ThvCore&) = delete;
+
+  TErrorEvent OnError;
+  TProgressEvent OnProgress;
+
+  void* Handle() const { return m_ctl; }
+
+ protected:
+  explicit ThvCore(const EngineEntryPoints& entry);
+  // Creates the engine instance; raises `createFailure` when none can be made.
+  void createInstance(std::string_view createFailure);
+  [[noreturn]] virtual void raise(int code, std::string_view description) const = 0;
+
+  void setIntProp(int index, int64_t value);
+  void setTextProp(int index, const std::u16string& value);
+  void setBytesProp(int index, const void* data, size_t length);
+  int64_t getIntProp(int index) const;
+  std::u16string getTextProp(int index) const;
+  std::string getBytesProp(int index) const;
+  // Calls a method in the UTF-16 form; `textArg` (if any) goes in slot 0 and
+  // `intArg` in slot 1; the result, if the method has one, is returned.
+  std::u16string callMethod(int id, int argCount, const std::u16string* textArg = nullptr, int64_t intArg = 0,
+                            int resultSlot = -1);
+  void check(int code) const;
+
+  const EngineEntryPoints& m_entry;
+  void* m_ctl = nullptr;
+
+ private:
+  static int eventSink(void* userData, int eventId, int paramCount, void** params, int* lengths);
+};
+
+}  // namespace halvane
