@@ -2,6 +2,11 @@
 
 #include <iconv.h>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define HALVANE_HEX_SSSE3 1
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -316,8 +321,43 @@ struct HexTable {
 constexpr HexTable kHex;
 }  // namespace
 
-void hexEncode(const uint8_t* in, size_t n, char* out) {
+namespace {
+
+void hexEncodeScalar(const uint8_t* in, size_t n, char* out) {
   for (size_t i = 0; i < n; ++i) std::memcpy(out + 2 * i, &kHex.pair[in[i]], 2);
+}
+
+#ifdef HALVANE_HEX_SSSE3
+// Sixteen bytes at a time: split into nibbles, interleave high and low, and
+// look the digits up with a byte shuffle.
+__attribute__((target("ssse3"))) void hexEncodeSsse3(const uint8_t* in, size_t n, char* out) {
+  const __m128i digits = _mm_setr_epi8('0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F');
+  const __m128i mask = _mm_set1_epi8(0x0F);
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    __m128i hi = _mm_and_si128(_mm_srli_epi16(x, 4), mask);
+    __m128i lo = _mm_and_si128(x, mask);
+    __m128i first = _mm_shuffle_epi8(digits, _mm_unpacklo_epi8(hi, lo));
+    __m128i second = _mm_shuffle_epi8(digits, _mm_unpackhi_epi8(hi, lo));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), first);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 16), second);
+  }
+  hexEncodeScalar(in + i, n - i, out + 2 * i);
+}
+#endif
+
+}  // namespace
+
+void hexEncode(const uint8_t* in, size_t n, char* out) {
+#ifdef HALVANE_HEX_SSSE3
+  static const bool ssse3 = __builtin_cpu_supports("ssse3");
+  if (ssse3) {
+    hexEncodeSsse3(in, n, out);
+    return;
+  }
+#endif
+  hexEncodeScalar(in, n, out);
 }
 
 std::string hexEncode(std::string_view bytes) {
