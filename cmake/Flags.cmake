@@ -16,3 +16,7 @@ if(HALVANE_SANITIZE)
   # _FORTIFY_SOURCE and ASan do not mix well
   target_compile_options(halvane_flags INTERFACE -U_FORTIFY_SOURCE)
 endif()
+if(HALVANE_FUZZ)
+  target_compile_options(halvane_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(halvane_flags INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,81 @@
+// Feeds random data through the cipher engine's block methods in random
+// splits: the output must equal one whole-message Encrypt, and decrypting it
+// (again in random splits) must give the data back wherever the padding is
+// reversible.
+#include "halvane_engine.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void* asValue(intptr_t v) { return reinterpret_cast<void*>(v); }
+
+struct Reader {
+  const uint8_t* p;
+  size_t n;
+  uint8_t byte() {
+    if (n == 0) return 1;  // keeps the splitting loop moving once the input is used up
+    --n;
+    return *p++;
+  }
+};
+
+std::string blockwise(void* h, int method, const std::string& data, Reader& r) {
+  std::string out;
+  size_t at = 0;
+  for (;;) {
+    size_t take = std::min<size_t>(data.size() - at, r.byte() % 40);
+    bool last = at + take == data.size() && (r.byte() & 1);
+    void* args[3] = {const_cast<char*>(data.data() + at), asValue(last ? 1 : 0), nullptr};
+    int lengths[3] = {static_cast<int>(take), 0, 0};
+    int rc = HalvaneEngine_Cipher_Do(h, method, 2, args, lengths);
+    if (rc != 0) return "\x01error" + std::to_string(rc);
+    out.append(static_cast<const char*>(args[2]), static_cast<size_t>(lengths[2]));
+    at += take;
+    if (last) return out;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Reader r{data, size};
+  int algorithm = r.byte() % 10;
+  int mode = r.byte() % 5;
+  int padding = r.byte() % 5;
+  if (padding == 4) padding = 0;  // random padding bytes cannot be compared
+  size_t length = r.byte() % 97;
+  std::string plain;
+  for (size_t i = 0; i < length; ++i) plain.push_back(static_cast<char>(r.byte()));
+
+  void* h = HalvaneEngine_Cipher_Create(nullptr, nullptr, nullptr);
+  HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_ALGORITHM, 0, asValue(algorithm), 0);
+  HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_CIPHERMODE, 0, asValue(mode), 0);
+  HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_PADDINGMODE, 0, asValue(padding), 0);
+  HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_KEYPASSWORD, 0, "fuzz", 4);
+  HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_INPUTMESSAGE, 0, plain.data(), static_cast<int>(plain.size()));
+  int whole = HalvaneEngine_Cipher_Do(h, HALVANE_CIPHER_ENCRYPT, 0, nullptr, nullptr);
+  std::string expected;
+  if (whole == 0) {
+    int len = 0;
+    auto* p = static_cast<const char*>(HalvaneEngine_Cipher_Get(h, HALVANE_CIPHER_OUTPUTMESSAGE, 0, &len));
+    expected.assign(p, static_cast<size_t>(len));
+  }
+  HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_INPUTMESSAGE, 0, "", 0);
+  std::string cipher = blockwise(h, HALVANE_CIPHER_ENCRYPTBLOCK, plain, r);
+  if (whole == 0 && cipher != expected) std::abort();
+  if (whole != 0 && cipher.rfind("\x01error", 0) != 0) std::abort();
+  if (whole == 0) {
+    HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_INPUTMESSAGE, 0, "", 0);
+    std::string back = blockwise(h, HALVANE_CIPHER_DECRYPTBLOCK, cipher, r);
+    bool reversible = mode >= 2 || algorithm == 6 || padding == 0 || padding == 3 ||
+                      (padding == 2) || (padding == 1 && (plain.empty() || plain.back() != 0));
+    if (reversible && back != plain) std::abort();
+  }
+  HalvaneEngine_Cipher_Destroy(h);
+  return 0;
+}

@@ -1,0 +1,242 @@
+// halvane-cli hash: checksum lines "HEX  FILE" that sha256sum -c and its
+// siblings accept, computed by the hash engine component.
+#include "cli.h"
+#include "hvhash.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace halvane::cli {
+
+namespace {
+
+enum class Group { Classic, Sha3, Keccak, Hmac };
+
+struct DigestName {
+  const char* name;
+  ThvhashTAlgorithm algorithm;
+  int sha3Version;  // 0: not a SHA-3 digest
+  Group group;
+};
+
+constexpr std::array<DigestName, 25> kDigests{{
+    {"md2", haMD2, 0, Group::Classic},
+    {"md4", haMD4, 0, Group::Classic},
+    {"md5", haMD5, 0, Group::Classic},
+    {"sha1", haSHA1, 0, Group::Classic},
+    {"sha224", haSHA224, 0, Group::Classic},
+    {"sha256", haSHA256, 0, Group::Classic},
+    {"sha384", haSHA384, 0, Group::Classic},
+    {"sha512", haSHA512, 0, Group::Classic},
+    {"ripemd160", haRIPEMD160, 0, Group::Classic},
+    {"md5sha1", haMD5SHA1, 0, Group::Classic},
+    {"sha3-224", haSHA3_224, 2, Group::Sha3},
+    {"sha3-256", haSHA3_256, 2, Group::Sha3},
+    {"sha3-384", haSHA3_384, 2, Group::Sha3},
+    {"sha3-512", haSHA3_512, 2, Group::Sha3},
+    {"keccak-224", haSHA3_224, 1, Group::Keccak},
+    {"keccak-256", haSHA3_256, 1, Group::Keccak},
+    {"keccak-384", haSHA3_384, 1, Group::Keccak},
+    {"keccak-512", haSHA3_512, 1, Group::Keccak},
+    {"hmac-md5", haHMACMD5, 0, Group::Hmac},
+    {"hmac-sha1", haHMACSHA1, 0, Group::Hmac},
+    {"hmac-sha224", haHMACSHA224, 0, Group::Hmac},
+    {"hmac-sha256", haHMACSHA256, 0, Group::Hmac},
+    {"hmac-sha384", haHMACSHA384, 0, Group::Hmac},
+    {"hmac-sha512", haHMACSHA512, 0, Group::Hmac},
+    {"hmac-ripemd160", haHMACRIPEMD160, 0, Group::Hmac},
+}};
+
+constexpr const char* kDefaultDigest = "sha256";
+constexpr const char* kCommand = "hash";
+
+struct GroupText {
+  Group group;
+  const char* title;
+};
+constexpr std::array<GroupText, 4> kGroups{{
+    {Group::Classic, "MD2, MD4, MD5, SHA-1, SHA-2, RIPEMD-160; md5sha1 is MD5 followed by SHA-1"},
+    {Group::Sha3, "SHA-3 (FIPS 202)"},
+    {Group::Keccak, "Keccak with its original padding (as before FIPS 202)"},
+    {Group::Hmac, "HMAC (RFC 2104), keyed with --key-file"},
+}};
+
+void printHelp() {
+  std::printf(
+      "Usage: %s hash [--algorithm NAME]... [--key-file FILE] FILE...\n\n"
+      "Prints a line \"HEX  FILE\" for each FILE and each digest, with the digest in\n"
+      "upper-case hexadecimal. The lines are in the form that sha256sum -c, md5sum -c\n"
+      "and their siblings check; a name holding a backslash or a line break is written\n"
+      "escaped, with a backslash at the start of the line, as those tools do.\n\n"
+      "Options:\n"
+      "  -a, --algorithm NAME  the digest to compute (default %s); repeat the option\n"
+      "                        for several digests, printed in the order given\n"
+      "  -k, --key-file FILE   the HMAC key: the bytes of FILE as they are; required\n"
+      "                        by the hmac-* digests and ignored by the others\n"
+      "  -h, --help            show this help and exit\n"
+      "  --                    end of the options: every later argument is a FILE\n\n"
+      "Digests (letter case is ignored):\n",
+      kProgram, kDefaultDigest);
+  for (const GroupText& g : kGroups) {
+    std::printf("  %s:\n   ", g.title);
+    for (const DigestName& d : kDigests)
+      if (d.group == g.group) std::printf(" %s", d.name);
+    std::printf("\n");
+  }
+  std::printf(
+      "\nExit status: 0 when every line was printed, 1 when a FILE or the key file\n"
+      "could not be read (the reason goes to standard error and the other files are\n"
+      "still done), 2 when the command line is wrong.\n");
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+const DigestName* findDigest(std::string_view name) {
+  for (const DigestName& d : kDigests)
+    if (equalsNoCase(name, d.name)) return &d;
+  return nullptr;
+}
+
+// The name of a file as a checksum line shows it: escaped, with `escaped` set,
+// when it holds a backslash or a line break.
+std::string lineName(const std::string& name, bool& escaped) {
+  escaped = name.find_first_of("\\\n\r") != std::string::npos;
+  if (!escaped) return name;
+  std::string out;
+  for (char c : name) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out.push_back(c);
+  }
+  return out;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+struct Options {
+  std::vector<const DigestName*> digests;
+  std::optional<std::string> keyFile;
+  std::vector<std::string> files;
+};
+
+// Parses the arguments; returns an exit status when the command is done with them.
+std::optional<int> parse(std::span<char* const> args, Options& opt) {
+  bool optionsEnded = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string arg = args[i];
+    if (optionsEnded || arg == "-" || !arg.starts_with('-')) {  // "-" is a file name like any other
+      opt.files.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (arg == "-h" || arg == "--help") {
+      printHelp();
+      return kExitOk;
+    }
+    // An option with a value: "--name VALUE", "--name=VALUE" or "-x VALUE".
+    std::string option = arg;
+    std::optional<std::string> value;
+    if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+      option = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    }
+    const bool isAlgorithm = option == "--algorithm" || option == "-a";
+    const bool isKeyFile = option == "--key-file" || option == "-k";
+    if (!isAlgorithm && !isKeyFile) return usageError(kCommand, "unknown option '" + arg + "'");
+    if (!value) {
+      if (i + 1 >= args.size()) return usageError(kCommand, "option '" + option + "' needs a value");
+      value = args[++i];
+    }
+    if (isKeyFile) {
+      opt.keyFile = *value;
+      continue;
+    }
+    const DigestName* d = findDigest(*value);
+    if (!d) return usageError(kCommand, "unknown algorithm '" + *value + "'");
+    opt.digests.push_back(d);
+  }
+  if (opt.files.empty()) return usageError(kCommand, "no file given");
+  if (opt.digests.empty()) opt.digests.push_back(findDigest(kDefaultDigest));
+  for (const DigestName* d : opt.digests)
+    if (d->group == Group::Hmac && !opt.keyFile)
+      return usageError(kCommand, std::string("the digest '") + d->name + "' needs --key-file");
+  return std::nullopt;
+}
+
+}  // namespace
+
+int runHash(std::span<char* const> args) {
+  Options opt;
+  if (std::optional<int> done = parse(args, opt)) return *done;
+
+  std::string key;
+  if (opt.keyFile) {
+    std::optional<std::string> bytes = readWholeFile(*opt.keyFile);
+    if (!bytes) {
+      std::fprintf(stderr, "%s: %s: cannot read the key file: %s\n", kProgram, opt.keyFile->c_str(),
+                   std::strerror(errno));
+      return kExitFailed;
+    }
+    key = std::move(*bytes);
+  }
+
+  ThvHash hash;
+  int status = kExitOk;
+  for (const std::string& file : opt.files) {
+    const std::u16string path = utf16FromUtf8(file);
+    bool escaped = false;
+    const std::string shown = lineName(file, escaped);
+    for (const DigestName* d : opt.digests) {
+      try {
+        hash.Reset();
+        if (d->sha3Version) hash.Config(u"SHA3Version=" + std::u16string(1, static_cast<char16_t>(u'0' + d->sha3Version)));
+        hash.SetAlgorithm(d->algorithm);
+        if (d->group == Group::Hmac) hash.SetKey(key.data(), key.size());
+        hash.SetInputFile(path);
+        hash.ComputeHash();
+      } catch (const EhvHash& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s: %s\n", kProgram, file.c_str(), e.what());
+        status = kExitFailed;
+        break;  // the other digests of this file would fail the same way
+      }
+      // Hexadecimal digits only, so the UTF-16 text narrows without loss.
+      const std::u16string hex = hash.HashValue();
+      std::string line = escaped ? "\\" : "";
+      for (char16_t c : hex) line.push_back(static_cast<char>(c));
+      line += "  " + shown + "\n";
+      std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "%s: cannot write the output: %s\n", kProgram, std::strerror(errno));
+    status = kExitFailed;
+  }
+  return status;
+}
+
+}  // namespace halvane::cli

@@ -1,0 +1,870 @@
+// Whole-input and block-wise data flow of the cipher engine: modes, padding,
+// hexadecimal text, files, progress, the IV prefix, and agreement with
+// OpenSSL (library and command line).
+#include "read_fault.h"
+#include "cipher_test_util.h"
+#include "hvcipher.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace halvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kKey256 = unhex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+const std::string kIv128 = unhex("000102030405060708090a0b0c0d0e0f");
+
+// ---------------------------------------------------------------- lengths and determinism
+
+TEST(CipherFlow, EmptyInputEncryptsToOnePaddingBlock) {
+  for (int algo = 0; algo < kAlgoCount; ++algo) {
+    SCOPED_TRACE(kAlgoNames[algo]);
+    CipherHandle c;
+    c.algorithm(algo);
+    c.password("pw");
+    EXPECT_EQ(c.encryptMessage("").size(), static_cast<size_t>(kBlockBytes[algo]));
+    EXPECT_EQ(c.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
+    EXPECT_EQ(c.encryptMessage("").size(), static_cast<size_t>(2 * kBlockBytes[algo]));
+  }
+}
+
+TEST(CipherFlow, EmptyInputDecryptFailsExceptWithRc4) {
+  for (int algo = 0; algo < kAlgoCount; ++algo) {
+    SCOPED_TRACE(kAlgoNames[algo]);
+    CipherHandle c;
+    c.algorithm(algo);
+    c.password("pw");
+    c.encryptMessage("leaves an output behind");
+    std::string out;
+    int rc = c.runMessage(HALVANE_CIPHER_DECRYPT, "", out);
+    if (algo == kRC4) {
+      EXPECT_EQ(rc, 0);
+    } else {
+      EXPECT_EQ(rc, 112);
+      EXPECT_EQ(c.lastText(), "Input cannot be empty.");
+    }
+    EXPECT_EQ(c.getBytes(HALVANE_CIPHER_OUTPUTMESSAGE), "");
+  }
+}
+
+TEST(CipherFlow, SixteenBytesUnderAesGiveTwoBlocksTheSecondAllPadding) {
+  CipherHandle c;
+  c.password("pw");
+  const std::string plain = "0123456789ABCDEF";
+  std::string cipher = c.encryptMessage(plain);
+  ASSERT_EQ(cipher.size(), 32u);
+  std::string raw = evpRun(EVP_aes_256_cbc(), false, c.getBytes(HALVANE_CIPHER_KEY), c.getBytes(HALVANE_CIPHER_IV),
+                           cipher);
+  EXPECT_EQ(raw, plain + std::string(16, '\x10'));
+}
+
+TEST(CipherFlow, SamePasswordGivesTheSameCipherTextForEveryAlgorithm) {
+  const std::string plain = randomBytes(1000, 21);
+  for (int algo = 0; algo < kAlgoCount; ++algo) {
+    CipherHandle a, b;
+    for (CipherHandle* c : {&a, &b}) {
+      c->algorithm(algo);
+      c->password("same password");
+    }
+    std::string first = a.encryptMessage(plain);
+    EXPECT_EQ(toHex(first), toHex(b.encryptMessage(plain))) << kAlgoNames[algo];
+    EXPECT_EQ(toHex(first), toHex(a.encryptMessage(plain))) << kAlgoNames[algo] << " again on one instance";
+  }
+}
+
+// Every algorithm, mode and padding: encrypt, check the length, decrypt.
+class RoundTrip : public ::testing::TestWithParam<int> {};
+
+TEST_P(RoundTrip, AllModesAndPaddings) {
+  const int algo = GetParam();
+  const auto b = static_cast<size_t>(kBlockBytes[algo]);
+  for (int mode = kCBC; mode <= kCTS; ++mode) {
+    const bool padded = mode == kCBC || mode == kECB;
+    for (int pad = kPKCS7; pad <= kISO10126; ++pad) {
+      if (!padded && pad != kPKCS7) continue;
+      if (algo == kRC4 && (mode != kCBC || pad != kPKCS7)) continue;
+      std::vector<size_t> lengths;
+      if (algo == kRC4) lengths = {1, 16, 17, 1000};
+      else if (padded && pad == kNone) lengths = {32, 64};
+      else if (mode == kCTS) lengths = {17, 33, 100};
+      else lengths = {1, 15, 16, 17, 100};
+      for (size_t n : lengths) {
+        SCOPED_TRACE("mode " + std::to_string(mode) + " padding " + std::to_string(pad) + " length " +
+                     std::to_string(n));
+        std::string plain = randomBytes(n, static_cast<uint32_t>(n + 100 * mode));
+        plain.back() = 'z';  // zero padding cannot restore trailing zero bytes
+        CipherHandle c;
+        c.algorithm(algo);
+        c.mode(mode);
+        c.padding(pad);
+        c.password("round trip");
+        std::string cipher = c.encryptMessage(plain);
+        size_t expected = n;
+        if (algo != kRC4 && padded && pad != kNone) expected = (n / b + 1) * b;
+        EXPECT_EQ(cipher.size(), expected);
+        if (pad != kISO10126) {
+          CipherHandle again;
+          again.algorithm(algo);
+          again.mode(mode);
+          again.padding(pad);
+          again.password("round trip");
+          EXPECT_EQ(toHex(again.encryptMessage(plain)), toHex(cipher));
+        }
+        EXPECT_EQ(toHex(c.decryptMessage(cipher)), toHex(plain));
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, RoundTrip, ::testing::Range(0, kAlgoCount),
+                         [](const auto& p) { return std::string(kAlgoNames[p.param]); });
+
+// ---------------------------------------------------------------- padding
+
+TEST(CipherPadding, BytesAddedOnEncryption) {
+  struct Case {
+    int pad;
+    size_t n;
+    std::string tail;
+  };
+  const Case table[] = {
+      {kPKCS7, 5, std::string(11, '\x0B')},
+      {kPKCS7, 16, std::string(16, '\x10')},
+      {kZeros, 5, std::string(11, '\0')},
+      {kZeros, 16, std::string(16, '\0')},
+      {kANSIX923, 5, std::string(10, '\0') + '\x0B'},
+      {kANSIX923, 16, std::string(15, '\0') + '\x10'},
+      {kNone, 16, ""},
+      {kNone, 32, ""},
+  };
+  for (const Case& tc : table) {
+    SCOPED_TRACE("padding " + std::to_string(tc.pad) + " length " + std::to_string(tc.n));
+    const std::string plain = std::string(tc.n, 'p');
+    CipherHandle c;
+    c.mode(kECB);
+    c.padding(tc.pad);
+    c.key(kKey256);
+    std::string raw = evpRun(EVP_aes_256_ecb(), false, kKey256, "", c.encryptMessage(plain));
+    EXPECT_EQ(toHex(raw), toHex(plain + tc.tail));
+  }
+  // ISO 10126: random filler, then the count
+  for (size_t n : {5u, 16u}) {
+    CipherHandle c;
+    c.mode(kECB);
+    c.padding(kISO10126);
+    c.key(kKey256);
+    std::string raw = evpRun(EVP_aes_256_ecb(), false, kKey256, "", c.encryptMessage(std::string(n, 'p')));
+    const size_t added = 16 - n % 16;
+    ASSERT_EQ(raw.size(), n + added);
+    EXPECT_EQ(static_cast<size_t>(static_cast<unsigned char>(raw.back())), added);
+    EXPECT_EQ(raw.substr(0, n), std::string(n, 'p'));
+  }
+}
+
+TEST(CipherPadding, PadCountOnDecryption) {
+  // Plain blocks whose last byte is the pad count, encrypted without padding
+  // and then decrypted with each counting padding.
+  struct {
+    unsigned char last;
+    int expectRemoved;  // -1: 2004
+  } cases[] = {{0, 0}, {1, 1}, {9, 9}, {16, 16}, {17, -1}, {0x80, -1}, {0xFF, -1}};
+  for (int pad : {kPKCS7, kANSIX923, kISO10126}) {
+    for (const auto& tc : cases) {
+      SCOPED_TRACE("padding " + std::to_string(pad) + " last byte " + std::to_string(tc.last));
+      std::string plain = randomBytes(32, tc.last);
+      plain.back() = static_cast<char>(tc.last);
+      CipherHandle c;
+      c.mode(kECB);
+      c.key(kKey256);
+      c.padding(kNone);
+      std::string cipher = c.encryptMessage(plain);
+      c.padding(pad);
+      std::string out;
+      int rc = c.runMessage(HALVANE_CIPHER_DECRYPT, cipher, out);
+      if (tc.expectRemoved < 0) {
+        EXPECT_EQ(rc, 2004);
+        EXPECT_EQ(c.lastText(), "");
+      } else {
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(toHex(out), toHex(plain.substr(0, 32 - static_cast<size_t>(tc.expectRemoved))));
+      }
+    }
+  }
+}
+
+TEST(CipherPadding, ZerosRemovesEveryTrailingZeroOfTheLastBlock) {
+  const std::string plain = std::string("data") + std::string(4, '\0');  // ends with zero bytes of its own
+  CipherHandle c;
+  c.mode(kECB);
+  c.key(kKey256);
+  c.padding(kZeros);
+  std::string cipher = c.encryptMessage(plain);
+  EXPECT_EQ(cipher.size(), 16u);
+  EXPECT_EQ(c.decryptMessage(cipher), "data");
+  // none removes nothing
+  c.padding(kNone);
+  EXPECT_EQ(c.decryptMessage(cipher), plain + std::string(8, '\0'));
+}
+
+TEST(CipherPadding, NoneWithAPartBlockFails) {
+  CipherHandle c;
+  c.padding(kNone);
+  c.password("pw");
+  std::string out;
+  EXPECT_EQ(c.runMessage(HALVANE_CIPHER_ENCRYPT, "12345", out), 2003);
+  EXPECT_EQ(c.lastText(), "");
+}
+
+// ---------------------------------------------------------------- modes against OpenSSL
+
+TEST(CipherModes, AesModesMatchOpenSsl) {
+  struct {
+    int mode;
+    const EVP_CIPHER* cipher;
+    bool pad;
+  } cases[] = {{kCBC, EVP_aes_256_cbc(), true},
+               {kECB, EVP_aes_256_ecb(), true},
+               {kOFB, EVP_aes_256_ofb(), false},
+               {kCFB, EVP_aes_256_cfb128(), false}};
+  for (const auto& tc : cases) {
+    for (size_t n : {1u, 15u, 16u, 17u, 33u, 1001u}) {
+      SCOPED_TRACE("mode " + std::to_string(tc.mode) + " length " + std::to_string(n));
+      const std::string plain = randomBytes(n, static_cast<uint32_t>(n));
+      CipherHandle c;
+      c.mode(tc.mode);
+      c.key(kKey256);
+      c.iv(kIv128);
+      std::string cipher = c.encryptMessage(plain);
+      EXPECT_EQ(toHex(cipher), toHex(evpRun(tc.cipher, true, kKey256, tc.mode == kECB ? "" : kIv128, plain, tc.pad)));
+      EXPECT_EQ(toHex(c.decryptMessage(cipher)), toHex(plain));
+    }
+  }
+}
+
+// CBC-CS3: CBC up to the last whole block X, then the zero-padded final part
+// P chained after X gives Y; the output ends with Y and the first |P| bytes of X.
+std::string cbcCs3(const std::string& key, const std::string& iv, const std::string& plain) {
+  const size_t b = 16;
+  const size_t r = plain.size() - b * ((plain.size() - 1) / b);  // 1..b
+  const size_t whole = plain.size() - r;                        // includes the last whole block
+  std::string chain = iv, out;
+  for (size_t i = 0; i < whole; i += b) {
+    std::string blk = plain.substr(i, b);
+    for (size_t k = 0; k < b; ++k) blk[k] = static_cast<char>(blk[k] ^ chain[k]);
+    chain = evpRun(EVP_aes_256_ecb(), true, key, "", blk);
+    out += chain;
+  }
+  const std::string x = chain;
+  std::string last = plain.substr(whole) + std::string(b - r, '\0');
+  for (size_t k = 0; k < b; ++k) last[k] = static_cast<char>(last[k] ^ x[k]);
+  const std::string y = evpRun(EVP_aes_256_ecb(), true, key, "", last);
+  out.resize(out.size() - b);
+  return out + y + x.substr(0, r);
+}
+
+TEST(CipherModes, CtsIsCbcCs3) {
+  for (size_t n = 17; n <= 48; ++n) {
+    SCOPED_TRACE("length " + std::to_string(n));
+    const std::string plain = randomBytes(n, static_cast<uint32_t>(n));
+    CipherHandle c;
+    c.mode(kCTS);
+    c.key(kKey256);
+    c.iv(kIv128);
+    std::string cipher = c.encryptMessage(plain);
+    EXPECT_EQ(toHex(cipher), toHex(cbcCs3(kKey256, kIv128, plain)));
+    EXPECT_EQ(toHex(c.decryptMessage(cipher)), toHex(plain));
+  }
+}
+
+TEST(CipherModes, CtsNeedsMoreThanOneBlock) {
+  for (size_t n : {1u, 15u, 16u}) {
+    for (int method : {HALVANE_CIPHER_ENCRYPT, HALVANE_CIPHER_DECRYPT}) {
+      CipherHandle c;
+      c.mode(kCTS);
+      c.password("pw");
+      std::string out;
+      EXPECT_EQ(c.runMessage(method, std::string(n, 'a'), out), 2007) << n;
+      EXPECT_EQ(c.lastText(), "");
+    }
+  }
+}
+
+// ---------------------------------------------------------------- hexadecimal text
+
+TEST(CipherHex, OutputIsUpperCaseHexOfTheBytes) {
+  const std::string plain = randomBytes(777, 4);
+  CipherHandle bytes, hex;
+  for (CipherHandle* c : {&bytes, &hex}) c->password("pw");
+  EXPECT_EQ(hex.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
+  std::string text = hex.encryptMessage(plain);
+  EXPECT_EQ(text.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+  EXPECT_EQ(text, toHex(bytes.encryptMessage(plain)));
+
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) { return static_cast<char>(std::tolower(ch)); });
+  EXPECT_EQ(hex.decryptMessage(lower), plain);
+  EXPECT_EQ(hex.decryptMessage(text), plain);
+}
+
+TEST(CipherHex, DecodingRules) {
+  // OFB passes every decoded byte through, so each hex text can be compared
+  // with the byte string it must decode to.
+  struct {
+    std::string text;
+    std::string bytes;
+  } cases[] = {
+      {"abcdef01", unhex("ABCDEF01")},
+      {"ABC", unhex("ABFF")},                       // a lone last digit
+      {"AB\r\nCD", unhex("ABFFCD")},                // a line break
+      {"A B C ", unhex("FFFFFF")},                  // blanks
+      {"0G1Z", unhex("FFFF")},                      // non-hex letters
+      {std::string("AB\0CD", 5), unhex("AB")},      // text ends at a zero byte
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(toHex(tc.text));
+    CipherHandle viaHex, viaBytes;
+    for (CipherHandle* c : {&viaHex, &viaBytes}) {
+      c->mode(kOFB);
+      c->key(kKey256);
+      c->iv(kIv128);
+    }
+    EXPECT_EQ(viaHex.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
+    EXPECT_EQ(toHex(viaHex.decryptMessage(tc.text)), toHex(viaBytes.decryptMessage(tc.bytes)));
+  }
+}
+
+TEST(CipherHex, LineBreakInCbcTextEndsIn2003) {
+  CipherHandle c;
+  c.password("pw");
+  EXPECT_EQ(c.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
+  std::string text = c.encryptMessage("some text to protect");  // 64 hex digits
+  text.insert(32, "\r\n");
+  std::string out;
+  EXPECT_EQ(c.runMessage(HALVANE_CIPHER_DECRYPT, text, out), 2003);
+}
+
+// ---------------------------------------------------------------- wrong algorithm or password
+
+TEST(CipherFlow, BlowfishCipherTextDecryptedAsAesFails2003) {
+  CipherHandle bf;
+  bf.algorithm(kBlowfish);
+  bf.password("pw");
+  std::string cipher = bf.encryptMessage(std::string(20, 'x'));
+  ASSERT_EQ(cipher.size(), 24u);
+  CipherHandle aes;
+  aes.password("pw");
+  std::string out;
+  EXPECT_EQ(aes.runMessage(HALVANE_CIPHER_DECRYPT, cipher, out), 2003);
+  EXPECT_EQ(aes.lastText(), "");
+}
+
+TEST(CipherFlow, WrongPassword) {
+  CipherHandle enc;
+  enc.password("correct horse");
+  const std::string cipher = enc.encryptMessage("Halvane test plaintext");
+  ASSERT_EQ(cipher.size(), 32u);
+  // "wrong" decrypts the last byte to 204: the pad count check fails
+  CipherHandle dec;
+  dec.password("wrong");
+  std::string out;
+  EXPECT_EQ(dec.runMessage(HALVANE_CIPHER_DECRYPT, cipher, out), 2004);
+  EXPECT_EQ(dec.lastText(), "");
+  // "w4" decrypts it to 6: success with unreadable output
+  dec.password("w4");
+  EXPECT_EQ(dec.runMessage(HALVANE_CIPHER_DECRYPT, cipher, out), 0);
+  EXPECT_EQ(out.size(), 26u);
+  EXPECT_NE(out.substr(0, 22), "Halvane test plaintext");
+}
+
+// ---------------------------------------------------------------- files
+
+class CipherFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.ok()); }
+  std::string path(std::string_view name) const { return dir_.path(name); }
+  // Input and output file names as byte strings.
+  static void files(CipherHandle& c, const std::string& in, const std::string& out) {
+    EXPECT_EQ(c.setBytes(HALVANE_CIPHER_INPUTFILE, in), 0);
+    EXPECT_EQ(c.setBytes(HALVANE_CIPHER_OUTPUTFILE, out), 0);
+  }
+  TempDir dir_;
+};
+
+TEST_F(CipherFiles, MultiChunkFileEqualsTheMessageOperationWithAndWithoutHex) {
+  const std::string plain = randomBytes(700001, 8);
+  writeFile(path("plain"), plain);
+  for (int hex : {0, 1}) {
+    SCOPED_TRACE(hex ? "hex" : "bytes");
+    CipherHandle c;
+    c.password("file password");
+    EXPECT_EQ(c.setInt(HALVANE_CIPHER_USEHEX, hex), 0);
+    files(c, path("plain"), path("enc"));
+    EXPECT_EQ(c.setInt(HALVANE_CIPHER_OVERWRITE, 1), 0);
+    ASSERT_EQ(c.encrypt(), 0) << c.lastText();
+    std::string viaMessage;
+    CipherHandle m;
+    m.password("file password");
+    EXPECT_EQ(m.setInt(HALVANE_CIPHER_USEHEX, hex), 0);
+    viaMessage = m.encryptMessage(plain);
+    EXPECT_EQ(readFile(path("enc")), viaMessage);
+    files(c, path("enc"), path("dec"));
+    ASSERT_EQ(c.decrypt(), 0) << c.lastText();
+    EXPECT_EQ(readFile(path("dec")) == plain, true);
+  }
+}
+
+TEST_F(CipherFiles, ExistingOutputAndOverwrite) {
+  writeFile(path("in"), "plaintext");
+  writeFile(path("out"), "keep me");
+  CipherHandle c;
+  c.password("pw");
+  files(c, path("in"), path("out"));
+  EXPECT_EQ(c.encrypt(), 111);
+  EXPECT_EQ(c.lastText(), "OutputFile already exists and Overwrite is False.");
+  EXPECT_EQ(readFile(path("out")), "keep me");
+  EXPECT_EQ(c.setInt(HALVANE_CIPHER_OVERWRITE, 2), 0);  // any non-zero value is true
+  EXPECT_EQ(c.encrypt(), 0);
+  EXPECT_EQ(readFile(path("out")).size(), 16u);
+}
+
+TEST_F(CipherFiles, MissingInputCreatesNoOutput) {
+  CipherHandle c;
+  c.password("pw");
+  files(c, path("missing"), path("out"));
+  EXPECT_EQ(c.encrypt(), 4);
+  EXPECT_EQ(c.lastText(), "Can't open the file for read (doesn't exist?)");
+  EXPECT_FALSE(fs::exists(path("out")));
+}
+
+TEST_F(CipherFiles, FailingKeyCheckLeavesAnEmptyOutputFile) {
+  writeFile(path("in"), "plaintext");
+  CipherHandle c;
+  c.key(std::string(17, 'k'));
+  files(c, path("in"), path("out"));
+  EXPECT_EQ(c.encrypt(), 108);
+  ASSERT_TRUE(fs::exists(path("out")));
+  EXPECT_EQ(fs::file_size(path("out")), 0u);
+}
+
+TEST_F(CipherFiles, SameInputAndOutputFails3AndKeepsTheInput) {
+  writeFile(path("same"), "precious content");
+  CipherHandle c;
+  c.password("pw");
+  EXPECT_EQ(c.setInt(HALVANE_CIPHER_OVERWRITE, 1), 0);
+  files(c, path("same"), path("same"));
+  EXPECT_EQ(c.encrypt(), 3);
+  EXPECT_EQ(c.lastText(), "Can't create the file for write (illegal name ?)");
+  EXPECT_EQ(readFile(path("same")), "precious content");
+}
+
+TEST_F(CipherFiles, PathLengthLimit) {
+  writeFile(path("in"), "plaintext");
+  auto longPath = [&](size_t length) {
+    std::string p = path("");
+    p += std::string(length - p.size(), 'n');
+    return p;
+  };
+  CipherHandle c;
+  c.password("pw");
+  files(c, longPath(1023), path("out"));
+  EXPECT_EQ(c.encrypt(), 4);  // short enough; it just does not exist
+  files(c, longPath(1024), path("out"));
+  EXPECT_EQ(c.encrypt(), 16);
+  EXPECT_EQ(c.lastText(), "The given filename doesn't exist");
+  files(c, path("in"), longPath(1024));
+  EXPECT_EQ(c.encrypt(), 16);
+  EXPECT_EQ(c.lastText(), "The given filename doesn't exist");
+}
+
+TEST_F(CipherFiles, OutputMessageIsKeptByFileOperationsAndEmptiedByMessageOperations) {
+  writeFile(path("in"), "file data");
+  CipherHandle c;
+  c.password("pw");
+  const std::string first = c.encryptMessage("message data");
+  files(c, path("in"), path("out"));
+  EXPECT_EQ(c.encrypt(), 0);
+  EXPECT_EQ(c.getBytes(HALVANE_CIPHER_OUTPUTMESSAGE), first);
+  files(c, "", "");
+  std::string out;
+  EXPECT_EQ(c.runMessage(HALVANE_CIPHER_DECRYPT, "", out), 112);
+  EXPECT_EQ(c.getBytes(HALVANE_CIPHER_OUTPUTMESSAGE), "");
+}
+
+// ---------------------------------------------------------------- IV prefix
+
+TEST(CipherIncludeIv, DerivedIvIsWrittenFirstAndSkippedOnDecryption) {
+  const std::string plain = "text behind an IV prefix";
+  CipherHandle plainOut, withIv;
+  plainOut.password("pw");
+  withIv.password("pw");
+  withIv.write("IncludeIV=1");
+  EXPECT_EQ(withIv.read("IncludeIV"), "1");
+  const std::string body = plainOut.encryptMessage(plain);
+  const std::string prefixed = withIv.encryptMessage(plain);
+  const std::string iv = bytesToKey(EVP_md5(), "pw", 10, 48).substr(32);
+  EXPECT_EQ(toHex(prefixed), toHex(iv + body));
+  EXPECT_EQ(withIv.decryptMessage(prefixed), plain);
+  // with a password the derived IV wins over whatever the prefix holds
+  std::string garbled = prefixed;
+  garbled[0] = static_cast<char>(garbled[0] ^ 0x55);
+  EXPECT_EQ(withIv.decryptMessage(garbled), plain);
+  // an input no longer than the prefix is empty
+  std::string out;
+  EXPECT_EQ(withIv.runMessage(HALVANE_CIPHER_DECRYPT, prefixed.substr(0, 10), out), 112);
+}
+
+TEST(CipherIncludeIv, RandomIvTravelsWithTheCipherTextWithoutPassword) {
+  const std::string plain = "keyed, no password";
+  CipherHandle enc, dec;
+  for (CipherHandle* c : {&enc, &dec}) {
+    c->key(kKey256);
+    c->write("IncludeIV=yes");
+  }
+  const std::string prefixed = enc.encryptMessage(plain);
+  ASSERT_EQ(prefixed.size(), 16u + 32u);
+  EXPECT_EQ(toHex(prefixed.substr(0, 16)), toHex(enc.getBytes(HALVANE_CIPHER_IV)));
+  EXPECT_EQ(dec.decryptMessage(prefixed), plain);
+}
+
+// ---------------------------------------------------------------- progress
+
+struct ProgressEvent {
+  int id;
+  int paramCount;
+  int64_t bytes;
+  int percent;
+};
+
+struct Recorder {
+  int answer = 0;  // what the sink answers to the byte form
+  std::vector<ProgressEvent> events;
+};
+
+int recordingSink(void* user, int id, int paramCount, void** params, int* /*lengths*/) {
+  auto* r = static_cast<Recorder*>(user);
+  r->events.push_back({id, paramCount, params[0] ? *static_cast<const int64_t*>(params[0]) : -1,
+                       static_cast<int>(reinterpret_cast<intptr_t>(params[1]))});
+  return id < HALVANE_UTF16 ? r->answer : 0;
+}
+
+class CipherProgress : public CipherFiles {
+ protected:
+  std::vector<ProgressEvent> run(size_t size, int answer) {
+    writeFile(path("in"), std::string(size, 'q'));
+    Recorder rec;
+    rec.answer = answer;
+    CipherHandle c(&recordingSink, &rec);
+    c.password("pw");
+    EXPECT_EQ(c.setInt(HALVANE_CIPHER_OVERWRITE, 1), 0);
+    files(c, path("in"), path("out"));
+    EXPECT_EQ(c.encrypt(), 0);
+    return rec.events;
+  }
+};
+
+TEST_F(CipherProgress, OneEventPerChunk) {
+  EXPECT_TRUE(run(0, 0).empty());
+
+  auto one = run(262144, 0);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].id, 2);
+  EXPECT_EQ(one[0].paramCount, 2);
+  EXPECT_EQ(one[0].bytes, 262144);
+  EXPECT_EQ(one[0].percent, 100);
+
+  auto two = run(262145, 0);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[0].bytes, 262144);
+  EXPECT_EQ(two[0].percent, 99);
+  EXPECT_EQ(two[1].bytes, 262145);
+  EXPECT_EQ(two[1].percent, 100);
+}
+
+TEST_F(CipherProgress, Utf16FormOnlyWhenTheSinkAsksForIt) {
+  auto events = run(262145, HALVANE_WANT_UTF16);
+  ASSERT_EQ(events.size(), 4u);
+  const int ids[] = {2, 10002, 2, 10002};
+  const int64_t bytes[] = {262144, 262144, 262145, 262145};
+  const int percents[] = {99, 99, 100, 100};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(events[i].id, ids[i]) << i;
+    EXPECT_EQ(events[i].bytes, bytes[i]) << i;
+    EXPECT_EQ(events[i].percent, percents[i]) << i;
+  }
+  for (const auto& e : run(262145, 1)) EXPECT_EQ(e.id, 2);
+}
+
+TEST_F(CipherProgress, HexInputCountsTextCharacters) {
+  const std::string plain = randomBytes(262144, 51);
+  CipherHandle enc;
+  enc.password("pw");
+  EXPECT_EQ(enc.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
+  writeFile(path("hex"), enc.encryptMessage(plain));  // 2 * (262144 + 16) characters
+  Recorder rec;
+  CipherHandle c(&recordingSink, &rec);
+  c.password("pw");
+  EXPECT_EQ(c.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
+  files(c, path("hex"), path("plain"));
+  ASSERT_EQ(c.decrypt(), 0) << c.lastText();
+  EXPECT_TRUE(readFile(path("plain")) == plain);
+  ASSERT_EQ(rec.events.size(), 3u);
+  EXPECT_EQ(rec.events[0].bytes, 262144);
+  EXPECT_EQ(rec.events[0].percent, 49);
+  EXPECT_EQ(rec.events[2].bytes, 2 * (262144 + 16));
+  EXPECT_EQ(rec.events[2].percent, 100);
+}
+
+TEST_F(CipherProgress, UnknownTotalSizeGivesMinusOnePercent) {
+  // A file whose size the file system reports as 0 but which has content.
+  if (!fs::exists("/proc/self/cmdline")) GTEST_SKIP() << "no /proc";
+  Recorder rec;
+  CipherHandle c(&recordingSink, &rec);
+  c.password("pw");
+  files(c, "/proc/self/cmdline", path("out"));
+  ASSERT_EQ(c.encrypt(), 0) << c.lastText();
+  ASSERT_EQ(rec.events.size(), 1u);
+  EXPECT_GT(rec.events[0].bytes, 0);
+  EXPECT_EQ(rec.events[0].percent, -1);
+}
+
+// A spy between the component and the engine: records each event id the
+// component's callback saw and what it answered.
+struct SinkSpy {
+  HalvaneEngineEventSink inner = nullptr;
+  void* innerUser = nullptr;
+  std::vector<std::pair<int, int>> calls;
+};
+SinkSpy g_spy;
+
+int spySink(void* user, int id, int paramCount, void** params, int* lengths) {
+  auto* s = static_cast<SinkSpy*>(user);
+  int answer = s->inner(s->innerUser, id, paramCount, params, lengths);
+  s->calls.emplace_back(id, answer);
+  return answer;
+}
+
+void* spyCreate(HalvaneEngineEventSink sink, void* user, void* reserved) {
+  g_spy = SinkSpy{sink, user, {}};
+  return HalvaneEngine_Cipher_Create(&spySink, &g_spy, reserved);
+}
+
+const EngineEntryPoints& spyEntries() {
+  static EngineEntryPoints entries = [] {
+    EngineEntryPoints e = ThvCipher::Module();
+    e.Create = &spyCreate;
+    return e;
+  }();
+  return entries;
+}
+
+TEST_F(CipherProgress, ComponentOnProgress) {
+  writeFile(path("in"), std::string(262145, 'q'));
+  ThvCipher c(spyEntries());
+  std::vector<std::pair<int64_t, int>> seen;
+  c.OnProgress = [&](ThvCore* sender, int64_t bytes, int percent) {
+    EXPECT_EQ(sender, &c);
+    seen.emplace_back(bytes, percent);
+  };
+  c.SetKeyPassword(u"pw");
+  c.SetInputFile(u16(path("in")));
+  c.SetOutputFile(u16(path("out")));
+  c.Encrypt();
+  EXPECT_EQ(seen, (std::vector<std::pair<int64_t, int>>{{262144, 99}, {262145, 100}}));
+  EXPECT_EQ(g_spy.calls, (std::vector<std::pair<int, int>>{{2, -10000}, {10002, 0}, {2, -10000}, {10002, 0}}));
+}
+
+TEST_F(CipherProgress, ComponentWithoutHandlerNeverAsksForUtf16) {
+  writeFile(path("in"), std::string(262145, 'q'));
+  ThvCipher c(spyEntries());
+  c.SetKeyPassword(u"pw");
+  c.SetInputFile(u16(path("in")));
+  c.SetOutputFile(u16(path("out")));
+  c.Encrypt();
+  EXPECT_EQ(g_spy.calls, (std::vector<std::pair<int, int>>{{2, 0}, {2, 0}}));
+}
+
+// ---------------------------------------------------------------- block-wise calls
+
+struct StreamCase {
+  const char* name;
+  int algo;
+  int mode;
+};
+
+std::ostream& operator<<(std::ostream& os, const StreamCase& s) { return os << s.name; }
+
+const StreamCase kStreamCases[] = {
+    {"aes_cbc", kAES, kCBC},           {"aes_ecb", kAES, kECB},         {"aes_ofb", kAES, kOFB},
+    {"aes_cfb", kAES, kCFB},           {"aes_cts", kAES, kCTS},         {"blowfish_cbc", kBlowfish, kCBC},
+    {"blowfish_cts", kBlowfish, kCTS}, {"cast_ofb", kCAST, kOFB},       {"rc4", kRC4, kCBC},
+    {"tea_cbc", kTEA, kCBC},           {"tripledes_cfb", kTripleDES, kCFB}, {"twofish_cts", kTwofish, kCTS},
+};
+
+class BlockWise : public ::testing::TestWithParam<StreamCase> {
+ protected:
+  void setUp(CipherHandle& c) const {
+    const StreamCase& s = GetParam();
+    c.algorithm(s.algo);
+    c.mode(s.mode);
+    c.key(randomBytes(static_cast<size_t>(s.algo == kRC4 ? 40 : kDefaultKeyBytes[s.algo]), 77));
+    if (s.algo != kRC4) c.iv(randomBytes(static_cast<size_t>(kBlockBytes[s.algo]), 78));
+  }
+  // Runs `data` through one handle in chunks of `split` bytes.
+  std::string inChunks(int id, const std::string& data, size_t split, bool lastWithData) const {
+    CipherHandle c;
+    setUp(c);
+    std::string out, piece;
+    for (size_t i = 0; i < data.size(); i += split) {
+      bool last = lastWithData && i + split >= data.size();
+      EXPECT_EQ(c.block(id, std::string_view(data).substr(i, split), last, piece), 0) << c.lastText();
+      out += piece;
+      if (last) return out;
+    }
+    EXPECT_EQ(c.block(id, "", true, piece), 0) << c.lastText();
+    return out + piece;
+  }
+};
+
+TEST_P(BlockWise, OddSplitsGiveTheBytesOfOneCall) {
+  const std::string plain = randomBytes(10007, 79);
+  CipherHandle one;
+  setUp(one);
+  const std::string whole = one.encryptBlock(plain, true);
+  ASSERT_FALSE(whole.empty());
+  // the same instance again: the state went back to idle
+  EXPECT_EQ(toHex(one.encryptBlock(plain, true)), toHex(whole));
+  // and the whole-input operation agrees
+  CipherHandle msg;
+  setUp(msg);
+  EXPECT_EQ(toHex(msg.encryptMessage(plain)), toHex(whole));
+
+  for (size_t split : {1u, 7u, 13u, 16u, 4099u, 10007u}) {
+    for (bool lastWithData : {false, true}) {
+      SCOPED_TRACE("split " + std::to_string(split) + (lastWithData ? ", last flag on the data" : ""));
+      EXPECT_EQ(toHex(inChunks(HALVANE_CIPHER_ENCRYPTBLOCK, plain, split, lastWithData)), toHex(whole));
+      EXPECT_EQ(toHex(inChunks(HALVANE_CIPHER_DECRYPTBLOCK, whole, split, lastWithData)), toHex(plain));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ciphers, BlockWise, ::testing::ValuesIn(kStreamCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(BlockWiseIv, PrefixSplitAcrossCallsIsCollectedFirst) {
+  const std::string plain = randomBytes(100, 61);
+  std::string prefixed;
+  {
+    CipherHandle enc;
+    enc.key(kKey256);
+    enc.write("IncludeIV=1");
+    prefixed = enc.encryptBlock(plain, true);
+    ASSERT_EQ(prefixed.size(), 16u + 112u);
+  }
+  for (size_t split : {1u, 5u, 16u, 17u}) {
+    CipherHandle dec;
+    dec.key(kKey256);
+    dec.write("IncludeIV=1");
+    std::string out;
+    for (size_t i = 0; i < prefixed.size(); i += split) {
+      std::string piece = dec.decryptBlock(std::string_view(prefixed).substr(i, split), false);
+      if (i + split <= 16) {
+        EXPECT_EQ(piece, "") << "nothing comes out while the IV is collected";
+      }
+      out += piece;
+    }
+    out += dec.decryptBlock("", true);
+    EXPECT_EQ(toHex(out), toHex(plain)) << "split " << split;
+  }
+}
+
+// ---------------------------------------------------------------- OpenSSL command line
+
+bool haveOpenSslTool() { return std::system("openssl version >/dev/null 2>&1") == 0; }
+
+TEST_F(CipherFiles, OpenSslDecryptsTheEngineFile) {
+  if (!haveOpenSslTool()) GTEST_SKIP() << "no openssl program";
+  const std::string plain = randomBytes(300001, 31);
+  writeFile(path("plain"), plain);
+  CipherHandle c;
+  c.password("interop password");
+  files(c, path("plain"), path("engine.enc"));
+  ASSERT_EQ(c.encrypt(), 0) << c.lastText();
+  const std::string cmd = "openssl enc -d -aes-256-cbc -K " + toHex(c.getBytes(HALVANE_CIPHER_KEY)) + " -iv " +
+                          toHex(c.getBytes(HALVANE_CIPHER_IV)) + " -in '" + path("engine.enc") + "' -out '" +
+                          path("openssl.dec") + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  EXPECT_TRUE(readFile(path("openssl.dec")) == plain);
+}
+
+TEST_F(CipherFiles, EngineDecryptsTheOpenSslFile) {
+  if (!haveOpenSslTool()) GTEST_SKIP() << "no openssl program";
+  const std::string plain = randomBytes(262144 * 2, 32);
+  writeFile(path("plain"), plain);
+  const std::string material = bytesToKey(EVP_md5(), "other password", 10, 48);
+  const std::string cmd = "openssl enc -aes-256-cbc -K " + toHex(material.substr(0, 32)) + " -iv " +
+                          toHex(material.substr(32)) + " -in '" + path("plain") + "' -out '" + path("openssl.enc") +
+                          "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  CipherHandle c;
+  c.password("other password");
+  files(c, path("openssl.enc"), path("engine.dec"));
+  ASSERT_EQ(c.decrypt(), 0) << c.lastText();
+  EXPECT_TRUE(readFile(path("engine.dec")) == plain);
+}
+
+// ---------------------------------------------------------------- I/O failures
+
+TEST_F(CipherFiles, ReadFailureInTheMiddleOfTheInputFails5) {
+  struct {
+    size_t size;
+    int64_t failAt;
+  } cases[] = {{1000, 0}, {600000, 262144}, {600000, 524288}};
+  const std::string plain = randomBytes(600000, 41);
+  writeFile(path("plain"), plain);
+  {
+    CipherHandle c;
+    c.password("pw");
+    files(c, path("plain"), path("full.enc"));
+    ASSERT_EQ(c.encrypt(), 0);
+  }
+  for (const auto& tc : cases) {
+    writeFile(path("in"), plain.substr(0, tc.size));
+    for (int method : {HALVANE_CIPHER_ENCRYPT, HALVANE_CIPHER_DECRYPT}) {
+      if (method == HALVANE_CIPHER_DECRYPT && tc.size != 600000) continue;
+      SCOPED_TRACE("size " + std::to_string(tc.size) + " failing at " + std::to_string(tc.failAt) +
+                   (method == HALVANE_CIPHER_ENCRYPT ? " encrypting" : " decrypting"));
+      const std::string input = method == HALVANE_CIPHER_ENCRYPT ? path("in") : path("full.enc");
+      CipherHandle c;
+      c.password("pw");
+      EXPECT_EQ(c.setInt(HALVANE_CIPHER_OVERWRITE, 1), 0);
+      files(c, input, path("out"));
+      ReadFaultGuard guard;
+      ASSERT_TRUE(armReadFault(input, tc.failAt));
+      EXPECT_EQ(c.doMethod(method), 5);
+      EXPECT_EQ(c.lastText(), "Can't read from file");
+      EXPECT_GT(readFaultsInjected(), 0);
+    }
+  }
+}
+
+TEST(CipherWriteFailure, FullDiskFailsWithMinusOne) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  for (size_t n : {10u, 600000u}) {
+    SCOPED_TRACE("length " + std::to_string(n));
+    CipherHandle c;
+    c.password("pw");
+    EXPECT_EQ(c.setInt(HALVANE_CIPHER_OVERWRITE, 1), 0);
+    EXPECT_EQ(c.setBytes(HALVANE_CIPHER_OUTPUTFILE, "/dev/full"), 0);
+    EXPECT_EQ(c.setBytes(HALVANE_CIPHER_INPUTMESSAGE, std::string(n, 'd')), 0);
+    EXPECT_EQ(c.encrypt(), -1);
+    EXPECT_EQ(c.lastText(), "");
+  }
+}
+
+}  // namespace
+}  // namespace halvane::test

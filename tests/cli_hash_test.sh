@@ -1,0 +1,103 @@
+#!/bin/sh
+# halvane-cli hash: its lines pass the coreutils checkers, its digests match
+# openssl, and its exit statuses are 0, 1 and 2 as documented.
+# Usage: cli_hash_test.sh PATH-TO-halvane-cli
+set -u
+cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-cli-hash.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+# expect_status WANTED COMMAND...: runs the command with its output in out/err.
+expect_status() {
+  want=$1
+  shift
+  "$@" >out 2>err
+  got=$?
+  [ "$got" -eq "$want" ] || fail "'$*' exited with $got, expected $want; stderr: $(cat err)"
+}
+
+printf 'abc' >abc.txt
+: >empty.bin
+yes 'a line of the multi-chunk file' | head -c 700001 >large.bin
+printf 'x' >'with space.txt'
+printf 'y' >'b\ackslash.txt'
+printf 'z' >"$(printf 'new\nline')"
+printf 'w' >'ünïcødé.txt'
+files="abc.txt empty.bin large.bin"
+
+# Each checker accepts the lines, names with a blank, a backslash, a line break
+# or non-ASCII letters included.
+for pair in sha256: md5:md5 sha1:sha1 sha224:SHA224 sha384:Sha384 sha512:sha512; do
+  tool=${pair%%:*}sum
+  name=${pair#*:}
+  if [ -n "$name" ]; then
+    set -- --algorithm "$name"
+  else
+    set --
+  fi
+  "$cli" hash "$@" $files 'with space.txt' 'b\ackslash.txt' "$(printf 'new\nline')" 'ünïcødé.txt' >sums 2>err ||
+    fail "hash $* exited with $?: $(cat err)"
+  [ "$(grep -c . sums)" -eq 7 ] || fail "hash $* printed $(grep -c . sums) lines, expected 7"
+  cut -d' ' -f1 sums | grep -q '[a-f]' && fail "hash $* printed lower-case hex"
+  "$tool" --quiet -c sums >check 2>&1 || fail "$tool -c rejected the lines of hash $*: $(cat check)"
+done
+
+# Digests that coreutils lacks, against openssl; the key file is taken byte for byte.
+printf 'Jefe\n' >key
+compare() {
+  name=$1
+  shift
+  want=$(openssl dgst "$@" -r large.bin | cut -d' ' -f1 | tr 'a-f' 'A-F')
+  got=$("$cli" hash -k key -a "$name" large.bin | cut -d' ' -f1)
+  [ -n "$want" ] && [ "$got" = "$want" ] || fail "$name gave '$got', openssl '$want'"
+}
+compare sha3-256 -sha3-256
+compare SHA3-512 -sha3-512
+compare hmac-sha256 -sha256 -mac HMAC -macopt hexkey:4a6566650a
+compare hmac-md5 -md5 -mac HMAC -macopt hexkey:4a6566650a
+
+# Several digests: one line each, in the order given, for every file.
+"$cli" hash -a md5 -a keccak-256 abc.txt empty.bin >out 2>err || fail "two digests exited with $?"
+[ "$(cut -c1-8 out | tr '\n' ' ')" = "90015098 4E03657A D41D8CD9 C5D24601 " ] ||
+  fail "two digests gave: $(cat out)"
+
+# A file that cannot be read: the others are still done, the reason goes to stderr, status 1.
+expect_status 1 "$cli" hash abc.txt missing.txt empty.bin
+[ "$(grep -c . out)" -eq 2 ] || fail "the readable files were not all printed: $(cat out)"
+grep -qx "halvane-cli: missing.txt: 4: Can't open the file for read (doesn't exist?)" err ||
+  fail "unexpected message for a missing file: $(cat err)"
+expect_status 1 "$cli" hash .
+expect_status 1 "$cli" hash -a hmac-sha1 -k missing-key abc.txt
+
+# Usage errors: status 2 and nothing on stdout.
+expect_status 2 "$cli"
+expect_status 2 "$cli" frobnicate
+expect_status 2 "$cli" hash
+expect_status 2 "$cli" hash -a whirlpool abc.txt
+expect_status 2 "$cli" hash --algorithm
+expect_status 2 "$cli" hash --bogus abc.txt
+expect_status 2 "$cli" hash -a hmac-sha256 abc.txt
+[ -s out ] && fail "a usage error printed to stdout"
+
+# Help: status 0, every subcommand and every digest named.
+expect_status 0 "$cli" --help
+grep -q '^  hash ' out || fail "--help does not list the hash command"
+expect_status 0 "$cli" hash --help
+for name in md2 md4 md5 sha1 sha224 sha256 sha384 sha512 ripemd160 md5sha1 sha3-224 sha3-512 keccak-224 \
+  keccak-512 hmac-md5 hmac-ripemd160 --key-file --algorithm; do
+  grep -q -- "$name" out || fail "hash --help does not mention $name"
+done
+
+# "--" ends the options.
+printf 'd' >-a
+expect_status 0 "$cli" hash -- -a
+[ "$(cut -d' ' -f3 out)" = "-a" ] || fail "'--' did not end the options: $(cat out)"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "all passed"
