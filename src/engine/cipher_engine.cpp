@@ -528,7 +528,9 @@ class CipherEngine final : public EngineBase {
         if (fromFile) {
           chunk = reader.next();
         } else {
-          size_t n = std::min(kChunkSize, inputMessage_.size() - messageOffset);
+          // Checked on every round: a progress handler may change the message.
+          size_t left = messageOffset < inputMessage_.size() ? inputMessage_.size() - messageOffset : 0;
+          size_t n = std::min(kChunkSize, left);
           chunk = {reinterpret_cast<const uint8_t*>(inputMessage_.data()) + messageOffset, n};
           messageOffset += n;
         }
