@@ -487,7 +487,10 @@ class CipherEngine final : public EngineBase {
     const bool fromFile = !inputFile_.empty();
     if (fromFile) {
       if (inputFile_.size() > kMaxPathBytes) throw EngineError{kPathTooLong, kTextPathTooLong};
-      reader.open(pathFor(inputFile_));
+      // Encryption (and hex decoding) is slower than the copy from the page
+      // cache, so the file is read ahead on a helper thread; plain CBC
+      // decryption is faster, and reading on this thread keeps the chunk hot.
+      reader.open(pathFor(inputFile_), !decrypt || useHex_);
       total = reader.size();
     } else {
       total = static_cast<int64_t>(inputMessage_.size());
@@ -496,17 +499,19 @@ class CipherEngine final : public EngineBase {
     const bool toFile = !outputFile_.empty();
     if (toFile) {
       if (outputFile_.size() > kMaxPathBytes) throw EngineError{kPathTooLong, kTextPathTooLong};
-      writer.create(pathFor(outputFile_), fromFile ? &reader : nullptr, total > static_cast<int64_t>(kChunkSize));
+      writer.create(pathFor(outputFile_), fromFile ? &reader : nullptr, total > static_cast<int64_t>(kChunkSize),
+                    !decrypt && useHex_);
     } else {
       outputMessage_.clear();
     }
     const bool hex = useHex_;
     std::vector<uint8_t> scratch;  // hex text decoded, or cipher output before hex encoding
 
-    // Emits one step's worth of output, hex-encoded when encrypting with hex.
+    // Emits one step's worth of output, hex-encoded when encrypting with hex
+    // (for a file, the writer encodes as it writes).
     auto step = [&](const uint8_t* data, size_t n, bool last) {
       size_t capacity = outputCapacity(n);
-      if (!decrypt && hex) {
+      if (!decrypt && hex && !toFile) {
         if (scratch.size() < capacity) scratch.resize(capacity);
         size_t produced = blockStep(data, n, last, false, scratch.data());
         uint8_t* dst = reserveOutput(writer, toFile, produced * 2);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace halvane::engine {
@@ -14,7 +15,7 @@ const EngineError kReadError{kReadFile, kTextReadFile};
 
 FileReader::~FileReader() { close(); }
 
-void FileReader::open(const std::string& path) {
+void FileReader::open(const std::string& path, bool prefetch) {
   close();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw EngineError{kOpenFile, kTextOpenFile};
@@ -29,7 +30,7 @@ void FileReader::open(const std::string& path) {
   ino_ = st.st_ino;
   holding_ = ended_ = stop_ = false;
   head_ = tail_ = count_ = 0;
-  async_ = size_ > static_cast<int64_t>(kChunkSize);
+  async_ = prefetch && size_ > static_cast<int64_t>(kChunkSize);
   if (async_) {
     posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
     for (auto& s : slots_) s.data.resize(kChunkSize);
@@ -119,7 +120,7 @@ void FileReader::close() {
 
 FileWriter::~FileWriter() { abandon(); }
 
-void FileWriter::create(const std::string& path, const FileReader* input, bool async) {
+void FileWriter::create(const std::string& path, const FileReader* input, bool async, bool hex) {
   abandon();
   struct stat st {};
   if (input && ::stat(path.c_str(), &st) == 0 && input->sameFileAs(st))
@@ -130,6 +131,7 @@ void FileWriter::create(const std::string& path, const FileReader* input, bool a
   failed_ = stop_ = false;
   head_ = tail_ = count_ = 0;
   async_ = async;
+  hex_ = hex;
   if (async_) thread_ = std::thread([this] { writeBehind(); });
 }
 
@@ -146,6 +148,18 @@ bool FileWriter::writeAll(const uint8_t* p, size_t n) {
   return true;
 }
 
+bool FileWriter::writeOut(const uint8_t* p, size_t n) {
+  if (!hex_) return writeAll(p, n);
+  constexpr size_t kPiece = 32768;
+  staging_.resize(2 * kPiece);
+  for (size_t done = 0; done < n; done += kPiece) {
+    size_t piece = std::min(kPiece, n - done);
+    hexEncode(p + done, piece, staging_.data());
+    if (!writeAll(reinterpret_cast<const uint8_t*>(staging_.data()), 2 * piece)) return false;
+  }
+  return true;
+}
+
 void FileWriter::writeBehind() {
   for (;;) {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -154,7 +168,7 @@ void FileWriter::writeBehind() {
     Slot& slot = slots_[head_];
     bool failed = failed_;
     lock.unlock();
-    bool ok = failed || writeAll(slot.data.data(), slot.length);
+    bool ok = failed || writeOut(slot.data.data(), slot.length);
     lock.lock();
     if (!ok) failed_ = true;
     head_ = (head_ + 1) % kSlots;
@@ -176,7 +190,7 @@ uint8_t* FileWriter::buffer(size_t capacity) {
 
 void FileWriter::commit(size_t length) {
   if (!async_) {
-    if (!writeAll(slots_[0].data.data(), length)) failed_ = true;
+    if (!writeOut(slots_[0].data.data(), length)) failed_ = true;
     if (failed_) throw EngineError{kFailed, nullptr};
     return;
   }

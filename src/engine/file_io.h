@@ -26,7 +26,11 @@ class FileReader {
   FileReader& operator=(const FileReader&) = delete;
 
   // Opens a regular file for reading; throws 4 when it cannot be opened.
-  void open(const std::string& path);
+  // With `prefetch`, a file of more than one chunk is read on a helper
+  // thread while the caller works on the previous chunk. Without it, each
+  // chunk is read on the caller's thread, which keeps it in that core's cache:
+  // better for work that is faster than the copy between cores.
+  void open(const std::string& path, bool prefetch = true);
   int64_t size() const { return size_; }
   bool sameFileAs(const struct stat& st) const;
   // The next chunk of at most kChunkSize bytes, empty at the end of the file.
@@ -68,7 +72,10 @@ class FileWriter {
 
   // Creates (or truncates) the file; throws 3 when it cannot be created or
   // names the same file as `input`. With `async`, writes happen behind.
-  void create(const std::string& path, const FileReader* input, bool async);
+  // With `hex`, every byte committed is written as two upper-case hexadecimal
+  // digits (encoded piecewise on the writing thread, in a buffer that stays in
+  // that core's cache).
+  void create(const std::string& path, const FileReader* input, bool async, bool hex = false);
   bool isOpen() const { return fd_ >= 0; }
   // A buffer of at least `capacity` bytes for the next piece of output.
   uint8_t* buffer(size_t capacity);
@@ -87,11 +94,14 @@ class FileWriter {
   };
   void writeBehind();
   bool writeAll(const uint8_t* p, size_t n);
+  bool writeOut(const uint8_t* p, size_t n);
   void stopThread();
 
   int fd_ = -1;
   bool async_ = false;
   bool failed_ = false;
+  bool hex_ = false;
+  std::vector<char> staging_;
   std::array<Slot, kSlots> slots_;
   size_t head_ = 0, tail_ = 0, count_ = 0;
   bool stop_ = false;

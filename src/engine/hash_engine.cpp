@@ -236,7 +236,9 @@ class HashEngine final : public EngineBase {
     if (!inputFile_.empty()) {
       if (inputFile_.size() > kMaxPathBytes) throw EngineError{kPathTooLong, kTextPathTooLong};
       FileReader reader;
-      reader.open(pathFor(inputFile_));
+      // Digests keep pace with the page cache; reading on this thread keeps
+      // each chunk hot in the cache that the digest then runs over.
+      reader.open(pathFor(inputFile_), false);
       totalSize_ = reader.size();
       try {
         for (auto chunk = reader.next(); !chunk.empty(); chunk = reader.next()) feedChunk(chunk.data(), chunk.size());
