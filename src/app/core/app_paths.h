@@ -1,0 +1,18 @@
+// Where the program keeps its settings and finds the files shipped beside it.
+#pragma once
+
+#include <QString>
+
+namespace halvane {
+
+// APPDATA where it is set, else $XDG_CONFIG_HOME (default ~/.config), then
+// "Morvessa/Halvane/"; always ends with "/".
+QString settingsFolder();
+QString settingsFile();  // settingsFolder() + "halvane.ini"
+
+// A file shipped with the program: beside the executable, else in
+// `installedSubfolder` relative to it (for example "../share/halvane").
+// Returns the first that exists, or the path beside the executable.
+QString shippedFile(const QString& name, const QString& installedSubfolder);
+
+}  // namespace halvane

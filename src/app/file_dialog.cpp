@@ -1,0 +1,63 @@
+#include "file_dialog.h"
+
+#include <QFileDialog>
+#include <deque>
+
+namespace halvane {
+
+namespace {
+struct State {
+  bool testMode = false;
+  std::deque<QStringList> answers;
+  int calls = 0;
+};
+State& state() {
+  static State s;
+  return s;
+}
+QStringList nextAnswer() {
+  State& s = state();
+  if (s.answers.empty()) return {};
+  QStringList a = s.answers.front();
+  s.answers.pop_front();
+  return a;
+}
+}  // namespace
+
+QStringList FileDialog::getOpenFileNames(QWidget* owner, const QString& caption, const QString& folder,
+                                         const QString& filter) {
+  ++state().calls;
+  if (state().testMode) return nextAnswer();
+  return QFileDialog::getOpenFileNames(owner, caption, folder, filter);
+}
+
+QString FileDialog::getSaveFileName(QWidget* owner, const QString& caption, const QString& folder,
+                                    const QString& filter) {
+  ++state().calls;
+  if (state().testMode) {
+    QStringList a = nextAnswer();
+    return a.isEmpty() ? QString() : a.first();
+  }
+  return QFileDialog::getSaveFileName(owner, caption, folder, filter);
+}
+
+QString FileDialog::getExistingDirectory(QWidget* owner, const QString& caption, const QString& folder) {
+  ++state().calls;
+  if (state().testMode) {
+    QStringList a = nextAnswer();
+    return a.isEmpty() ? QString() : a.first();
+  }
+  return QFileDialog::getExistingDirectory(owner, caption, folder);
+}
+
+void FileDialog::setTestMode(bool on) { state().testMode = on; }
+void FileDialog::setNextFileNames(const QStringList& names) { state().answers.push_back(names); }
+void FileDialog::setNextFileName(const QString& name) { state().answers.push_back({name}); }
+void FileDialog::setNextDirectory(const QString& folder) { state().answers.push_back({folder}); }
+int FileDialog::callCount() { return state().calls; }
+void FileDialog::reset() {
+  state().answers.clear();
+  state().calls = 0;
+}
+
+}  // namespace halvane

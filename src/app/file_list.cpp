@@ -1,0 +1,182 @@
+#include "file_list.h"
+
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace halvane {
+
+namespace {
+const char* const kHeaders[] = {"Name", "Size", "Type", "Date Modified", "Path"};
+}
+
+FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {
+  folderIcon_ = icons_.icon(QFileIconProvider::Folder);
+}
+
+int FileListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+int FileListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 5; }
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= count()) return {};
+  const FileRow& r = row(index.row());
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+    switch (index.column()) {
+      case 0: return r.caption;
+      case 1: return r.sizeText;
+      case 2: return r.typeName;
+      case 3: return r.dateText;
+      case 4: return r.path;
+      default: return {};
+    }
+  }
+  if (role == Qt::DecorationRole && index.column() == 0) return iconFor(r);
+  if (role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(Qt::Alignment(index.column() == 1 ? Qt::AlignRight | Qt::AlignVCenter
+                                                                 : Qt::AlignLeft | Qt::AlignVCenter));
+  return {};
+}
+
+QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section > 4) return {};
+  if (role == Qt::DisplayRole) return QString::fromLatin1(kHeaders[section]);
+  if (role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(Qt::Alignment(section == 1 ? Qt::AlignRight | Qt::AlignVCenter
+                                                          : Qt::AlignLeft | Qt::AlignVCenter));
+  return {};
+}
+
+QIcon FileListModel::iconFor(const FileRow& r) const {
+  if (r.folder) return folderIcon_;
+  // Icons by name alone: one look-up per suffix.
+  QString suffix = QFileInfo(r.caption).suffix().toLower();
+  auto it = iconCache_.constFind(suffix);
+  if (it != iconCache_.constEnd()) return *it;
+  QIcon icon = icons_.icon(QFileInfo(r.path));
+  iconCache_.insert(suffix, icon);
+  return icon;
+}
+
+int FileListModel::add(const QStringList& paths, const std::function<void()>& tick) {
+  int added = 0;
+  int n = 0;
+  for (const QString& path : paths) {
+    if (tick && (++n % 256) == 0) tick();
+    if (paths_.contains(path)) continue;
+    std::optional<FileRow> r = makeRow(path);
+    if (!r) continue;
+    paths_.insert(path);
+    rows_.push_back(std::move(*r));
+    ++added;
+  }
+  beginResetModel();
+  order_.resize(rows_.size());
+  // New rows join the end of the current order before the stable sort.
+  for (size_t i = order_.size() - static_cast<size_t>(added); i < order_.size(); ++i) order_[i] = static_cast<int>(i);
+  sortRows(rows_, order_, column_, descending_);
+  endResetModel();
+  return added;
+}
+
+void FileListModel::removeRows(QList<int> displayRows) {
+  if (displayRows.isEmpty()) return;
+  std::vector<bool> drop(rows_.size(), false);
+  for (int d : displayRows)
+    if (d >= 0 && d < count()) drop[static_cast<size_t>(order_[static_cast<size_t>(d)])] = true;
+  beginResetModel();
+  std::vector<FileRow> kept;
+  std::vector<int> remap(rows_.size(), -1);
+  kept.reserve(rows_.size());
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    if (drop[i]) {
+      paths_.remove(rows_[i].path);
+      continue;
+    }
+    remap[i] = static_cast<int>(kept.size());
+    kept.push_back(std::move(rows_[i]));
+  }
+  std::vector<int> order;
+  order.reserve(kept.size());
+  for (int idx : order_)
+    if (remap[static_cast<size_t>(idx)] >= 0) order.push_back(remap[static_cast<size_t>(idx)]);
+  rows_ = std::move(kept);
+  order_ = std::move(order);
+  endResetModel();
+}
+
+void FileListModel::clear() {
+  beginResetModel();
+  rows_.clear();
+  order_.clear();
+  paths_.clear();
+  endResetModel();
+}
+
+void FileListModel::sort(SortColumn column, bool descending) {
+  column_ = column;
+  descending_ = descending;
+  emit layoutAboutToBeChanged();
+  QModelIndexList before = persistentIndexList();
+  std::vector<int> rowsBefore;
+  for (const QModelIndex& i : before) rowsBefore.push_back(order_[static_cast<size_t>(i.row())]);
+  sortRows(rows_, order_, column_, descending_);
+  if (!before.isEmpty()) {
+    std::vector<int> where(rows_.size());
+    for (size_t d = 0; d < order_.size(); ++d) where[static_cast<size_t>(order_[d])] = static_cast<int>(d);
+    QModelIndexList after;
+    for (int k = 0; k < before.size(); ++k)
+      after.push_back(index(where[static_cast<size_t>(rowsBefore[static_cast<size_t>(k)])], before[k].column()));
+    changePersistentIndexList(before, after);
+  }
+  emit layoutChanged();
+}
+
+FileListView::FileListView(QWidget* parent) : QTreeView(parent) {
+  setAcceptDrops(true);
+  setDropIndicatorShown(false);
+  setDragDropMode(QAbstractItemView::DropOnly);
+}
+
+void FileListView::dragEnterEvent(QDragEnterEvent* event) {
+  if (!localPathsOf(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  else event->ignore();
+}
+
+void FileListView::dragMoveEvent(QDragMoveEvent* event) {
+  if (!localPathsOf(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  else event->ignore();
+}
+
+void FileListView::dropEvent(QDropEvent* event) {
+  QStringList paths = localPathsOf(event->mimeData());
+  if (paths.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  emit filesDropped(paths);
+}
+
+QStringList localPathsOf(const QMimeData* mime) {
+  QStringList paths;
+  if (!mime) return paths;
+  const QString gnome = QStringLiteral("x-special/gnome-copied-files");
+  if (mime->hasFormat(gnome)) {
+    // "copy" or "cut", then one URL a line
+    const QList<QByteArray> lines = mime->data(gnome).split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      QUrl url(QString::fromUtf8(lines[i].trimmed()));
+      if (url.isLocalFile()) paths << url.toLocalFile();
+    }
+    if (!paths.isEmpty()) return paths;
+  }
+  for (const QUrl& url : mime->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  return paths;
+}
+
+}  // namespace halvane

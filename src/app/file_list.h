@@ -1,0 +1,73 @@
+// The Files tab's list: a table model over FileRow values in display order,
+// and the view that accepts dropped files.
+#pragma once
+
+#include "file_rows.h"
+
+#include <QAbstractTableModel>
+#include <QFileIconProvider>
+#include <QHash>
+#include <QIcon>
+#include <QSet>
+#include <QTreeView>
+
+namespace halvane {
+
+class FileListModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit FileListModel(QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // True when a row with exactly this path exists.
+  bool IsListed(const QString& path) const { return paths_.contains(path); }
+  // Appends the rows of those paths that name an existing file or folder and
+  // are not listed yet, then sorts. Calls `tick` every so often so that the
+  // caller can keep the window responsive. Returns the number added.
+  int add(const QStringList& paths, const std::function<void()>& tick = {});
+  void removeRows(QList<int> rows);  // display indices
+  void clear();
+  void sort(SortColumn column, bool descending);
+
+  const FileRow& row(int displayIndex) const { return rows_[static_cast<size_t>(order_[static_cast<size_t>(displayIndex)])]; }
+  int count() const { return static_cast<int>(order_.size()); }
+  SortColumn sortColumn() const { return column_; }
+  bool descending() const { return descending_; }
+
+ private:
+  QIcon iconFor(const FileRow& r) const;
+
+  std::vector<FileRow> rows_;
+  std::vector<int> order_;  // display order: indices into rows_
+  QSet<QString> paths_;
+  SortColumn column_ = SortColumn::Name;
+  bool descending_ = false;
+  QFileIconProvider icons_;
+  mutable QHash<QString, QIcon> iconCache_;  // by suffix
+  QIcon folderIcon_;
+};
+
+// The list view: drops of local files and folders become a path list.
+class FileListView : public QTreeView {
+  Q_OBJECT
+ public:
+  explicit FileListView(QWidget* parent = nullptr);
+
+ signals:
+  void filesDropped(const QStringList& paths);
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+};
+
+// Local paths on a clipboard or in a drop: file URLs, and the list that
+// GNOME-style file managers write as x-special/gnome-copied-files.
+QStringList localPathsOf(const class QMimeData* mime);
+
+}  // namespace halvane

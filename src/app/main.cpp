@@ -1,0 +1,15 @@
+// halvane: the desktop program.
+#include "main_window.h"
+#include "pictures.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Halvane"));
+  QApplication::setOrganizationName(QStringLiteral("Morvessa"));
+  QApplication::setWindowIcon(QIcon(halvane::productPicture(false)));
+  halvane::Tfrm_Main window;
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,192 @@
+#include "theme.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPalette>
+#include <QStyle>
+
+#include <array>
+
+#include "app_paths.h"
+
+namespace halvane {
+
+namespace {
+
+// First line of every style file; the number is the format's version.
+constexpr QLatin1String kMagic("HalvaneStyle 1");
+// A style file is a handful of short lines; anything larger is not one.
+constexpr qint64 kMaxStyleFileSize = 64 * 1024;
+
+struct ColourKey {
+  QLatin1String key;
+  QColor StyleFile::*member;
+};
+
+// Every colour a style file must give, under its key.
+const std::array<ColourKey, 11> kColourKeys{{
+    {QLatin1String("Window"), &StyleFile::window},
+    {QLatin1String("WindowText"), &StyleFile::windowText},
+    {QLatin1String("Base"), &StyleFile::base},
+    {QLatin1String("Text"), &StyleFile::text},
+    {QLatin1String("Button"), &StyleFile::button},
+    {QLatin1String("ButtonText"), &StyleFile::buttonText},
+    {QLatin1String("Highlight"), &StyleFile::highlight},
+    {QLatin1String("HighlightedText"), &StyleFile::highlightedText},
+    {QLatin1String("scButtonHot"), &StyleFile::buttonHot},
+    {QLatin1String("scButtonFocused"), &StyleFile::buttonFocused},
+    {QLatin1String("scButtonPressed"), &StyleFile::buttonPressed},
+}};
+
+// "#rrggbb" only: a style file names no colours by word and carries no alpha.
+std::optional<QColor> parseColour(QStringView value) {
+  if (value.size() != 7 || value[0] != u'#') return std::nullopt;
+  uint rgb = 0;
+  for (QChar c : value.mid(1)) {
+    const char16_t u = c.unicode();
+    uint digit = 0;
+    if (u >= u'0' && u <= u'9') {
+      digit = u - u'0';
+    } else if (u >= u'a' && u <= u'f') {
+      digit = u - u'a' + 10;
+    } else if (u >= u'A' && u <= u'F') {
+      digit = u - u'A' + 10;
+    } else {
+      return std::nullopt;
+    }
+    rgb = rgb << 4 | digit;
+  }
+  return QColor::fromRgb(QRgb(rgb));
+}
+
+QColor mix(const QColor& a, const QColor& b, qreal t) {
+  return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                          float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+QPalette buildPalette(const StyleFile& s) {
+  QPalette p;
+  const QColor light = s.button.lighter(140);
+  const QColor dark = s.button.darker(160);
+  p.setColorGroup(QPalette::All,
+                  /*windowText*/ s.windowText, /*button*/ s.button, light, dark, /*mid*/ s.button.darker(120),
+                  /*text*/ s.text, /*bright_text*/ QColor(Qt::white), /*base*/ s.base, /*window*/ s.window);
+  p.setColor(QPalette::All, QPalette::ButtonText, s.buttonText);
+  p.setColor(QPalette::All, QPalette::Midlight, s.button.lighter(120));
+  p.setColor(QPalette::All, QPalette::Shadow, QColor(0, 0, 0));
+  p.setColor(QPalette::All, QPalette::AlternateBase, mix(s.base, s.window, 0.5));
+  p.setColor(QPalette::All, QPalette::Highlight, s.highlight);
+  p.setColor(QPalette::All, QPalette::HighlightedText, s.highlightedText);
+  p.setColor(QPalette::All, QPalette::ToolTipBase, s.window);
+  p.setColor(QPalette::All, QPalette::ToolTipText, s.windowText);
+  p.setColor(QPalette::All, QPalette::PlaceholderText, mix(s.text, s.base, 0.45));
+  p.setColor(QPalette::All, QPalette::Link, s.highlight.lighter(140));
+  p.setColor(QPalette::All, QPalette::LinkVisited, s.highlight.lighter(110));
+
+  // Disabled controls: their text fades towards the background they sit on.
+  p.setColor(QPalette::Disabled, QPalette::WindowText, mix(s.windowText, s.window, 0.55));
+  p.setColor(QPalette::Disabled, QPalette::Text, mix(s.text, s.base, 0.55));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, mix(s.buttonText, s.button, 0.55));
+  p.setColor(QPalette::Disabled, QPalette::Base, s.window);
+  p.setColor(QPalette::Disabled, QPalette::Highlight, mix(s.highlight, s.window, 0.6));
+  p.setColor(QPalette::Disabled, QPalette::HighlightedText, mix(s.highlightedText, s.window, 0.4));
+  p.setColor(QPalette::Disabled, QPalette::Light, s.button);
+  return p;
+}
+
+}  // namespace
+
+std::optional<StyleFile> readStyleFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+  if (file.size() > kMaxStyleFileSize) return std::nullopt;
+  const QString content = QString::fromUtf8(file.readAll());
+  const QStringList lines = content.split(u'\n');
+
+  if (lines.isEmpty()) return std::nullopt;
+  QString first = lines.front().trimmed();
+  if (first.startsWith(QChar(0xFEFF))) first.remove(0, 1);
+  if (first != kMagic) return std::nullopt;
+
+  StyleFile style;
+  bool haveName = false;
+  std::array<bool, kColourKeys.size()> have{};
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QString line = lines[i].trimmed();
+    if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';')) continue;
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq <= 0) return std::nullopt;
+    const QString key = line.left(eq).trimmed();
+    const QString value = line.mid(eq + 1).trimmed();
+    if (key == QLatin1String("Name")) {
+      if (haveName || value.isEmpty()) return std::nullopt;
+      style.name = value;
+      haveName = true;
+      continue;
+    }
+    // Keys this version does not know are left for later versions.
+    for (std::size_t k = 0; k < kColourKeys.size(); ++k) {
+      if (key != kColourKeys[k].key) continue;
+      if (have[k]) return std::nullopt;
+      const auto colour = parseColour(value);
+      if (!colour) return std::nullopt;
+      style.*kColourKeys[k].member = *colour;
+      have[k] = true;
+    }
+  }
+  if (!haveName) return std::nullopt;
+  for (bool h : have) {
+    if (!h) return std::nullopt;
+  }
+  return style;
+}
+
+ThemeManager& ThemeManager::instance() {
+  static ThemeManager manager;
+  return manager;
+}
+
+ThemeManager::ThemeManager() = default;
+
+QString ThemeManager::styleFilePath() const {
+  if (!path_.isEmpty()) return path_;
+  return shippedFile(QStringLiteral("Dark.vsf"), QStringLiteral("../share/halvane"));
+}
+
+void ThemeManager::setStyleFilePath(const QString& path) { path_ = path; }
+
+bool ThemeManager::activateDark() {
+  const QString path = styleFilePath();
+  if (!QFileInfo(path).isFile()) return false;
+
+  // The style is registered the first time its file is read; later switches
+  // to it reuse the registered colours without touching the file again.
+  if (!registered_ || registeredFrom_ != path) {
+    ++reads_;
+    auto style = readStyleFile(path);
+    if (!style) return false;
+    if (!registered_ || registered_->name != style->name) registered_ = std::move(style);
+    registeredFrom_ = path;
+  }
+
+  if (!systemSaved_) {
+    systemStyle_ = QApplication::style()->name();
+    systemPalette_ = QApplication::palette();
+    systemSaved_ = true;
+  }
+  if (!QApplication::setStyle(QStringLiteral("Fusion"))) return false;
+  QApplication::setPalette(buildPalette(*registered_));
+  active_ = registered_;
+  return true;
+}
+
+void ThemeManager::activateSystem() {
+  if (!active_) return;
+  active_.reset();
+  if (!systemSaved_) return;
+  QApplication::setStyle(systemStyle_);
+  QApplication::setPalette(systemPalette_);
+}
+
+}  // namespace halvane

@@ -1,0 +1,394 @@
+// The main window on the offscreen platform: settings round trips, the
+// remembered password, and the file list.
+#include "add_files_dialog.h"
+#include "app_paths.h"
+#include "file_dialog.h"
+#include "glass_button.h"
+#include "ini_store.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "password_codec.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace halvane;
+
+namespace {
+
+// A secret store shared by the windows of one test, as the desktop's would be.
+class SharedStore : public SecretStore {
+ public:
+  explicit SharedStore(MemorySecretStore* real) : real_(real) {}
+  bool store(const QString& s) override { return real_->store(s); }
+  std::optional<QString> read() override { return real_->read(); }
+  bool remove() override { return real_->remove(); }
+
+ private:
+  MemorySecretStore* real_;
+};
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& text) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(text);
+}
+
+void makeFile(const QString& path, qint64 size) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(size, 'x'));
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> appData_;
+  std::unique_ptr<QTemporaryDir> files_;
+  MemorySecretStore store_;
+
+  std::unique_ptr<Tfrm_Main> window() { return std::make_unique<Tfrm_Main>(std::make_unique<SharedStore>(&store_)); }
+  QString ini() const { return settingsFile(); }
+  QString file(const QString& name) const { return files_->filePath(name); }
+
+ private slots:
+  void init() {
+    appData_ = std::make_unique<QTemporaryDir>();
+    files_ = std::make_unique<QTemporaryDir>();
+    qputenv("APPDATA", appData_->path().toUtf8());
+    store_ = MemorySecretStore();
+    MessageBox::setTestMode(true);
+    MessageBox::clearHistory();
+    FileDialog::setTestMode(true);
+    FileDialog::reset();
+  }
+
+  void firstStartUsesDefaultsAndCreatesTheFolder() {
+    QVERIFY(!QFileInfo::exists(settingsFolder()));
+    auto w = window();
+    QVERIFY(QFileInfo(settingsFolder()).isDir());
+    QVERIFY(!QFileInfo::exists(ini()));
+    QCOMPARE(w->pc_Layout->currentIndex(), 0);
+    QVERIFY(w->radio_Select->isChecked());
+    QVERIFY(w->chk_Hex->isChecked());
+    QVERIFY(w->chk_Backup->isChecked());
+    QVERIFY(!w->chk_Remember->isChecked());
+    QVERIFY(w->CheckforUpdateonStartup1->isChecked());
+    QVERIFY(w->txt_PWD->text().isEmpty());
+    QCOMPARE(w->cb_Algorithm->currentIndex(), 0);
+    QVERIFY(w->pnl_Hash->isHidden());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(w->width(), std::max(300, screen.width() - screen.width() / 2));
+    QCOMPARE(w->height(), std::max(200, screen.height() - screen.height() / 3));
+  }
+
+  void savedKeysFollowTheirOrderAndKeepOtherWriters() {
+    QDir().mkpath(settingsFolder());
+    writeAll(ini(), "; written by hand\r\n[Settings]\r\nPath=0\r\nSHA512=1\r\nUnknown=yes\r\n[Other]\r\nx=1\r\n");
+    {
+      auto w = window();
+      w->close();
+    }
+    const QByteArray text = readAll(ini());
+    QVERIFY(text.startsWith("; written by hand\r\n[Settings]\r\nPath=0\r\nSHA512=1\r\nUnknown=yes\r\n"));
+    QVERIFY(text.contains("[Other]\r\nx=1\r\n"));
+    const char* order[] = {"SavePwd=", "Password=", "AddPath=", "View=", "Update=", "Layout=", "TextWidth=",
+                           "Column1=", "Column2=", "Column3=", "Column4=", "Column5=", "Algorithm=", "Select=",
+                           "Backup=", "Hex=", "Scrollbar=", "Length=", "Dark=", "Checksum="};
+    qsizetype at = 0;
+    for (const char* key : order) {
+      qsizetype found = text.indexOf(key, at);
+      QVERIFY2(found > at, key);
+      at = found;
+    }
+    QVERIFY(!text.contains("[Form]"));
+  }
+
+  void algorithmChoiceTakesEffectAfterRestart() {
+    {
+      auto w = window();
+      w->cb_Algorithm->setCurrentIndex(1);  // Blowfish
+      QCOMPARE(w->int_Algorithm, 0);        // the batch still uses what was loaded
+      w->close();
+    }
+    auto w = window();
+    QCOMPARE(w->int_Algorithm, 1);
+    QCOMPARE(w->cb_Algorithm->currentText(), QStringLiteral("Blowfish"));
+  }
+
+  void layoutAndChecksumPanelAreRestored() {
+    QDir().mkpath(settingsFolder());
+    writeAll(ini(), "[Settings]\nLayout=1\nChecksum=1\n");
+    auto w = window();
+    QCOMPARE(w->pc_Layout->currentIndex(), 1);
+    QVERIFY(!w->pnl_Hash->isHidden());
+    QVERIFY(!w->btn_Checksum->isChecked());  // pressed only when the Files tab is showing
+    QVERIFY(!w->btn_ChecksumText->isChecked());
+  }
+
+  void settingsTabIsNotReopened() {
+    {
+      auto w = window();
+      w->pc_Layout->setCurrentIndex(2);
+      w->close();
+    }
+    IniStore saved;
+    QVERIFY(saved.load(ini()));
+    QCOMPARE(saved.readInt(QStringLiteral("Settings"), QStringLiteral("Layout"), -1), 2);
+    auto w = window();
+    QCOMPARE(w->pc_Layout->currentIndex(), 0);
+  }
+
+  void rememberedPasswordLivesInTheSecretStore() {
+    {
+      auto w = window();
+      w->txt_PWD->setText(QStringLiteral("abc"));
+      w->txt_Confirm->setText(QStringLiteral("abc"));
+      w->chk_Remember->setChecked(true);
+      w->close();
+    }
+    IniStore saved;
+    QVERIFY(saved.load(ini()));
+    QCOMPARE(saved.readString(QStringLiteral("Settings"), QStringLiteral("SavePwd")), QStringLiteral("1"));
+    QCOMPARE(saved.readString(QStringLiteral("Settings"), QStringLiteral("Length")), QStringLiteral("3"));
+    QVERIFY(saved.contains(QStringLiteral("Settings"), QStringLiteral("Password")));
+    QVERIFY(saved.readString(QStringLiteral("Settings"), QStringLiteral("Password")).isEmpty());
+    QVERIFY(!readAll(ini()).contains("abc"));
+    QCOMPARE(store_.read().value_or(QString()), QStringLiteral("abc"));
+    {
+      auto w = window();
+      QCOMPARE(w->txt_PWD->text(), QStringLiteral("abc"));
+      QCOMPARE(w->txt_Confirm->text(), QStringLiteral("abc"));
+      w->chk_Remember->setChecked(false);
+      w->close();
+    }
+    QVERIFY(!store_.read().has_value());
+    IniStore after;
+    QVERIFY(after.load(ini()));
+    QCOMPARE(after.readString(QStringLiteral("Settings"), QStringLiteral("SavePwd")), QStringLiteral("0"));
+    QCOMPARE(after.readString(QStringLiteral("Settings"), QStringLiteral("Length")), QStringLiteral("3"));
+    QVERIFY(MessageBox::history().empty());
+  }
+
+  void withoutASecretStoreThePasswordIsNotRememberedAndTheUserIsToldOnce() {
+    store_.setAvailable(false);
+    auto w = window();
+    w->txt_PWD->setText(QStringLiteral("secret"));
+    w->chk_Remember->setChecked(true);
+    w->SaveSettings();
+    w->SaveSettings();
+    QCOMPARE(MessageBox::history().size(), size_t{1});
+    QCOMPARE(MessageBox::history().front().title, QStringLiteral("Warning"));
+    QCOMPARE(MessageBox::history().front().icon, QMessageBox::Warning);
+    QVERIFY(!readAll(ini()).contains("secret"));
+    w.reset();
+    MessageBox::clearHistory();
+  }
+
+  void anOldScrambledPasswordMovesToTheSecretStore() {
+    QDir().mkpath(settingsFolder());
+    const QString old = EncodePassword(QStringLiteral("päss"), 4);
+    writeAll(ini(), "[Settings]\nSavePwd=1\nLength=4\nPassword=" + old.toLatin1() + "\n");
+    {
+      auto w = window();
+      QCOMPARE(w->txt_PWD->text(), QStringLiteral("päss"));
+      QCOMPARE(w->txt_Confirm->text(), QStringLiteral("päss"));
+      w->close();
+    }
+    QCOMPARE(store_.read().value_or(QString()), QStringLiteral("päss"));
+    IniStore saved;
+    QVERIFY(saved.load(ini()));
+    QVERIFY(saved.readString(QStringLiteral("Settings"), QStringLiteral("Password")).isEmpty());
+  }
+
+  void restoreDefaultSettingsDeletesTheFileAndReloads() {
+    QDir().mkpath(settingsFolder());
+    writeAll(ini(), "[Settings]\nAlgorithm=3\nLayout=1\nHex=0\nSelect=0\nSavePwd=1\n");
+    auto w = window();
+    QCOMPARE(w->cb_Algorithm->currentIndex(), 3);
+    w->txt_PWD->setText(QStringLiteral("kept"));
+    w->Restoredefaultsettings1Click();
+    QVERIFY(!QFileInfo::exists(ini()));
+    QCOMPARE(w->cb_Algorithm->currentIndex(), 0);
+    QCOMPARE(w->int_Algorithm, 0);
+    QVERIFY(w->bool_Hex);
+    QVERIFY(w->radio_Select->isChecked());
+    QCOMPARE(w->pc_Layout->currentIndex(), 0);
+    QVERIFY(!w->chk_Remember->isChecked());
+    QCOMPARE(w->txt_PWD->text(), QStringLiteral("kept"));
+  }
+
+  void helpOpensTheManualOrSaysItIsMissing() {
+    static QStringList opened;
+    opened.clear();
+    Tfrm_Main::setOpener([](const QString& path) {
+      opened << path;
+      return true;
+    });
+    auto w = window();
+    const QString manual = file(QStringLiteral("Halvane.html"));
+    makeFile(manual, 10);
+    Tfrm_Main::setHelpFile(manual);
+    w->Help2Click();
+    QCOMPARE(opened, QStringList{manual});
+    QVERIFY(MessageBox::history().empty());
+
+    Tfrm_Main::setHelpFile(file(QStringLiteral("missing.html")));
+    w->Help2Click();
+    Tfrm_Main::setHelpFile({});
+    Tfrm_Main::setOpener(nullptr);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(MessageBox::history().size(), size_t{1});
+    QCOMPARE(MessageBox::history().back().text,
+             QStringLiteral("The help file is not found. Please re-install the program."));
+    QCOMPARE(MessageBox::history().back().title, QStringLiteral("Warning"));
+    QCOMPARE(MessageBox::history().back().icon, QMessageBox::Warning);
+  }
+
+  // --- file list ---
+
+  void duplicatesAndCaseVariantsOfPaths() {
+    makeFile(file(QStringLiteral("a.txt")), 1);
+    makeFile(file(QStringLiteral("A.txt")), 2);
+    auto w = window();
+    w->drop_List = {file(QStringLiteral("a.txt")), file(QStringLiteral("a.txt")), file(QStringLiteral("nothing"))};
+    w->AddFiles();
+    QCOMPARE(w->fileModel()->count(), 1);
+    w->drop_List = {file(QStringLiteral("a.txt")), file(QStringLiteral("A.txt"))};
+    w->AddFiles();
+    QCOMPARE(w->fileModel()->count(), 2);
+    QVERIFY(w->drop_List.isEmpty());
+    QCOMPARE(w->lbl_Files->text(), QStringLiteral("Files: 2"));
+  }
+
+  void foldersComeFirstInEverySortAndSizesSortAsNumbers() {
+    makeFile(file(QStringLiteral("b9.bin")), 9);
+    makeFile(file(QStringLiteral("a100.txt")), 100);
+    makeFile(file(QStringLiteral("c10.dat")), 10);
+    QDir(files_->path()).mkdir(QStringLiteral("zfolder"));
+    auto w = window();
+    w->show();
+    w->drop_List = {file(QStringLiteral("b9.bin")), file(QStringLiteral("a100.txt")), file(QStringLiteral("c10.dat")),
+                    file(QStringLiteral("zfolder"))};
+    w->AddFiles();
+    FileListModel* m = w->fileModel();
+    for (int column = 0; column < 5; ++column) {
+      for (int click = 0; click < 2; ++click) {
+        w->lw_FilesColumnClick(column);
+        QVERIFY2(m->row(0).folder, qPrintable(QStringLiteral("column %1").arg(column)));
+        QCOMPARE(m->row(0).sizeText, QStringLiteral("<Folder>"));
+      }
+    }
+    w->lw_FilesColumnClick(1);  // from another column: ascending
+    // The mark points up for ascending (Qt draws its descending order that way).
+    QCOMPARE(w->lw_Files->header()->sortIndicatorSection(), 1);
+    QCOMPARE(w->lw_Files->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(m->row(1).size, 9);
+    QCOMPARE(m->row(2).size, 10);
+    QCOMPARE(m->row(3).size, 100);
+    w->lw_FilesColumnClick(1);
+    QCOMPARE(w->lw_Files->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(m->row(1).size, 100);
+    QCOMPARE(m->row(3).size, 9);
+  }
+
+  void removingThreeOfFiveKeepsTheOthersInOrder() {
+    QStringList paths;
+    for (int i = 0; i < 5; ++i) {
+      paths << file(QStringLiteral("f%1.txt").arg(i));
+      makeFile(paths.back(), i);
+    }
+    auto w = window();
+    w->drop_List = paths;
+    w->AddFiles();
+    auto* sel = w->lw_Files->selectionModel();
+    for (int r : {0, 2, 4})
+      sel->select(w->fileModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(w->btn_Remove->isEnabled());
+    w->btn_RemoveClick();
+    QCOMPARE(w->fileModel()->count(), 2);
+    QCOMPARE(w->fileModel()->row(0).caption, QStringLiteral("f1.txt"));
+    QCOMPARE(w->fileModel()->row(1).caption, QStringLiteral("f3.txt"));
+    QCOMPARE(w->lbl_Files->text(), QStringLiteral("Files: 2"));
+    QVERIFY(!w->btn_Remove->isEnabled());
+    w->btn_ClearClick();
+    QCOMPARE(w->lbl_Files->text(), QStringLiteral("Files: 0"));
+  }
+
+  void contextMenuStatesOnAnEmptyList() {
+    auto w = window();
+    QGuiApplication::clipboard()->clear();
+    w->PopupMenu1Popup();
+    QVERIFY(!w->Encrypt2->isEnabled());
+    QVERIFY(!w->Decrypt2->isEnabled());
+    QVERIFY(!w->Remove2->isEnabled());
+    QVERIFY(!w->Properties2->isEnabled());
+    QVERIFY(!w->SelectAll3->isEnabled());
+    QVERIFY(w->AddFiles2->isEnabled());
+    QVERIFY(!w->Paste3->isEnabled());
+
+    makeFile(file(QStringLiteral("copied.txt")), 3);
+    auto* mime = new QMimeData;  // the clipboard takes ownership
+    mime->setData(QStringLiteral("x-special/gnome-copied-files"),
+                  "copy\n" + QUrl::fromLocalFile(file(QStringLiteral("copied.txt"))).toEncoded());
+    QGuiApplication::clipboard()->setMimeData(mime);
+    w->PopupMenu1Popup();
+    QVERIFY(w->Paste3->isEnabled());
+    w->Paste1Click();
+    QCOMPARE(w->fileModel()->count(), 1);
+    QCOMPARE(w->fileModel()->row(0).path, file(QStringLiteral("copied.txt")));
+  }
+
+  void addFilesDialogRemembersItsFolderAndView() {
+    QDir(files_->path()).mkdir(QStringLiteral("sub"));
+    makeFile(file(QStringLiteral("sub/one.txt")), 1);
+    const QString folder = file(QStringLiteral("sub"));
+    {
+      auto w = window();
+      Tfrm_AddFiles dialog(w.get());
+      dialog.setFolder(folder);
+      dialog.cb_View->setCurrentIndex(2);  // Details
+      dialog.reject();
+      QCOMPARE(w->str_AddPath, folder);
+      QCOMPARE(w->int_AddView, 0);
+      w->close();
+    }
+    auto w = window();
+    QCOMPARE(w->str_AddPath, folder);
+    QCOMPARE(w->int_AddView, 0);
+    Tfrm_AddFiles dialog(w.get());
+    QCOMPARE(dialog.currentFolder(), folder);
+    QCOMPARE(dialog.cb_View->currentText(), QStringLiteral("Details"));
+    QCOMPARE(dialog.lbl_Status->text(), folder);
+
+    // A folder that no longer exists opens at the desktop.
+    QDir(folder).removeRecursively();
+    Tfrm_AddFiles again(w.get());
+    QCOMPARE(again.currentFolder(), QDir::cleanPath(Tfrm_AddFiles::desktopFolder()));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "app_main_test.moc"
