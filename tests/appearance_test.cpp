@@ -72,6 +72,8 @@ class AppearanceTest : public QObject {
     QCOMPARE(style->buttonFocused, QColor(0x5c, 0x8f, 0xc7));
     QCOMPARE(style->buttonPressed, QColor(0x2c, 0x3d, 0x52));
 
+    QVERIFY(!readStyleFile(dir_.filePath(QStringLiteral("no-such.vsf"))));
+
     // The file shipped beside the program is a valid style file.
     QVERIFY(readStyleFile(QStringLiteral(HALVANE_SOURCE_DIR "/src/app/resources/Dark.vsf")));
   }
@@ -92,7 +94,6 @@ class AppearanceTest : public QObject {
   void styleFileRejected() {
     QFETCH(QByteArray, content);
     QVERIFY(!readStyleFile(writeFile(dir_, QStringLiteral("bad.vsf"), content)));
-    QVERIFY(!readStyleFile(dir_.filePath(QStringLiteral("no-such.vsf"))));
   }
 
   // Ticking, clearing and ticking again reads the file once; clearing brings
@@ -131,7 +132,7 @@ class AppearanceTest : public QObject {
   void darkThemeNotApplied() {
     QFETCH(bool, fileExists);
     auto& theme = ThemeManager::instance();
-    const QString path = fileExists ? writeFile(dir_, QStringLiteral("broken/Dark.vsf").replace(u'/', u'_'), "HalvaneStyle 1\n")
+    const QString path = fileExists ? writeFile(dir_, QStringLiteral("broken.vsf"), "HalvaneStyle 1\n")
                                     : dir_.filePath(QStringLiteral("absent/Dark.vsf"));
     theme.setStyleFilePath(path);
     const QPalette before = QApplication::palette();

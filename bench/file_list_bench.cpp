@@ -1,0 +1,53 @@
+// Time to add and sort a drop of many files in the main window's list
+// (offscreen). Target: 100 000 files added and sorted in under 3 seconds.
+//   build/bin/file_list_bench [COUNT]
+#include "main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+  QTemporaryDir files;
+  QTemporaryDir settings;
+  qputenv("APPDATA", settings.path().toUtf8());
+  QStringList paths;
+  paths.reserve(count);
+  const QString kinds[] = {QStringLiteral("txt"), QStringLiteral("pdf"), QStringLiteral("jpg"), QStringLiteral("bin"),
+                           QStringLiteral("docx")};
+  for (int i = 0; i < count; ++i) {
+    const QString path = files.filePath(QStringLiteral("file%1.%2").arg(i).arg(kinds[i % 5]));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return 1;
+    f.write(QByteArray(i % 1000, 'x'));
+    paths << path;
+  }
+  halvane::Tfrm_Main window(std::make_unique<halvane::MemorySecretStore>());
+  window.show();
+  QCoreApplication::processEvents();
+
+  QElapsedTimer timer;
+  timer.start();
+  window.drop_List = paths;
+  window.AddFiles();
+  QCoreApplication::processEvents();
+  const double add = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  timer.restart();
+  window.lw_FilesColumnClick(1);
+  QCoreApplication::processEvents();
+  const double sort = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  timer.restart();
+  window.drop_List = paths;  // all listed already
+  window.AddFiles();
+  const double again = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  std::printf("%d files: added and sorted in %.2f s (target < 3 s); re-sort by size %.2f s; "
+              "dropping them again %.2f s; rows %d\n",
+              count, add, sort, again, window.fileModel()->count());
+  return 0;
+}
