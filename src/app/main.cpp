@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Halvane"));
   QApplication::setOrganizationName(QStringLiteral("Morvessa"));
-  QApplication::setWindowIcon(QIcon(halvane::productPicture(false)));
+  QApplication::setWindowIcon(halvane::applicationIcon());
   halvane::Tfrm_Main window;
   window.show();
   return QApplication::exec();

@@ -501,9 +501,8 @@ void Tfrm_Main::buildMenus() {
 QList<TGlassButton*> Tfrm_Main::glassButtons() const { return findChildren<TGlassButton*>(); }
 
 void Tfrm_Main::buildPictures() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  double dpi = screen ? screen->logicalDotsPerInch() * screen->devicePixelRatio() : 96.0;
-  const int size = dpi > 150 ? 40 : 20;
+  const int size = screenPixelsPerInch() > 150 ? 40 : 20;
+  const int offset = (btn_Add->height() - size) / 2;
   const std::pair<TGlassButton*, int> pictures[] = {
       {btn_Encrypt, picPadlock},       {btn_Decrypt, picKey},          {btn_Add, picAdd},
       {btn_Paste, picClipboard},       {btn_Checksum, picCalc},        {btn_Remove, picDelete},
@@ -514,6 +513,7 @@ void Tfrm_Main::buildPictures() {
   for (const auto& [button, index] : pictures) {
     button->setIcon(QIcon(picture(index, size)));
     button->setIconSize(QSize(size, size));
+    button->SetPictureOffset(offset);
   }
 }
 
