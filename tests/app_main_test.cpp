@@ -192,6 +192,30 @@ class MainWindowTest : public QObject {
     QVERIFY(MessageBox::history().empty());
   }
 
+  // Through the desktop's real secret store: runs under a private session bus
+  // with an unlocked keyring (see tests/CMakeLists.txt), skipped elsewhere.
+  void rememberedPasswordRoundTripThroughTheDesktopStore() {
+    if (qEnvironmentVariableIsEmpty("HALVANE_REAL_KEYRING")) QSKIP("needs a session bus with a keyring");
+    const QString service = QStringLiteral("Halvane test %1").arg(QCoreApplication::applicationPid());
+    {
+      Tfrm_Main w(makeKeychainStore(service));
+      w.txt_PWD->setText(QStringLiteral("pässwörd"));
+      w.chk_Remember->setChecked(true);
+      w.close();
+    }
+    QVERIFY(!readAll(ini()).contains(QStringLiteral("pässwörd").toUtf8()));
+    QCOMPARE(makeKeychainStore(service)->read().value_or(QString()), QStringLiteral("pässwörd"));
+    {
+      Tfrm_Main w(makeKeychainStore(service));
+      QCOMPARE(w.txt_PWD->text(), QStringLiteral("pässwörd"));
+      QCOMPARE(w.txt_Confirm->text(), QStringLiteral("pässwörd"));
+      w.Restoredefaultsettings1Click();  // "Remember password" is cleared ...
+      w.close();                         // ... so the saved state removes it
+    }
+    QVERIFY(!makeKeychainStore(service)->read().has_value());
+    QVERIFY(MessageBox::history().empty());
+  }
+
   void withoutASecretStoreThePasswordIsNotRememberedAndTheUserIsToldOnce() {
     store_.setAvailable(false);
     auto w = window();
@@ -280,6 +304,21 @@ class MainWindowTest : public QObject {
     w->AddFiles();
     QCOMPARE(w->fileModel()->count(), 2);
     QVERIFY(w->drop_List.isEmpty());
+    QCOMPARE(w->lbl_Files->text(), QStringLiteral("Files: 2"));
+  }
+
+  void droppedFilesAndFoldersAreAdded() {
+    makeFile(file(QStringLiteral("dropped.txt")), 5);
+    QDir(files_->path()).mkdir(QStringLiteral("dropped folder"));
+    auto w = window();
+    w->show();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(file(QStringLiteral("dropped.txt"))),
+                  QUrl::fromLocalFile(file(QStringLiteral("dropped folder")))});
+    QVERIFY(w->lw_Files->acceptDrop(&mime));
+    QCOMPARE(w->fileModel()->count(), 2);
+    QVERIFY(w->fileModel()->row(0).folder);
+    QCOMPARE(w->fileModel()->row(1).caption, QStringLiteral("dropped.txt"));
     QCOMPARE(w->lbl_Files->text(), QStringLiteral("Files: 2"));
   }
 

@@ -137,6 +137,7 @@ void FileListModel::sort(SortColumn column, bool descending) {
 
 FileListView::FileListView(QWidget* parent) : QTreeView(parent) {
   setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
   setDropIndicatorShown(false);
   setDragDropMode(QAbstractItemView::DropOnly);
 }
@@ -152,13 +153,15 @@ void FileListView::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void FileListView::dropEvent(QDropEvent* event) {
-  QStringList paths = localPathsOf(event->mimeData());
-  if (paths.isEmpty()) {
-    event->ignore();
-    return;
-  }
-  event->acceptProposedAction();
+  if (acceptDrop(event->mimeData())) event->acceptProposedAction();
+  else event->ignore();
+}
+
+bool FileListView::acceptDrop(const QMimeData* mime) {
+  QStringList paths = localPathsOf(mime);
+  if (paths.isEmpty()) return false;
   emit filesDropped(paths);
+  return true;
 }
 
 QStringList localPathsOf(const QMimeData* mime) {

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTreeView>
 
+class QMimeData;
+
 namespace halvane {
 
 class FileListModel : public QAbstractTableModel {
@@ -56,6 +58,8 @@ class FileListView : public QTreeView {
   Q_OBJECT
  public:
   explicit FileListView(QWidget* parent = nullptr);
+  // What a drop of this data does: the local paths in it, if any, are announced.
+  bool acceptDrop(const QMimeData* mime);
 
  signals:
   void filesDropped(const QStringList& paths);
@@ -68,6 +72,6 @@ class FileListView : public QTreeView {
 
 // Local paths on a clipboard or in a drop: file URLs, and the list that
 // GNOME-style file managers write as x-special/gnome-copied-files.
-QStringList localPathsOf(const class QMimeData* mime);
+QStringList localPathsOf(const QMimeData* mime);
 
 }  // namespace halvane

@@ -50,27 +50,20 @@ QString g_helpFile;
 
 constexpr int kToolBarHeight = 34;
 
-QFrame* separator(QWidget* parent) {
-  auto* line = new QFrame(parent);
-  line->setFixedWidth(1);
-  line->setFrameShape(QFrame::NoFrame);
-  line->setAutoFillBackground(true);
-  QPalette p = line->palette();
-  p.setColor(QPalette::Window, QColor(226, 227, 228));
-  line->setPalette(p);
-  return line;
+// A thin coloured line: between button groups, or under a tool bar.
+QFrame* line(QWidget* parent, bool vertical, const QColor& colour) {
+  auto* l = new QFrame(parent);
+  if (vertical) l->setFixedWidth(1);
+  else l->setFixedHeight(1);
+  l->setFrameShape(QFrame::NoFrame);
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, colour);
+  l->setPalette(p);
+  return l;
 }
-
-QFrame* underline(QWidget* parent) {
-  auto* line = new QFrame(parent);
-  line->setFixedHeight(1);
-  line->setFrameShape(QFrame::NoFrame);
-  line->setAutoFillBackground(true);
-  QPalette p = line->palette();
-  p.setColor(QPalette::Window, QColor(217, 217, 217));
-  line->setPalette(p);
-  return line;
-}
+QFrame* separator(QWidget* parent) { return line(parent, true, QColor(226, 227, 228)); }
+QFrame* underline(QWidget* parent) { return line(parent, false, QColor(217, 217, 217)); }
 
 // A tool bar button; the caption may be empty.
 TGlassButton* toolButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {

@@ -627,30 +627,4 @@ class CipherEngine final : public EngineBase {
 
 }  // namespace halvane::engine
 
-using halvane::engine::Boundary;
-using halvane::engine::CipherEngine;
-
-extern "C" {
-
-void* HalvaneEngine_Cipher_Create(HalvaneEngineEventSink sink, void* user_data, void* /*reserved*/) {
-  return Boundary<CipherEngine>::create(sink, user_data);
-}
-int HalvaneEngine_Cipher_Destroy(void* handle) { return Boundary<CipherEngine>::destroy(handle); }
-int HalvaneEngine_Cipher_Set(void* handle, int index, int element, const void* value, int length) {
-  return Boundary<CipherEngine>::set(handle, index, element, value, length);
-}
-void* HalvaneEngine_Cipher_Get(void* handle, int index, int element, int* length) {
-  return Boundary<CipherEngine>::get(handle, index, element, length);
-}
-int HalvaneEngine_Cipher_Do(void* handle, int method_id, int arg_count, void** args, int* arg_lengths) {
-  return Boundary<CipherEngine>::doMethod(handle, method_id, arg_count, args, arg_lengths);
-}
-const char* HalvaneEngine_Cipher_GetLastError(void* handle) { return Boundary<CipherEngine>::lastError(handle); }
-int HalvaneEngine_Cipher_GetLastErrorCode(void* handle) { return Boundary<CipherEngine>::lastErrorCode(handle); }
-int HalvaneEngine_Cipher_CheckIndex(void* handle, int index, int element) {
-  return Boundary<CipherEngine>::checkIndex(handle, index, element);
-}
-int HalvaneEngine_Cipher_StaticInit(void* /*module_instance*/) { return 0; }
-int HalvaneEngine_Cipher_StaticDestroy(void) { return 0; }
-
-}  // extern "C"
+HALVANE_DEFINE_ENTRY_POINTS(Cipher, halvane::engine::CipherEngine)

@@ -307,30 +307,4 @@ class HashEngine final : public EngineBase {
 
 }  // namespace halvane::engine
 
-using halvane::engine::Boundary;
-using halvane::engine::HashEngine;
-
-extern "C" {
-
-void* HalvaneEngine_Hash_Create(HalvaneEngineEventSink sink, void* user_data, void* /*reserved*/) {
-  return Boundary<HashEngine>::create(sink, user_data);
-}
-int HalvaneEngine_Hash_Destroy(void* handle) { return Boundary<HashEngine>::destroy(handle); }
-int HalvaneEngine_Hash_Set(void* handle, int index, int element, const void* value, int length) {
-  return Boundary<HashEngine>::set(handle, index, element, value, length);
-}
-void* HalvaneEngine_Hash_Get(void* handle, int index, int element, int* length) {
-  return Boundary<HashEngine>::get(handle, index, element, length);
-}
-int HalvaneEngine_Hash_Do(void* handle, int method_id, int arg_count, void** args, int* arg_lengths) {
-  return Boundary<HashEngine>::doMethod(handle, method_id, arg_count, args, arg_lengths);
-}
-const char* HalvaneEngine_Hash_GetLastError(void* handle) { return Boundary<HashEngine>::lastError(handle); }
-int HalvaneEngine_Hash_GetLastErrorCode(void* handle) { return Boundary<HashEngine>::lastErrorCode(handle); }
-int HalvaneEngine_Hash_CheckIndex(void* handle, int index, int element) {
-  return Boundary<HashEngine>::checkIndex(handle, index, element);
-}
-int HalvaneEngine_Hash_StaticInit(void* /*module_instance*/) { return 0; }
-int HalvaneEngine_Hash_StaticDestroy(void) { return 0; }
-
-}  // extern "C"
+HALVANE_DEFINE_ENTRY_POINTS(Hash, halvane::engine::HashEngine)
