@@ -2,10 +2,12 @@
 
 #include "about_dialog.h"
 #include "add_files_dialog.h"
+#include "file_dialog.h"
 #include "app_paths.h"
 #include "glass_button.h"
 #include "message_box.h"
 #include "pictures.h"
+#include "process_dialog.h"
 #include "properties_dialog.h"
 #include "settings.h"
 #include "theme.h"
@@ -244,6 +246,10 @@ QWidget* Tfrm_Main::buildFilesTab() {
   connect(Remove2, &QAction::triggered, this, &Tfrm_Main::btn_RemoveClick);
   connect(Properties2, &QAction::triggered, this, &Tfrm_Main::Properties1Click);
 
+  connect(btn_Encrypt, &QToolButton::clicked, this, &Tfrm_Main::btn_EncryptClick);
+  connect(btn_Decrypt, &QToolButton::clicked, this, &Tfrm_Main::btn_DecryptClick);
+  connect(Encrypt2, &QAction::triggered, this, &Tfrm_Main::btn_EncryptClick);
+  connect(Decrypt2, &QAction::triggered, this, &Tfrm_Main::btn_DecryptClick);
   connect(btn_Add, &QToolButton::clicked, this, &Tfrm_Main::btn_AddClick);
   connect(btn_Paste, &QToolButton::clicked, this, &Tfrm_Main::Paste1Click);
   connect(btn_Remove, &QToolButton::clicked, this, &Tfrm_Main::btn_RemoveClick);
@@ -481,6 +487,13 @@ void Tfrm_Main::buildMenus() {
   help->addAction(About1);
 
   connect(New1, &QAction::triggered, this, &Tfrm_Main::btn_ClearClick);
+  // The File menu's two commands follow the last Files or Text tab shown.
+  connect(EncryptText1, &QAction::triggered, this, [this] {
+    if (filesCommandsActive_) btn_EncryptClick();
+  });
+  connect(DecryptText1, &QAction::triggered, this, [this] {
+    if (filesCommandsActive_) btn_DecryptClick();
+  });
   connect(Restoredefaultsettings1, &QAction::triggered, this, &Tfrm_Main::Restoredefaultsettings1Click);
   connect(Exit1, &QAction::triggered, this, &Tfrm_Main::Exit1Click);
   connect(Paste1, &QAction::triggered, this, &Tfrm_Main::Paste2Click);
@@ -745,6 +758,53 @@ void Tfrm_Main::SetSortArrow(int column, bool descending) {
 
 QString Tfrm_Main::MrsGetFileType(const QString& strFilename, bool Folder) const {
   return typeNameFor(strFilename, Folder);
+}
+
+namespace {
+// Blanks and control characters off both ends, as the password checks compare.
+QString trimControls(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text.at(begin).unicode() <= 0x20) ++begin;
+  while (end > begin && text.at(end - 1).unicode() <= 0x20) --end;
+  return text.mid(begin, end - begin);
+}
+}  // namespace
+
+void Tfrm_Main::startBatch(bool encrypt) {
+  if (model_->count() == 0) {
+    drop_List = FileDialog::getOpenFileNames(this, QStringLiteral("Open"), {}, QStringLiteral("All Files (*)"));
+    if (!drop_List.isEmpty()) AddFiles();
+    drop_List.clear();
+    UpdateFileCount();
+  }
+  if (model_->count() == 0) return;
+  const QString password = trimControls(txt_PWD->text());
+  if (password.isEmpty()) {
+    MessageBox::warning(this, QStringLiteral("Please enter a password!"));
+    return;
+  }
+  if (encrypt && password != trimControls(txt_Confirm->text())) {
+    MessageBox::warning(this, QStringLiteral("Password and confirm password do not match."));
+    return;
+  }
+  Tfrm_Process::Inputs inputs;
+  if (bool_Select) {
+    QString folder = FileDialog::getExistingDirectory(this, QStringLiteral("Select output directory."));
+    if (folder.isEmpty()) return;
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    inputs.settings.outputFolder = folder;
+  }
+  inputs.settings.encrypt = encrypt;
+  inputs.settings.algorithm = int_Algorithm;
+  inputs.settings.hex = bool_Hex;
+  inputs.settings.backup = bool_Backup;
+  inputs.settings.password = txt_PWD->text();  // as typed
+  for (int r = 0; r < model_->count(); ++r) inputs.rows.push_back({model_->row(r).caption, model_->row(r).path});
+  inputs.dark = Darktheme1->isChecked();
+  if (const StyleFile* style = ThemeManager::instance().activeStyle()) inputs.darkText = style->windowText;
+  Tfrm_Process dialog(*hvCipher1, std::move(inputs), this);
+  dialog.exec();
 }
 
 void Tfrm_Main::btn_AddClick() {

@@ -152,6 +152,8 @@ class Tfrm_Main : public QMainWindow {
   QAction* About1 = nullptr;
 
   // Handlers.
+  void btn_EncryptClick() { startBatch(true); }
+  void btn_DecryptClick() { startBatch(false); }
   void btn_AddClick();
   void Paste1Click();
   void Paste2Click();
@@ -176,6 +178,7 @@ class Tfrm_Main : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void startBatch(bool encrypt);
   void buildTopPanel(QWidget* parent);
   QWidget* buildFilesTab();
   QWidget* buildTextTab();

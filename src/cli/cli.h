@@ -16,6 +16,8 @@ inline constexpr int kExitUsage = 2;   // the command line is wrong
 
 // A subcommand gets its own name in args[0] and its arguments after it.
 int runHash(std::span<char* const> args);
+// encrypt and decrypt: the file batch; args[0] tells which.
+int runCrypt(std::span<char* const> args);
 
 // Command-line text (UTF-8) as the UTF-16 text the engine components take;
 // a byte that is not valid UTF-8 becomes U+FFFD.

@@ -18,6 +18,8 @@ struct Command {
 };
 
 constexpr std::array kCommands{
+    Command{"encrypt", "encrypt files and folders with a password, as the Files tab does", &runCrypt},
+    Command{"decrypt", "decrypt files and folders encrypted by encrypt or by the window", &runCrypt},
     Command{"hash", "print checksums of files (MD5, SHA-1, SHA-2, SHA-3, HMAC and more)", &runHash},
 };
 

@@ -1,0 +1,184 @@
+#include "process_dialog.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace halvane {
+
+namespace {
+std::function<void(Tfrm_Process&)>& finishedHook() {
+  static std::function<void(Tfrm_Process&)> hook;
+  return hook;
+}
+}  // namespace
+
+// Carries the worker's reports to the dialog: each becomes a queued call on
+// the UI thread, so they arrive in the order the worker made them.
+class Tfrm_Process::Sink : public BatchSink {
+ public:
+  explicit Sink(Tfrm_Process* dialog) : dialog_(dialog) {}
+  void log(const QString& line, LogStyle style) override {
+    post([line, style](Tfrm_Process& d) { d.AddToLog(line, style); });
+  }
+  void status(const QString& stem) override {
+    post([stem](Tfrm_Process& d) { d.str_Main = stem; });
+  }
+  void progress(int percent) override {
+    post([percent](Tfrm_Process& d) {
+      d.lbl_Count->setText(QStringLiteral("%1 %2%").arg(d.str_Main).arg(percent));
+    });
+  }
+
+ private:
+  template <class F>
+  void post(F&& f) {
+    QPointer<Tfrm_Process> target(dialog_);
+    QMetaObject::invokeMethod(
+        dialog_, [target, f = std::forward<F>(f)] {
+          if (target) f(*target);
+        },
+        Qt::QueuedConnection);
+  }
+  Tfrm_Process* dialog_;
+};
+
+void Tfrm_Process::setOnFinished(std::function<void(Tfrm_Process&)> hook) { finishedHook() = std::move(hook); }
+
+QString totalTimeText(int seconds) {
+  return QStringLiteral("Total time: %1:%2")
+      .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+Tfrm_Process::Tfrm_Process(ThvCipher& cipher, Inputs inputs, QWidget* owner)
+    : QDialog(owner), cipher_(cipher), inputs_(std::move(inputs)) {
+  setObjectName(QStringLiteral("frm_Process"));
+  setWindowTitle(QStringLiteral("Process"));
+  // A fixed dialog without a close box: it closes through OK once the batch has ended.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(470, 363);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 8);
+  lbl_Count = new QLabel(QStringLiteral("Processing files, please wait..."), this);
+  lbl_Count->setObjectName(QStringLiteral("lbl_Count"));
+  lbl_Count->setFixedHeight(28);
+  lbl_Count->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+  QFont bold = lbl_Count->font();
+  bold.setBold(true);
+  lbl_Count->setFont(bold);
+  lbl_Time = new QLabel(QStringLiteral("Total time: 00:00"), this);
+  lbl_Time->setObjectName(QStringLiteral("lbl_Time"));
+  lbl_Time->setAlignment(Qt::AlignCenter);
+  log_Main = new QTextEdit(this);
+  log_Main->setObjectName(QStringLiteral("log_Main"));
+  log_Main->setReadOnly(true);
+  log_Main->setFrameShape(QFrame::NoFrame);
+  log_Main->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  log_Main->setLineWrapMode(QTextEdit::NoWrap);
+  btn_OK = new QPushButton(QStringLiteral("Abort"), this);
+  btn_OK->setObjectName(QStringLiteral("btn_OK"));
+  btn_OK->setDefault(true);
+  layout->addWidget(lbl_Count);
+  layout->addWidget(lbl_Time);
+  layout->addWidget(log_Main, 1);
+  layout->addWidget(btn_OK, 0, Qt::AlignHCenter);
+  Timer2 = new QTimer(this);
+  Timer2->setInterval(1000);
+  connect(Timer2, &QTimer::timeout, this, &Tfrm_Process::Timer2Timer);
+  connect(btn_OK, &QPushButton::clicked, this, &Tfrm_Process::btn_OKClick);
+  Timer2->start();
+  sink_ = std::make_unique<Sink>(this);
+}
+
+Tfrm_Process::~Tfrm_Process() {
+  // The dialog closes only after the batch has ended; a worker still running
+  // here (its owner going away) is stopped between files and waited for.
+  bool_Abort = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void Tfrm_Process::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (started_) return;
+  started_ = true;
+  seconds_ = 0;
+  str_Main = inputs_.settings.encrypt ? QStringLiteral("Encrypting...") : QStringLiteral("Decrypting...");
+  worker_ = std::thread([this] {
+    BatchRunner runner(cipher_, *sink_);
+    BatchResult result = runner.run(inputs_.rows, inputs_.settings, bool_Abort);
+    QPointer<Tfrm_Process> self(this);
+    QMetaObject::invokeMethod(
+        this, [self, result] {
+          if (!self) return;
+          self->result_ = result;
+          self->thr_Terminate();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void Tfrm_Process::thr_Terminate() {
+  if (worker_.joinable()) worker_.join();
+  btn_OK->setText(QStringLiteral("OK"));
+  tag_ = 1;
+  Timer2->stop();
+  lbl_Count->setText(QStringLiteral("Done."));
+  AddToLog(QStringLiteral("Done."), LogStyle::Final);
+  if (finishedHook()) finishedHook()(*this);
+}
+
+void Tfrm_Process::btn_OKClick() {
+  if (tag_ == 1) {
+    accept();
+    return;
+  }
+  bool_Abort = true;
+  AddToLog(QStringLiteral("Cancelling..."), LogStyle::Error);
+}
+
+void Tfrm_Process::reject() {
+  if (tag_ == 1) QDialog::reject();  // Esc after the end closes like OK
+}
+
+void Tfrm_Process::closeEvent(QCloseEvent* event) {
+  if (tag_ == 1) event->accept();
+  else event->ignore();
+}
+
+void Tfrm_Process::Timer2Timer() {
+  ++seconds_;
+  lbl_Time->setText(totalTimeText(seconds_));
+}
+
+QColor Tfrm_Process::colourOf(LogStyle style) const {
+  const bool dark = inputs_.dark;
+  switch (style) {
+    case LogStyle::Plain: return dark && inputs_.darkText.isValid() ? inputs_.darkText : QColor(0, 0, 0);
+    case LogStyle::Progress: return dark ? QColor(55, 221, 130) : QColor(0, 128, 0);
+    case LogStyle::Deleted: return QColor(128, 0, 0);
+    case LogStyle::Error: return dark ? QColor(228, 97, 97) : QColor(255, 0, 0);
+    case LogStyle::Final: return dark ? QColor(98, 162, 228) : QColor(0, 0, 255);
+  }
+  return QColor(0, 0, 0);
+}
+
+void Tfrm_Process::AddToLog(const QString& line, LogStyle style) {
+  const QColor colour = colourOf(style);
+  lines_.append({line, colour});
+  QTextCursor cursor(log_Main->document());
+  cursor.movePosition(QTextCursor::End);
+  if (!log_Main->document()->isEmpty() || lines_.size() > 1) cursor.insertBlock();
+  QTextCharFormat format;
+  format.setForeground(colour);
+  cursor.insertText(line, format);
+  log_Main->verticalScrollBar()->setValue(log_Main->verticalScrollBar()->maximum());
+}
+
+}  // namespace halvane

@@ -1,0 +1,496 @@
+// halvane-cli encrypt / decrypt: the file batch of the window's Files tab,
+// run from a terminal. The paths become rows of a list in the list's default
+// order, the batch core processes them, and its log is printed line by line.
+#include "batch_runner.h"
+#include "cli.h"
+#include "file_rows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <pthread.h>
+#include <string>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace halvane::cli {
+
+namespace {
+
+// The names of the Settings tab's algorithm list, in the order of their ids.
+constexpr std::array<const char*, 10> kAlgorithms{"AES",  "Blowfish", "CAST", "DES",       "IDEA",
+                                                  "RC2",  "RC4",      "TEA",  "TripleDES", "Twofish"};
+
+void printHelp(const char* command) {
+  const bool encrypt = std::strcmp(command, "encrypt") == 0;
+  std::printf(
+      "Usage: %s %s [OPTION]... PATH...\n\n"
+      "%s every PATH with a password, as the Files tab of the window does: each\n"
+      "PATH is a row of the file list (folders first, then by name; a path given twice\n"
+      "is one row), a folder stands for every file below it, and the batch prints its\n"
+      "log, one line per step, ending with \"Done.\". A PATH that does not exist is\n"
+      "still a row and is reported as \"File not found... PATH\".\n\n"
+      "Where the output goes: without --output-dir the output replaces the original\n"
+      "under its own name and the original is first renamed to \"_bak_\" + its name;\n"
+      "with --output-dir DIR the output is written into DIR (a folder's files below\n"
+      "DIR/FOLDER-NAME) and a name already taken gets \"[1]\", \"[2]\"... before its\n"
+      "extension. DIR is used as given, letter case included: a DIR that names a file's\n"
+      "own folder in another spelling is another folder, so the output gets a \"[n]\" name.\n\n"
+      "Options:\n"
+      "  -a, --algorithm NAME   the cipher (default AES): AES, Blowfish, CAST, DES, IDEA,\n"
+      "                         RC2, RC4, TEA, TripleDES, Twofish; letter case ignored\n"
+      "      --hex              files are upper-case hexadecimal text (the default)\n"
+      "      --no-hex           files are binary\n"
+      "  -o, --output-dir DIR   write into DIR, an existing folder, not beside the originals\n"
+      "      --backup           keep the \"_bak_\" copy of a replaced original (the default)\n"
+      "      --no-backup        delete it once the new file is safely written\n"
+      "      --password-file FILE  the password is the first line of FILE, without its\n"
+      "                         line end\n"
+      "      --password-stdin   the password is the first line of standard input\n"
+      "  -h, --help             show this help and exit\n"
+      "      --                 end of the options: every later argument is a PATH\n\n"
+      "Without --password-file or --password-stdin the password is read from the\n"
+      "terminal without echo%s. It is never taken from the command line.\n"
+      "The password is used as typed; one of blanks only is refused.\n\n"
+      "The log is coloured when standard output is a terminal (and NO_COLOR is not set),\n"
+      "where the status line also shows the current file's percentage.\n"
+      "Ctrl+C (SIGINT) stops the batch between files: the current file is finished,\n"
+      "no further file is started, and the status is 1.\n\n"
+      "Exit status: 0 when every file was %s, 1 when any failed or was not found\n"
+      "(its error line is in the log; the other files are still done) or the batch\n"
+      "was interrupted, 2 when the command line is wrong or no password was given.\n",
+      kProgram, command, encrypt ? "Encrypts" : "Decrypts",
+      encrypt ? ", twice, and both must match" : "", encrypt ? "encrypted" : "decrypted");
+}
+
+std::optional<int> findAlgorithm(const QString& name) {
+  if (name.compare(QStringLiteral("AES (default)"), Qt::CaseInsensitive) == 0) return 0;
+  for (size_t i = 0; i < kAlgorithms.size(); ++i)
+    if (name.compare(QLatin1String(kAlgorithms[i]), Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+struct Options {
+  bool encrypt = true;
+  int algorithm = 0;
+  bool hex = true;
+  bool backup = true;
+  std::optional<QString> outputDir;
+  std::optional<std::string> passwordFile;
+  bool passwordStdin = false;
+  std::vector<QString> paths;
+};
+
+// Parses the arguments; returns an exit status when the command is done with them.
+std::optional<int> parse(std::span<char* const> args, Options& opt) {
+  const std::string command = args[0];
+  opt.encrypt = command == "encrypt";
+  bool optionsEnded = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string arg = args[i];
+    if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
+      opt.paths.push_back(QFile::decodeName(arg.c_str()));
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (arg == "-h" || arg == "--help") {
+      printHelp(command.c_str());
+      return kExitOk;
+    }
+    std::string option = arg;
+    std::optional<std::string> value;
+    if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+      option = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    }
+    if (option.starts_with("--password") && option != "--password-file" && option != "--password-stdin")
+      return usageError(command, "the password is never taken from the command line; use --password-file FILE, "
+                                 "--password-stdin or type it when asked");
+    const bool flag = option == "--hex" || option == "--no-hex" || option == "--backup" || option == "--no-backup" ||
+                      option == "--password-stdin";
+    if (flag) {
+      if (value) return usageError(command, "option '" + option + "' takes no value");
+      if (option == "--hex" || option == "--no-hex") opt.hex = option == "--hex";
+      if (option == "--backup" || option == "--no-backup") opt.backup = option == "--backup";
+      if (option == "--password-stdin") opt.passwordStdin = true;
+      continue;
+    }
+    const bool isAlgorithm = option == "--algorithm" || option == "-a";
+    const bool isOutput = option == "--output-dir" || option == "-o";
+    const bool isPasswordFile = option == "--password-file";
+    if (!isAlgorithm && !isOutput && !isPasswordFile) return usageError(command, "unknown option '" + arg + "'");
+    if (!value) {
+      if (i + 1 >= args.size()) return usageError(command, "option '" + option + "' needs a value");
+      value = args[++i];
+    }
+    if (isAlgorithm) {
+      const std::optional<int> id = findAlgorithm(QString::fromUtf8(*value));
+      if (!id) return usageError(command, "unknown algorithm '" + *value + "'");
+      opt.algorithm = *id;
+    } else if (isOutput) {
+      opt.outputDir = QFile::decodeName(value->c_str());
+    } else {
+      opt.passwordFile = *value;
+    }
+  }
+  if (opt.passwordFile && opt.passwordStdin)
+    return usageError(command, "--password-file and --password-stdin exclude each other");
+  if (opt.paths.empty()) return usageError(command, "no path given");
+  if (opt.outputDir) {
+    if (opt.outputDir->isEmpty() || !QFileInfo(*opt.outputDir).isDir())
+      return usageError(command, "the output folder '" + std::string(QFile::encodeName(*opt.outputDir).constData()) +
+                                     "' is not an existing folder");
+  }
+  return std::nullopt;
+}
+
+// --- The password --------------------------------------------------------
+
+// Wipes a string's bytes before it is released.
+struct Wiped {
+  std::string text;
+  ~Wiped() {
+    if (!text.empty()) explicit_bzero(text.data(), text.size());
+  }
+};
+
+void dropLineEnd(std::string& line) {
+  if (size_t end = line.find('\n'); end != std::string::npos) line.resize(end);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+// First line of a descriptor, without its line end. False when reading failed.
+bool readFirstLine(int fd, std::string& line, const volatile std::sig_atomic_t* interrupted = nullptr) {
+  line.clear();
+  char c = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, &c, 1);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR && !(interrupted && *interrupted)) continue;
+      return false;
+    }
+    if (c == '\n') break;
+    line.push_back(c);
+  }
+  dropLineEnd(line);
+  c = 0;
+  return true;
+}
+
+volatile std::sig_atomic_t g_promptInterrupted = 0;
+extern "C" void onPromptInterrupt(int) { g_promptInterrupted = 1; }
+
+// Echo off on the terminal for as long as it lives; SIGINT interrupts the read
+// (and the terminal is restored) instead of ending the process with echo off.
+class SilentTerminal {
+ public:
+  explicit SilentTerminal(int fd) : fd_(fd) {
+    struct sigaction sa {};
+    sa.sa_handler = onPromptInterrupt;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // no SA_RESTART: the read returns EINTR
+    sigaction(SIGINT, &sa, &oldInt_);
+    if (tcgetattr(fd_, &saved_) == 0) {
+      termios quiet = saved_;
+      quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+      quiet.c_lflag |= ECHONL;
+      restore_ = tcsetattr(fd_, TCSANOW, &quiet) == 0;
+    }
+  }
+  ~SilentTerminal() {
+    if (restore_) tcsetattr(fd_, TCSANOW, &saved_);
+    sigaction(SIGINT, &oldInt_, nullptr);
+  }
+  SilentTerminal(const SilentTerminal&) = delete;
+  SilentTerminal& operator=(const SilentTerminal&) = delete;
+
+ private:
+  int fd_;
+  termios saved_{};
+  bool restore_ = false;
+  struct sigaction oldInt_ {};
+};
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+enum class PasswordOutcome { Ok, Refused, Interrupted };
+
+PasswordOutcome askOnTerminal(const std::string& command, bool confirm, std::string& password) {
+  Descriptor tty(::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY));
+  if (tty.get() < 0) {
+    usageError(command, "no terminal to ask for the password on; use --password-file FILE or --password-stdin");
+    return PasswordOutcome::Refused;
+  }
+  auto prompt = [&](const char* text, std::string& into) {
+    const SilentTerminal silent(tty.get());
+    if (::write(tty.get(), text, std::strlen(text)) < 0) return false;
+    return readFirstLine(tty.get(), into, &g_promptInterrupted) && !g_promptInterrupted;
+  };
+  if (!prompt("Password: ", password)) return PasswordOutcome::Interrupted;
+  if (!confirm) return PasswordOutcome::Ok;
+  Wiped again;
+  if (!prompt("Confirm password: ", again.text)) return PasswordOutcome::Interrupted;
+  // Compared as the window compares the two fields: blanks at either end do not count.
+  if (QString::fromUtf8(password).trimmed() != QString::fromUtf8(again.text).trimmed()) {
+    std::fprintf(stderr, "%s: Password and confirm password do not match.\n", kProgram);
+    return PasswordOutcome::Refused;
+  }
+  return PasswordOutcome::Ok;
+}
+
+// Reads the password from where the options say; prints the reason when there is none.
+PasswordOutcome readPassword(const std::string& command, const Options& opt, std::string& password) {
+  if (opt.passwordFile) {
+    Descriptor file(::open(opt.passwordFile->c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0 || !readFirstLine(file.get(), password)) {
+      std::fprintf(stderr, "%s: %s: cannot read the password file: %s\n", kProgram, opt.passwordFile->c_str(),
+                   std::strerror(errno));
+      return PasswordOutcome::Refused;
+    }
+  } else if (opt.passwordStdin) {
+    if (!readFirstLine(STDIN_FILENO, password)) {
+      std::fprintf(stderr, "%s: cannot read the password from standard input: %s\n", kProgram, std::strerror(errno));
+      return PasswordOutcome::Refused;
+    }
+  } else if (PasswordOutcome asked = askOnTerminal(command, opt.encrypt, password); asked != PasswordOutcome::Ok) {
+    return asked;
+  }
+  if (QString::fromUtf8(password).trimmed().isEmpty()) {
+    std::fprintf(stderr, "%s: Please enter a password!\n", kProgram);
+    return PasswordOutcome::Refused;
+  }
+  return PasswordOutcome::Ok;
+}
+
+// --- The rows ------------------------------------------------------------
+
+// The paths as the file list would hold them: absolute, one row per path, in
+// the list's default order (folders first, then by name). A path that names
+// nothing is still a row, so that the batch reports it. Returns false (after a
+// usage error) for a path that no list can hold, such as the root folder.
+bool buildRows(const std::string& command, const std::vector<QString>& paths, std::vector<BatchRow>& out) {
+  std::vector<FileRow> rows;
+  QSet<QString> seen;
+  for (const QString& given : paths) {
+    const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(given));
+    if (seen.contains(path)) continue;
+    seen.insert(path);
+    if (std::optional<FileRow> row = makeRow(path)) {
+      rows.push_back(std::move(*row));
+      continue;
+    }
+    if (QFileInfo::exists(path) || QFileInfo(path).fileName().isEmpty()) {
+      usageError(command, "'" + std::string(QFile::encodeName(given).constData()) + "' is neither a file nor a folder");
+      return false;
+    }
+    FileRow missing;
+    missing.caption = QFileInfo(path).fileName();
+    missing.path = path;
+    rows.push_back(std::move(missing));
+  }
+  std::vector<int> order(rows.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  sortRows(rows, order, SortColumn::Name, false);
+  out.clear();
+  for (int i : order) out.push_back({rows[static_cast<size_t>(i)].caption, rows[static_cast<size_t>(i)].path});
+  return true;
+}
+
+// --- The log -------------------------------------------------------------
+
+// Prints the batch's log to stdout; on a terminal in colour, with the status
+// line and its percentage kept on the last line of the screen.
+class TerminalSink : public BatchSink {
+ public:
+  TerminalSink() : terminal_(::isatty(STDOUT_FILENO) == 1), colour_(terminal_ && !std::getenv("NO_COLOR")) {}
+
+  void log(const QString& line, LogStyle style) override {
+    const std::lock_guard lock(mutex_);
+    clearStatus();
+    const QByteArray text = line.toUtf8();
+    const char* on = colour_ && !line.isEmpty() ? colourOf(style) : "";
+    std::fprintf(stdout, "%s%s%s\n", on, text.constData(), *on ? "\033[0m" : "");
+    std::fflush(stdout);  // the log is complete up to the last step, whatever happens next
+  }
+  void status(const QString& stem) override {
+    const std::lock_guard lock(mutex_);
+    stem_ = stem.toUtf8();
+    percent_ = -1;
+  }
+  void progress(int percent) override {
+    if (!terminal_) return;
+    const std::lock_guard lock(mutex_);
+    if (percent == percent_) return;
+    percent_ = percent;
+    std::fprintf(stdout, "\r%s %d%%\033[K", stem_.constData(), percent);
+    std::fflush(stdout);
+    statusShown_ = true;
+  }
+  // "Cancelling..." as soon as the interrupt arrives, between any two lines.
+  void cancelling() { log(QStringLiteral("Cancelling..."), LogStyle::Error); }
+  void finish() {
+    const std::lock_guard lock(mutex_);
+    clearStatus();
+    std::fflush(stdout);
+  }
+
+ private:
+  static const char* colourOf(LogStyle style) {
+    switch (style) {
+      case LogStyle::Progress: return "\033[32m";  // green
+      case LogStyle::Deleted: return "\033[31m";   // dark red (maroon)
+      case LogStyle::Error: return "\033[91m";     // red
+      case LogStyle::Final: return "\033[34m";     // blue
+      case LogStyle::Plain: break;
+    }
+    return "";
+  }
+  void clearStatus() {
+    if (!statusShown_) return;
+    std::fputs("\r\033[K", stdout);
+    statusShown_ = false;
+  }
+
+  const bool terminal_;
+  const bool colour_;
+  std::mutex mutex_;
+  QByteArray stem_;
+  int percent_ = -1;
+  bool statusShown_ = false;
+};
+
+// SIGINT (and a private wake-up signal) are blocked in every thread of the
+// process and taken by one thread with sigwait, which may then log and set the
+// abort flag without the limits of a signal handler.
+class InterruptWatch {
+ public:
+  InterruptWatch(std::atomic<bool>& abort, TerminalSink& sink) {
+    sigemptyset(&set_);
+    sigaddset(&set_, SIGINT);
+    sigaddset(&set_, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &set_, &old_);
+    thread_ = std::thread([this, &abort, &sink] {
+      for (;;) {
+        int sig = 0;
+        if (sigwait(&set_, &sig) != 0 || sig != SIGINT) return;
+        abort.store(true);
+        interrupted_.store(true);
+        sink.cancelling();
+      }
+    });
+  }
+  ~InterruptWatch() {
+    pthread_kill(thread_.native_handle(), SIGUSR1);
+    thread_.join();
+    // A SIGINT that arrived after the wake-up is still pending; taking it here
+    // keeps it from ending the process once the mask is restored.
+    sigset_t pending;
+    sigpending(&pending);
+    if (sigismember(&pending, SIGINT)) {
+      interrupted_.store(true);
+      const timespec none{};
+      sigset_t only;
+      sigemptyset(&only);
+      sigaddset(&only, SIGINT);
+      sigtimedwait(&only, nullptr, &none);
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
+  InterruptWatch(const InterruptWatch&) = delete;
+  InterruptWatch& operator=(const InterruptWatch&) = delete;
+  bool interrupted() const { return interrupted_.load(); }
+
+ private:
+  sigset_t set_{};
+  sigset_t old_{};
+  std::atomic<bool> interrupted_{false};
+  std::thread thread_;
+};
+
+}  // namespace
+
+int runCrypt(std::span<char* const> args) {
+  const std::string command = args[0];
+  Options opt;
+  if (std::optional<int> done = parse(args, opt)) return *done;
+
+  std::vector<BatchRow> rows;
+  if (!buildRows(command, opt.paths, rows)) return kExitUsage;
+
+  Wiped password;
+  switch (readPassword(command, opt, password.text)) {
+    case PasswordOutcome::Ok: break;
+    case PasswordOutcome::Refused: return kExitUsage;
+    case PasswordOutcome::Interrupted: return kExitFailed;
+  }
+
+  BatchSettings settings;
+  settings.encrypt = opt.encrypt;
+  settings.algorithm = opt.algorithm;
+  settings.hex = opt.hex;
+  settings.backup = opt.backup;
+  settings.password = QString::fromUtf8(password.text);
+  if (opt.outputDir) {
+    // Made absolute against the current folder when relative; otherwise as given.
+    QString dir = QDir::current().absoluteFilePath(*opt.outputDir);
+    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+    settings.outputFolder = dir;
+  }
+
+  TerminalSink sink;
+  std::atomic<bool> abort{false};
+  BatchResult result;
+  bool interrupted = false;
+  {
+    // Signals are blocked first, so that every thread the engine starts inherits the mask.
+    InterruptWatch watch(abort, sink);
+    ThvCipher cipher;
+    cipher.SetOverwrite(true);
+    BatchRunner runner(cipher, sink);
+    result = runner.run(rows, settings, abort);
+    sink.finish();
+    sink.log(QStringLiteral("Done."), LogStyle::Final);
+    interrupted = watch.interrupted();
+  }
+  settings.password.fill(QLatin1Char(' '));
+
+  int status = (result.failed > 0 || interrupted || result.aborted) ? kExitFailed : kExitOk;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "%s: cannot write the log: %s\n", kProgram, std::strerror(errno));
+    status = kExitFailed;
+  }
+  return status;
+}
+
+}  // namespace halvane::cli

@@ -1,0 +1,255 @@
+// The batch from the main window: starting checks, the dialog's log, its
+// colours, Abort and the clock, driven offscreen through the seams.
+#include "file_dialog.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "process_dialog.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace halvane;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// What the last batch dialog showed when it ended.
+struct Finished {
+  QList<QPair<QString, QColor>> lines;
+  QString status;
+  QString button;
+  int count = 0;
+};
+
+}  // namespace
+
+class BatchDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> appData_;
+  std::unique_ptr<QTemporaryDir> files_;
+  Finished finished_;
+
+  QString file(const QString& name) const { return files_->filePath(name); }
+  std::unique_ptr<Tfrm_Main> window() {
+    auto w = std::make_unique<Tfrm_Main>(std::make_unique<MemorySecretStore>());
+    w->bool_Select = false;  // beside the originals unless a test says otherwise
+    return w;
+  }
+  static void password(Tfrm_Main& w, const QString& pwd, const QString& confirm) {
+    w.txt_PWD->setText(pwd);
+    w.txt_Confirm->setText(confirm);
+  }
+  QStringList texts() const {
+    QStringList t;
+    for (const auto& l : finished_.lines) t << l.first;
+    return t;
+  }
+
+ private slots:
+  void init() {
+    appData_ = std::make_unique<QTemporaryDir>();
+    files_ = std::make_unique<QTemporaryDir>();
+    qputenv("APPDATA", appData_->path().toUtf8());
+    MessageBox::setTestMode(true);
+    MessageBox::clearHistory();
+    FileDialog::setTestMode(true);
+    FileDialog::reset();
+    finished_ = {};
+    Tfrm_Process::setOnFinished([this](Tfrm_Process& d) {
+      finished_.lines = d.lines();
+      finished_.status = d.lbl_Count->text();
+      finished_.button = d.btn_OK->text();
+      ++finished_.count;
+      d.btn_OK->click();  // OK closes the dialog after the end
+    });
+  }
+
+  void passwordChecks_data() {
+    QTest::addColumn<bool>("encrypt");
+    QTest::addColumn<QString>("pwd");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<QString>("message");  // empty: the batch runs
+    QTest::newRow("blanks only") << true << QStringLiteral("   ") << QStringLiteral("   ")
+                                 << QStringLiteral("Please enter a password!");
+    QTest::newRow("control characters only") << false << QStringLiteral("\t\x01") << QString()
+                                             << QStringLiteral("Please enter a password!");
+    QTest::newRow("mismatch") << true << QStringLiteral("abc") << QStringLiteral("abd")
+                              << QStringLiteral("Password and confirm password do not match.");
+    QTest::newRow("blanks differ at the ends") << true << QStringLiteral(" pw") << QStringLiteral("pw ") << QString();
+    QTest::newRow("decryption needs no confirmation") << false << QStringLiteral("pw") << QString() << QString();
+  }
+
+  void passwordChecks() {
+    QFETCH(bool, encrypt);
+    QFETCH(QString, pwd);
+    QFETCH(QString, confirm);
+    QFETCH(QString, message);
+    writeAll(file(QStringLiteral("a.txt")), "plain text");
+    auto w = window();
+    w->drop_List = {file(QStringLiteral("a.txt"))};
+    w->AddFiles();
+    password(*w, pwd, confirm);
+    encrypt ? w->btn_EncryptClick() : w->btn_DecryptClick();
+    if (message.isEmpty()) {
+      QVERIFY(MessageBox::history().empty());
+      QCOMPARE(finished_.count, 1);
+    } else {
+      QCOMPARE(MessageBox::history().size(), size_t{1});
+      QCOMPARE(MessageBox::history().front().text, message);
+      QCOMPARE(MessageBox::history().front().title, QStringLiteral("Warning"));
+      QCOMPARE(finished_.count, 0);
+    }
+  }
+
+  void thePasswordIsUsedAsTyped() {
+    writeAll(file(QStringLiteral("a.txt")), "plain text");
+    auto w = window();
+    w->bool_Hex = false;
+    w->drop_List = {file(QStringLiteral("a.txt"))};
+    w->AddFiles();
+    password(*w, QStringLiteral(" pw"), QStringLiteral("pw "));
+    w->btn_EncryptClick();
+    ThvCipher check;
+    check.SetKeyPassword(u" pw");
+    check.SetInputMessageB(readAll(file(QStringLiteral("a.txt"))).toStdString());
+    check.Decrypt();
+    QCOMPARE(check.OutputMessageB(), std::string("plain text"));
+  }
+
+  void anEmptyListAsksForFilesFirst() {
+    writeAll(file(QStringLiteral("one.txt")), "1");
+    writeAll(file(QStringLiteral("two.txt")), "2");
+    auto w = window();
+    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    FileDialog::setNextFileNames({file(QStringLiteral("one.txt")), file(QStringLiteral("two.txt"))});
+    w->btn_EncryptClick();
+    QCOMPARE(FileDialog::callCount(), 1);
+    QCOMPARE(w->fileModel()->count(), 2);
+    QCOMPARE(finished_.count, 1);
+    QCOMPARE(texts().count(QStringLiteral("Success!")), 2);
+
+    // Cancelled: nothing happens.
+    auto empty = window();
+    password(*empty, QStringLiteral("pw"), QStringLiteral("pw"));
+    empty->btn_EncryptClick();
+    QCOMPARE(finished_.count, 1);
+    QVERIFY(MessageBox::history().empty());
+  }
+
+  void outputFolderIsAskedForWhenTheSettingsSaySo() {
+    writeAll(file(QStringLiteral("report.pdf")), "report");
+    QDir(files_->path()).mkdir(QStringLiteral("out"));
+    auto w = window();
+    w->bool_Select = true;
+    w->drop_List = {file(QStringLiteral("report.pdf"))};
+    w->AddFiles();
+    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    w->btn_EncryptClick();  // no answer queued: the folder dialog is cancelled
+    QCOMPARE(finished_.count, 0);
+    FileDialog::setNextDirectory(file(QStringLiteral("out")));  // without the trailing separator
+    w->btn_EncryptClick();
+    QCOMPARE(finished_.count, 1);
+    QVERIFY(texts().contains(QStringLiteral("Out: ") + file(QStringLiteral("out/report.pdf"))));
+    QCOMPARE(readAll(file(QStringLiteral("report.pdf"))), QByteArray("report"));
+  }
+
+  void oneFileInPlaceLogsEachStepInItsColour() {
+    writeAll(file(QStringLiteral("report.pdf")), "report");
+    auto w = window();
+    w->drop_List = {file(QStringLiteral("report.pdf"))};
+    w->AddFiles();
+    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    w->btn_EncryptClick();
+    const QString path = file(QStringLiteral("report.pdf"));
+    const QColor black(0, 0, 0), green(0, 128, 0), blue(0, 0, 255);
+    const QList<QPair<QString, QColor>> expected = {
+        {QStringLiteral("Algorithm: AES"), black},         {QStringLiteral("Hex: Enabled"), black},
+        {QStringLiteral("In: ") + path, black},            {QStringLiteral("Backup: _bak_report.pdf"), green},
+        {QStringLiteral("Encrypting file..."), green},     {QStringLiteral("Out: ") + path, black},
+        {QStringLiteral("Success!"), green},               {QString(), green},
+        {QStringLiteral("Done."), blue}};
+    QCOMPARE(finished_.lines.size(), expected.size() + 1);
+    QVERIFY(finished_.lines[0].first.startsWith(QLatin1Char('[')));
+    QVERIFY(finished_.lines[0].first.endsWith(QStringLiteral("] ")));
+    QCOMPARE(finished_.lines[0].second, black);
+    QCOMPARE(finished_.lines.mid(1), expected);
+    QCOMPARE(finished_.status, QStringLiteral("Done."));
+    QCOMPARE(finished_.button, QStringLiteral("OK"));
+    QVERIFY(QFileInfo::exists(file(QStringLiteral("_bak_report.pdf"))));
+  }
+
+  void theDarkThemeLightensFourColours() {
+    std::vector<BatchRow> rows{{QStringLiteral("gone.txt"), file(QStringLiteral("gone.txt"))}};
+    Tfrm_Process::Inputs inputs;
+    inputs.rows = rows;
+    inputs.settings.password = QStringLiteral("pw");
+    inputs.dark = true;
+    inputs.darkText = QColor(200, 200, 200);
+    ThvCipher cipher;
+    Tfrm_Process dialog(cipher, inputs, nullptr);
+    dialog.AddToLog(QStringLiteral("plain"), LogStyle::Plain);
+    dialog.AddToLog(QStringLiteral("progress"), LogStyle::Progress);
+    dialog.AddToLog(QStringLiteral("deleted"), LogStyle::Deleted);
+    dialog.AddToLog(QStringLiteral("error"), LogStyle::Error);
+    dialog.AddToLog(QStringLiteral("final"), LogStyle::Final);
+    const QList<QColor> colours = {QColor(200, 200, 200), QColor(55, 221, 130), QColor(128, 0, 0),
+                                   QColor(228, 97, 97), QColor(98, 162, 228)};
+    for (int i = 0; i < colours.size(); ++i) QCOMPARE(dialog.lines()[i].second, colours[i]);
+  }
+
+  void abortStopsBeforeTheNextRow() {
+    QStringList paths;
+    for (int i = 0; i < 5; ++i) {
+      paths << file(QStringLiteral("big%1.bin").arg(i));
+      writeAll(paths.back(), QByteArray(8 << 20, char('a' + i)));
+    }
+    auto w = window();
+    w->drop_List = paths;
+    w->AddFiles();
+    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    // Abort as soon as the dialog runs.
+    QTimer::singleShot(0, [] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<Tfrm_Process*>(top); d && d->isVisible()) d->btn_OK->click();
+    });
+    w->btn_EncryptClick();
+    QCOMPARE(finished_.count, 1);
+    const QStringList log = texts();
+    QVERIFY(log.contains(QStringLiteral("Cancelling...")));
+    QVERIFY(log.count(QStringLiteral("Success!")) < 5);
+    QCOMPARE(log.last(), QStringLiteral("Done."));
+  }
+
+  void theClockCountsMinutesAndSeconds() {
+    QCOMPARE(totalTimeText(0), QStringLiteral("Total time: 00:00"));
+    QCOMPARE(totalTimeText(125), QStringLiteral("Total time: 02:05"));
+    QCOMPARE(totalTimeText(6000), QStringLiteral("Total time: 100:00"));
+    ThvCipher cipher;
+    Tfrm_Process dialog(cipher, {}, nullptr);
+    for (int i = 0; i < 125; ++i) dialog.Timer2Timer();
+    QCOMPARE(dialog.lbl_Time->text(), QStringLiteral("Total time: 02:05"));
+  }
+};
+
+QTEST_MAIN(BatchDialogTest)
+#include "batch_dialog_test.moc"
