@@ -760,17 +760,6 @@ QString Tfrm_Main::MrsGetFileType(const QString& strFilename, bool Folder) const
   return typeNameFor(strFilename, Folder);
 }
 
-namespace {
-// Blanks and control characters off both ends, as the password checks compare.
-QString trimControls(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text.at(begin).unicode() <= 0x20) ++begin;
-  while (end > begin && text.at(end - 1).unicode() <= 0x20) --end;
-  return text.mid(begin, end - begin);
-}
-}  // namespace
-
 void Tfrm_Main::startBatch(bool encrypt) {
   if (model_->count() == 0) {
     drop_List = FileDialog::getOpenFileNames(this, QStringLiteral("Open"), {}, QStringLiteral("All Files (*)"));

@@ -50,15 +50,6 @@ class Fd {
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
-// Spaces and control characters off both ends.
-QString trimControls(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text.at(begin).unicode() <= 0x20) ++begin;
-  while (end > begin && text.at(end - 1).unicode() <= 0x20) --end;
-  return text.mid(begin, end - begin);
-}
-
 QString errorLine(const char* message) {
   const QString code = trimControls(QString::fromUtf8(message));
   if (code == QLatin1String("2003:")) return QStringLiteral("Error... Unsupported algorithm!");
@@ -254,6 +245,14 @@ class FileJob {
 };
 
 }  // namespace
+
+QString trimControls(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text.at(begin).unicode() <= 0x20) ++begin;
+  while (end > begin && text.at(end - 1).unicode() <= 0x20) --end;
+  return text.mid(begin, end - begin);
+}
 
 QString algorithmLine(int algorithm) {
   static const char* const kNames[] = {"AES", "Blowfish", "CAST", "DES",       "IDEA",

@@ -61,6 +61,10 @@ class BatchRunner {
   BatchSink& sink_;
 };
 
+// Spaces and control characters off both ends (how passwords and engine
+// messages are compared).
+QString trimControls(const QString& text);
+
 // "Algorithm: AES" ... for 0 to 9; empty for any other value.
 QString algorithmLine(int algorithm);
 

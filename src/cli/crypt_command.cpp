@@ -296,8 +296,8 @@ PasswordOutcome readPassword(const std::string& command, const Options& opt, std
 // --- The rows ------------------------------------------------------------
 
 // The paths as the file list would hold them: absolute, one row per path, in
-// the list's default order (folders first, then by name). A path that names
-// nothing is still a row, so that the batch reports it. Returns false (after a
+// the list's default order (folders first, then by name, as sortRows puts
+// them). A path that names nothing is still a row, so that the batch reports it. Returns false (after a
 // usage error) for a path that no list can hold, such as the root folder.
 bool buildRows(const std::string& command, const std::vector<QString>& paths, std::vector<BatchRow>& out) {
   std::vector<FileRow> rows;
@@ -306,18 +306,19 @@ bool buildRows(const std::string& command, const std::vector<QString>& paths, st
     const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(given));
     if (seen.contains(path)) continue;
     seen.insert(path);
-    if (std::optional<FileRow> row = makeRow(path)) {
-      rows.push_back(std::move(*row));
-      continue;
-    }
-    if (QFileInfo::exists(path) || QFileInfo(path).fileName().isEmpty()) {
+    // Only what the default order reads: the caption, folder or not, and the
+    // path. (makeRow would also look up the type name, which loads the whole
+    // MIME database: a tenth of a second for nothing here.)
+    const QFileInfo info(path);
+    FileRow row;
+    row.caption = info.fileName();
+    row.folder = info.isDir();
+    row.path = path;
+    if (row.caption.isEmpty() || (info.exists() && !row.folder && !info.isFile())) {
       usageError(command, "'" + std::string(QFile::encodeName(given).constData()) + "' is neither a file nor a folder");
       return false;
     }
-    FileRow missing;
-    missing.caption = QFileInfo(path).fileName();
-    missing.path = path;
-    rows.push_back(std::move(missing));
+    rows.push_back(std::move(row));
   }
   std::vector<int> order(rows.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
