@@ -58,6 +58,7 @@ read -r be_w be_m < <(measure "$enc" "$cli" encrypt --no-hex --password-file "$p
 read -r oe_w oe_m < <(measure "$ref" openssl enc -aes-256-cbc -K "$key" -iv "$iv" -in "$in" -out "$ref")
 read -r ee_w ee_m < <(measure "$ref" "$op" encrypt benchmark-password "$in" "$ref")
 read -r bh_w bh_m < <(measure "$hex" "$cli" encrypt --hex --password-file "$pw" --output-dir "$work/hex" "$in")
+read -r eh_w eh_m < <(measure "$ref" "$op" encrypt benchmark-password "$in" "$ref" hex)
 read -r bd_w bd_m < <(measure "$work/dec/cipher.bin" "$cli" decrypt --no-hex --password-file "$pw" --output-dir "$work/dec" "$cin")
 read -r od_w od_m < <(measure "$dec" openssl enc -d -aes-256-cbc -K "$key" -iv "$iv" -in "$cin" -out "$dec")
 read -r ed_w ed_m < <(measure "$dec" "$op" decrypt benchmark-password "$cin" "$dec")
@@ -66,12 +67,15 @@ row "halvane-cli encrypt --no-hex --output-dir" "$be_w" "$be_m"
 row "openssl enc -aes-256-cbc" "$oe_w" "$oe_m"
 row "engine Encrypt alone (halvane-engine-op)" "$ee_w" "$ee_m"
 row "halvane-cli encrypt --hex --output-dir" "$bh_w" "$bh_m"
+row "engine Encrypt hex on alone (halvane-engine-op)" "$eh_w" "$eh_m"
 row "halvane-cli decrypt --no-hex --output-dir" "$bd_w" "$bd_m"
 row "openssl enc -d -aes-256-cbc" "$od_w" "$od_m"
 row "engine Decrypt alone (halvane-engine-op)" "$ed_w" "$ed_m"
 echo "ratio batch encrypt / openssl enc:     $(ratio "$be_w" "$oe_w")   (target <= 0.7)"
 echo "ratio batch decrypt / openssl enc -d:  $(ratio "$bd_w" "$od_w")   (target <= 0.6)"
 echo "ratio batch hex on / hex off:          $(ratio "$bh_w" "$be_w")   (target <= 1.3)"
+echo "ratio engine hex on / hex off:         $(ratio "$eh_w" "$ee_w")   (for reference)"
 echo "ratio batch encrypt / engine Encrypt:  $(ratio "$be_w" "$ee_w")   (target about 1)"
+echo "ratio batch hex on / engine hex on:    $(ratio "$bh_w" "$eh_w")   (target about 1)"
 echo "ratio batch decrypt / engine Decrypt:  $(ratio "$bd_w" "$ed_w")   (target about 1)"
 rm -f "$enc" "$hex" "$dec" "$ref" "$cin" "$work/dec/cipher.bin"

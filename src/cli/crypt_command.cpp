@@ -65,8 +65,8 @@ void printHelp(const char* command) {
       "  -h, --help             show this help and exit\n"
       "      --                 end of the options: every later argument is a PATH\n\n"
       "Without --password-file or --password-stdin the password is read from the\n"
-      "terminal without echo%s. It is never taken from the command line.\n"
-      "The password is used as typed; one of blanks only is refused.\n\n"
+      "terminal without echo%s.\nIt is never taken from the command line. "
+      "It is used as typed; one of blanks\nonly is refused.\n\n"
       "The log is coloured when standard output is a terminal (and NO_COLOR is not set),\n"
       "where the status line also shows the current file's percentage.\n"
       "Ctrl+C (SIGINT) stops the batch between files: the current file is finished,\n"
@@ -261,8 +261,9 @@ PasswordOutcome askOnTerminal(const std::string& command, bool confirm, std::str
   if (!confirm) return PasswordOutcome::Ok;
   Wiped again;
   if (!prompt("Confirm password: ", again.text)) return PasswordOutcome::Interrupted;
-  // Compared as the window compares the two fields: blanks at either end do not count.
-  if (QString::fromUtf8(password).trimmed() != QString::fromUtf8(again.text).trimmed()) {
+  // Compared as the window compares the two fields: spaces and control
+  // characters at either end do not count.
+  if (trimControls(QString::fromUtf8(password)) != trimControls(QString::fromUtf8(again.text))) {
     std::fprintf(stderr, "%s: Password and confirm password do not match.\n", kProgram);
     return PasswordOutcome::Refused;
   }
@@ -286,7 +287,7 @@ PasswordOutcome readPassword(const std::string& command, const Options& opt, std
   } else if (PasswordOutcome asked = askOnTerminal(command, opt.encrypt, password); asked != PasswordOutcome::Ok) {
     return asked;
   }
-  if (QString::fromUtf8(password).trimmed().isEmpty()) {
+  if (trimControls(QString::fromUtf8(password)).isEmpty()) {
     std::fprintf(stderr, "%s: Please enter a password!\n", kProgram);
     return PasswordOutcome::Refused;
   }
@@ -297,8 +298,9 @@ PasswordOutcome readPassword(const std::string& command, const Options& opt, std
 
 // The paths as the file list would hold them: absolute, one row per path, in
 // the list's default order (folders first, then by name, as sortRows puts
-// them). A path that names nothing is still a row, so that the batch reports it. Returns false (after a
-// usage error) for a path that no list can hold, such as the root folder.
+// them). A path that names nothing is still a row, so that the batch reports
+// it. Returns false (after a usage error) for a path that no list can hold,
+// such as the root folder or a device.
 bool buildRows(const std::string& command, const std::vector<QString>& paths, std::vector<BatchRow>& out) {
   std::vector<FileRow> rows;
   QSet<QString> seen;

@@ -125,8 +125,16 @@ void FileWriter::create(const std::string& path, const FileReader* input, bool a
   struct stat st {};
   if (input && ::stat(path.c_str(), &st) == 0 && input->sameFileAs(st))
     throw EngineError{kCreateFile, kTextCreateFile};
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Truncated only when it holds something: truncating a file that is
+  // already empty (as the batch creates its outputs) would make some file
+  // systems (ext4) flush the whole new content when it is closed.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) throw EngineError{kCreateFile, kTextCreateFile};
+  struct stat now {};
+  if (fstat(fd, &now) != 0 || S_ISDIR(now.st_mode) || (now.st_size > 0 && ftruncate(fd, 0) != 0)) {
+    ::close(fd);
+    throw EngineError{kCreateFile, kTextCreateFile};
+  }
   fd_ = fd;
   failed_ = stop_ = false;
   head_ = tail_ = count_ = 0;
@@ -150,7 +158,7 @@ bool FileWriter::writeAll(const uint8_t* p, size_t n) {
 
 bool FileWriter::writeOut(const uint8_t* p, size_t n) {
   if (!hex_) return writeAll(p, n);
-  constexpr size_t kPiece = 32768;
+  constexpr size_t kPiece = 131072;
   staging_.resize(2 * kPiece);
   for (size_t done = 0; done < n; done += kPiece) {
     size_t piece = std::min(kPiece, n - done);
