@@ -9,6 +9,7 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVANE_SANITIZE=ON -DHALVANE_BUILD_BENCH=OFF
-cmake --build build-asan -j "$jobs"
+cmake --build build-asan -j "$jobs" --target hash_engine_test cipher_vectors_test cipher_derivation_test \
+  cipher_flow_test cipher_boundary_test
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L engine

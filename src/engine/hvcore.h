@@ -76,7 +76,7 @@ class ThvCore {
                             int resultSlot = -1);
   void check(int code) const;
 
-  const EngineEntryPoints& m_entry;
+  const EngineEntryPoints m_entry;  // a copy: the caller's table may be a temporary
   void* m_ctl = nullptr;
 
  private:
