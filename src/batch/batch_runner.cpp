@@ -1,6 +1,7 @@
 #include "batch_runner.h"
 
 #include "output_naming.h"
+#include "unique_fd.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,26 +28,7 @@ class JobFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Owns a POSIX file descriptor.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  bool ok() const { return fd_ >= 0; }
-  // Closes now; false when the close reports an error.
-  bool close() {
-    int fd = std::exchange(fd_, -1);
-    return fd < 0 || ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
+using Fd = UniqueFd;
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 

@@ -1,6 +1,7 @@
 // halvane-cli: the subcommands and what they share.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ int runCrypt(std::span<char* const> args);
 // Command-line text (UTF-8) as the UTF-16 text the engine components take;
 // a byte that is not valid UTF-8 becomes U+FFFD.
 std::u16string utf16FromUtf8(std::string_view text);
+
+// "--name=VALUE" split into the option and its value; any other argument
+// comes back whole, without a value.
+struct OptionArg {
+  std::string option;
+  std::optional<std::string> value;
+};
+OptionArg splitOption(const std::string& arg);
 
 // Writes "halvane-cli: MESSAGE" and a hint to the help to stderr; returns kExitUsage.
 int usageError(std::string_view command, std::string_view message);

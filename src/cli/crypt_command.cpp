@@ -3,6 +3,7 @@
 // order, the batch core processes them, and its log is printed line by line.
 #include "batch_runner.h"
 #include "cli.h"
+#include "unique_fd.h"
 #include "file_rows.h"
 
 #include <QDir>
@@ -115,12 +116,7 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
       printHelp(command.c_str());
       return kExitOk;
     }
-    std::string option = arg;
-    std::optional<std::string> value;
-    if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-      option = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
+    auto [option, value] = splitOption(arg);
     if (option.starts_with("--password") && option != "--password-file" && option != "--password-stdin")
       return usageError(command, "the password is never taken from the command line; use --password-file FILE, "
                                  "--password-stdin or type it when asked");
@@ -230,19 +226,7 @@ class SilentTerminal {
   struct sigaction oldInt_ {};
 };
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
+using Descriptor = UniqueFd;
 
 enum class PasswordOutcome { Ok, Refused, Interrupted };
 

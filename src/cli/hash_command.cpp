@@ -158,12 +158,7 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
       return kExitOk;
     }
     // An option with a value: "--name VALUE", "--name=VALUE" or "-x VALUE".
-    std::string option = arg;
-    std::optional<std::string> value;
-    if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-      option = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
+    auto [option, value] = splitOption(arg);
     const bool isAlgorithm = option == "--algorithm" || option == "-a";
     const bool isKeyFile = option == "--key-file" || option == "-k";
     if (!isAlgorithm && !isKeyFile) return usageError(kCommand, "unknown option '" + arg + "'");

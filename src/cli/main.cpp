@@ -42,6 +42,12 @@ std::u16string utf16FromUtf8(std::string_view text) {
   return out;
 }
 
+OptionArg splitOption(const std::string& arg) {
+  if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos)
+    return {arg.substr(0, eq), arg.substr(eq + 1)};
+  return {arg, std::nullopt};
+}
+
 int usageError(std::string_view command, std::string_view message) {
   std::string help = std::string(kProgram) + (command.empty() ? "" : " ") + std::string(command) + " --help";
   std::fprintf(stderr, "%s: %.*s\nTry '%s' for more information.\n", kProgram, static_cast<int>(message.size()),
