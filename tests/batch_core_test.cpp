@@ -2,6 +2,7 @@
 // styles, output names, folder rows, failures that must leave every file of
 // the user where it was, and the folder walk.
 #include "batch_runner.h"
+#include "file_system.h"
 #include "output_naming.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,14 @@
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -99,13 +104,17 @@ class RecordingSink : public BatchSink {
   QStringList statuses;
   std::vector<int> percents;
   std::function<void(const Line&)> onLog;
+  std::function<void(int)> onProgress;
 
   void log(const QString& line, LogStyle style) override {
     lines.push_back({line, style});
     if (onLog) onLog(lines.back());
   }
   void status(const QString& stem) override { statuses.append(stem); }
-  void progress(int percent) override { percents.push_back(percent); }
+  void progress(int percent) override {
+    percents.push_back(percent);
+    if (onProgress) onProgress(percent);
+  }
 
   // The log with its clock lines written as "[time] ".
   std::vector<Line> normalized() const {
@@ -119,6 +128,16 @@ class RecordingSink : public BatchSink {
     for (const Line& l : lines)
       if (l.text == text) return true;
     return false;
+  }
+  int count(const QString& text) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.text == text; }));
+  }
+  // The cause line after the first error line that starts with `error`.
+  QString causeAfter(const QString& error) const {
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+      if (lines[i].text.startsWith(error) && lines[i + 1].text.startsWith(QStringLiteral("Cause: ")))
+        return lines[i + 1].text.mid(7);
+    return QStringLiteral("<no cause line>");
   }
 };
 
@@ -137,27 +156,49 @@ class BatchCore : public ::testing::Test {
     ASSERT_TRUE(tmp.isValid());
     settings.password = kPassword;
   }
+  // Names that text cannot carry are removed by their bytes.
+  void TearDown() override { std::filesystem::remove_all(QFile::encodeName(tmp.path()).toStdString()); }
 
   QString path(const QString& rel) const { return tmp.path() + u'/' + rel; }
   QString path(const char* rel) const { return path(QString::fromUtf8(rel)); }
-  void write(const char* rel, const QByteArray& bytes) const {
-    const QString p = path(rel);
-    ASSERT_TRUE(QDir().mkpath(folderOf(p)));
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
+  // The path's bytes: `rel` may hold bytes that are not UTF-8.
+  QByteArray bytes(const char* rel) const { return QFile::encodeName(tmp.path()) + '/' + rel; }
+  void write(const char* rel, const QByteArray& content) const {
+    const QByteArray p = bytes(rel);
+    ASSERT_TRUE(makeFolders(folderOf(p)));
+    FILE* f = std::fopen(p.constData(), "wb");
+    ASSERT_NE(f, nullptr) << p.constData();
+    ASSERT_EQ(std::fwrite(content.constData(), 1, static_cast<size_t>(content.size()), f),
+              static_cast<size_t>(content.size()));
+    ASSERT_EQ(std::fclose(f), 0);
   }
-  QByteArray read(const char* rel) const {
-    QFile f(path(rel));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  static QByteArray readBytes(const QByteArray& p) {
+    FILE* f = std::fopen(p.constData(), "rb");
+    if (!f) return QByteArray("<missing>");
+    QByteArray out;
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, static_cast<qsizetype>(n));
+    std::fclose(f);
+    return out;
   }
-  bool exists(const char* rel) const { return nameTaken(path(rel)); }
+  QByteArray read(const char* rel) const { return readBytes(bytes(rel)); }
+  bool exists(const char* rel) const { return nameTaken(bytes(rel)); }
+  // The names in a folder, hidden ones included, as bytes, sorted.
+  std::vector<std::string> names(const char* rel) const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(bytes(rel).toStdString()))
+      out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
 
   BatchResult run(const std::vector<BatchRow>& rows) {
     BatchRunner runner(cipher, sink);
     return runner.run(rows, settings, abort);
   }
-  BatchRow row(const char* rel) const { return {fileNameOf(path(rel)), path(rel)}; }
+  BatchRow row(const char* rel) const {
+    return {displayPath(fileNameOf(bytes(rel))), bytes(rel)};
+  }
 
   // The engine's own round trip of one buffer, for checking outputs.
   QByteArray transform(const QByteArray& in, bool encrypt, bool hex, const QString& password = kPassword) {
@@ -187,10 +228,8 @@ class BatchCore : public ::testing::Test {
       else if (e.is_directory())
         out[rel] = "folder";
       else {
-        QFile f(QString::fromStdString(e.path().string()));
-        out[rel] = f.open(QIODevice::ReadOnly)
-                       ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex().toStdString()
-                       : "<unreadable>";
+        const QByteArray content = readBytes(QByteArray::fromStdString(e.path().string()));
+        out[rel] = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().toStdString();
       }
     }
     return out;
@@ -207,8 +246,8 @@ TEST_F(BatchCore, InPlaceWithAndWithoutBackup) {
     SCOPED_TRACE(backup ? "backup kept" : "backup deleted");
     sink = RecordingSink();
     write("Docs/report.pdf", kPlain);
-    ASSERT_EQ(chmod(path("Docs/report.pdf").toLocal8Bit().constData(), 0600), 0);
-    QFile::remove(path("Docs/_bak_report.pdf"));
+    ASSERT_EQ(chmod(path("Docs/report.pdf").toUtf8().constData(), 0600), 0);
+    removeName(bytes("Docs/_bak_report.pdf"));
     settings.backup = backup;
     settings.encrypt = true;
 
@@ -233,7 +272,7 @@ TEST_F(BatchCore, InPlaceWithAndWithoutBackup) {
 
     // A private file stays private.
     struct stat st {};
-    ASSERT_EQ(stat(path("Docs/report.pdf").toLocal8Bit().constData(), &st), 0);
+    ASSERT_EQ(stat(path("Docs/report.pdf").toUtf8().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     const QByteArray encrypted = read("Docs/report.pdf");
     EXPECT_EQ(encrypted, transform(kPlain, true, true));
@@ -244,7 +283,7 @@ TEST_F(BatchCore, InPlaceWithAndWithoutBackup) {
     }
 
     // And back, in place, without a backup.
-    QFile::remove(path("Docs/_bak_report.pdf"));
+    removeName(bytes("Docs/_bak_report.pdf"));
     sink = RecordingSink();
     settings.encrypt = false;
     settings.backup = false;
@@ -252,7 +291,7 @@ TEST_F(BatchCore, InPlaceWithAndWithoutBackup) {
     EXPECT_EQ(r.failed, 0);
     EXPECT_TRUE(sink.has(QStringLiteral("Decrypting file...")));
     EXPECT_EQ(read("Docs/report.pdf"), kPlain);
-    EXPECT_EQ(QDir(path("Docs")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    EXPECT_EQ(names("Docs"), std::vector<std::string>{"report.pdf"});
   }
 }
 
@@ -260,7 +299,7 @@ TEST_F(BatchCore, OutputFolderTakesTheFirstFreeCollisionName) {
   write("Docs/report.pdf", kPlain);
   write("Out/report.pdf", "older");
   write("Out/report[1].pdf", "older one");
-  settings.outputFolder = path("Out/");
+  settings.outputFolder = bytes("Out/");
 
   BatchResult r = run({row("Docs/report.pdf")});
 
@@ -279,11 +318,11 @@ TEST_F(BatchCore, OutputFolderTakesTheFirstFreeCollisionName) {
 // the collision name beside the original, which stays.
 TEST_F(BatchCore, OwnFolderUnderAnotherNameWritesBesideTheOriginal) {
   write("docs/report.pdf", kPlain);
-  ASSERT_EQ(symlink(path("docs").toLocal8Bit().constData(), path("DOCS").toLocal8Bit().constData()), 0);
+  ASSERT_EQ(symlink(path("docs").toUtf8().constData(), path("DOCS").toUtf8().constData()), 0);
   for (const char* folder : {"DOCS/", "docs/./"}) {
     SCOPED_TRACE(folder);
-    QFile::remove(path("docs/report[1].pdf"));
-    settings.outputFolder = path(folder);
+    removeName(bytes("docs/report[1].pdf"));
+    settings.outputFolder = bytes(folder);
     BatchResult r = run({row("docs/report.pdf")});
     EXPECT_EQ(r.failed, 0);
     EXPECT_EQ(read("docs/report.pdf"), kPlain);
@@ -300,7 +339,7 @@ TEST_F(BatchCore, OutputDecryptsWithOpenSsl) {
   for (qsizetype i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 7919) >> 3);
   write("Docs/big.bin", big);
   ASSERT_TRUE(QDir().mkpath(path("Out")));
-  settings.outputFolder = path("Out/");
+  settings.outputFolder = bytes("Out/");
   settings.hex = false;
   int earlier = 0;
   cipher.OnProgress = [&earlier](ThvCore*, int64_t, int) { ++earlier; };
@@ -333,7 +372,7 @@ TEST_F(BatchCore, OutputDecryptsWithOpenSsl) {
 // encryption logs "Out: " before the action, decryption after it.
 TEST_F(BatchCore, FolderRowIsMirroredBelowTheOutputFolder) {
   write("Data/Photos/2020/a.jpg", kPlain);
-  settings.outputFolder = path("Out/");
+  settings.outputFolder = bytes("Out/");
 
   BatchResult r = run({row("Data/Photos")});
 
@@ -359,7 +398,7 @@ TEST_F(BatchCore, FolderRowIsMirroredBelowTheOutputFolder) {
 
   sink = RecordingSink();
   settings.encrypt = false;
-  settings.outputFolder = path("Plain/");
+  settings.outputFolder = bytes("Plain/");
   settings.algorithm = 0;
   r = run({row("Out/Photos")});
   EXPECT_EQ(r.failed, 0);
@@ -385,7 +424,7 @@ TEST_F(BatchCore, FolderRowInPlaceBacksUpEachFileInItsOwnFolder) {
 TEST_F(BatchCore, VanishedRowIsReportedAndTheBatchGoesOn) {
   write("a.txt", "a");
   write("b.txt", "b");
-  settings.outputFolder = path("Out/");
+  settings.outputFolder = bytes("Out/");
   ASSERT_TRUE(QDir().mkpath(path("Out")));
 
   BatchResult r = run({row("a.txt"), row("gone.txt"), row("b.txt")});
@@ -421,7 +460,8 @@ TEST_F(BatchCore, AbortStopsBeforeTheNextRowOrFolderFile) {
   r = run({row("F"), row("b.txt")});
   EXPECT_TRUE(r.aborted);
   EXPECT_EQ(r.jobs, 1);
-  EXPECT_EQ(QDir(path("F")).entryList(QDir::Files).filter(QStringLiteral("_bak_")).size(), 1);
+  const auto inF = names("F");
+  EXPECT_EQ(std::count_if(inF.begin(), inF.end(), [](const std::string& n) { return n.starts_with("_bak_"); }), 1);
   EXPECT_EQ(read("b.txt"), "b");
 }
 
@@ -459,7 +499,7 @@ TEST_F(BatchCore, FailedJobLeavesTheTreeAsItWas) {
     ASSERT_TRUE(QDir().mkpath(path("Out")));
     settings.encrypt = c.encrypt;
     settings.algorithm = c.algorithm;
-    settings.outputFolder = c.inPlace ? QString() : path("Out/");
+    settings.outputFolder = c.inPlace ? QByteArray() : bytes("Out/");
     settings.password = c.encrypt ? kPassword : QStringLiteral("not the password");
     cipher.SetPaddingMode(c.padNone ? pmNone : pmPKCS7);
     const auto before = snapshot();
@@ -467,8 +507,9 @@ TEST_F(BatchCore, FailedJobLeavesTheTreeAsItWas) {
     BatchResult r = run({row("Docs/report.pdf")});
 
     EXPECT_EQ(r.failed, 1);
-    ASSERT_GE(sink.lines.size(), 2u);
-    EXPECT_EQ(sink.lines[sink.lines.size() - 2], (Line{c.error, E}));
+    ASSERT_GE(sink.lines.size(), 3u);
+    EXPECT_EQ(sink.lines[sink.lines.size() - 3], (Line{c.error, E}));
+    EXPECT_TRUE(sink.lines[sink.lines.size() - 2].text.startsWith(QStringLiteral("Cause: ")));
     EXPECT_EQ(sink.lines.back(), (Line{QString(), G}));
     EXPECT_EQ(sink.has(QStringLiteral("Algorithm: AES")), c.algorithm == 0);
     EXPECT_EQ(snapshot(), before);
@@ -493,13 +534,13 @@ TEST_F(BatchCore, NoFreeNameFailsWithoutWriting) {
   for (bool backupNames : {true, false}) {
     SCOPED_TRACE(backupNames ? "backup names taken" : "output names taken");
     sink = RecordingSink();
-    ASSERT_TRUE(QDir(path("")).removeRecursively());
-    ASSERT_TRUE(QDir().mkpath(path("")));
+    std::filesystem::remove_all(bytes("Docs").toStdString());
+    std::filesystem::remove_all(bytes("Out").toStdString());
     write("Docs/report.pdf", kPlain);
     const char* taken = backupNames ? "Docs/_bak_report" : "Out/report";
     write((std::string(taken) + ".pdf").c_str(), "taken");
     for (int n = 1; n <= 999; ++n) write((std::string(taken) + '[' + std::to_string(n) + "].pdf").c_str(), "taken");
-    settings.outputFolder = backupNames ? QString() : path("Out/");
+    settings.outputFolder = backupNames ? QByteArray() : bytes("Out/");
     const auto before = snapshot();
 
     BatchResult r = run({row("Docs/report.pdf")});
@@ -512,7 +553,8 @@ TEST_F(BatchCore, NoFreeNameFailsWithoutWriting) {
 }
 
 // Before an in-place job deletes the only other copy, the new file and its
-// folder reach stable storage; when that fails, the original comes back.
+// folder reach stable storage (the file before it takes its name, the folder
+// after); when that fails, the job fails and the original stays as it was.
 TEST_F(BatchCore, BackupIsDeletedOnlyAfterTheOutputIsOnDisk) {
   write("Docs/report.pdf", kPlain);
   settings.backup = false;
@@ -528,19 +570,244 @@ TEST_F(BatchCore, BackupIsDeletedOnlyAfterTheOutputIsOnDisk) {
     ASSERT_EQ(run({row("Docs/report.pdf")}).failed, 0);
   }
   const std::string docs = std::filesystem::canonical(path("Docs").toStdString()).string();
-  EXPECT_EQ(synced, (std::vector<std::string>{docs + "/report.pdf", docs}));
+  ASSERT_EQ(synced.size(), 2u);
+  EXPECT_TRUE(synced[0].starts_with(docs + "/.report.pdf.halvane-")) << synced[0];
+  EXPECT_EQ(synced[1], docs);
   EXPECT_TRUE(backupPresent);
   EXPECT_FALSE(exists("Docs/_bak_report.pdf"));
+  EXPECT_EQ(transform(read("Docs/report.pdf"), false, true), kPlain);
 
   write("Docs/report.pdf", kPlain);
   sink = RecordingSink();
+  const auto before = snapshot();
   {
     SyncSeam seam(nullptr, true);
     EXPECT_EQ(run({row("Docs/report.pdf")}).failed, 1);
   }
   EXPECT_TRUE(sink.has(QStringLiteral("Error... Unable to process file!")));
-  EXPECT_EQ(read("Docs/report.pdf"), kPlain);
-  EXPECT_EQ(QDir(path("Docs")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+  EXPECT_EQ(snapshot(), before);
+}
+
+// ---------------------------------------------------------------- each file once, the right file
+
+// A file met twice in one batch (listed and inside a listed folder, under a
+// second hard-linked name, or as a backup made earlier in the batch) is
+// processed once; every later meeting says so. The hard-linked name keeps the
+// old content, and the job that replaced the other name warns of it.
+TEST_F(BatchCore, EachFileOncePerBatch) {
+  write("D/a.txt", "a");
+  ASSERT_EQ(link(bytes("D/a.txt").constData(), bytes("D/twin.txt").constData()), 0);
+  write("D/b.txt", "b");
+
+  BatchResult r = run({row("D"), row("D/a.txt"), row("D/b.txt"), row("D")});
+
+  EXPECT_EQ(r.failed, 0);
+  EXPECT_EQ(r.jobs, 2);
+  // twin or a; a.txt and b.txt as rows; then a, twin, b, _bak_a, _bak_b again.
+  EXPECT_EQ(r.skipped, 8);
+  EXPECT_EQ(sink.count(QStringLiteral("Skipped... already processed in this batch")), 8);
+  EXPECT_EQ(sink.count(QStringLiteral("Warning... the file has 1 other name(s) (hard links) that keep the old content")),
+            1);
+  const QByteArray a = read("D/a.txt"), twin = read("D/twin.txt");
+  EXPECT_TRUE((a == "a" && transform(twin, false, true) == "a") || (twin == "a" && transform(a, false, true) == "a"));
+  EXPECT_EQ(transform(read("D/b.txt"), false, true), "b");
+}
+
+// Names are bytes from the walk to the engine: three names that text shows
+// alike are three files, each processed under its own name. A row that only
+// text knows (the window's list) and that may stand for another name fails.
+TEST_F(BatchCore, NamesThatAreNotUtf8AreProcessedUnderTheirOwnNames) {
+  const std::pair<const char*, QByteArray> files[] = {
+      {"N/bad\xff.txt", "ff"}, {"N/bad\xfe.txt", "fe"}, {"N/bad\xef\xbf\xbd.txt", "replacement"}};
+  for (const auto& [name, content] : files) write(name, content);
+  settings.backup = false;
+
+  BatchResult r = run({row("N")});
+
+  EXPECT_EQ(r.failed, 0);
+  EXPECT_EQ(r.jobs, 3);
+  for (const auto& [name, content] : files) EXPECT_EQ(transform(read(name), false, true), content) << name;
+  EXPECT_EQ(names("N").size(), 3u);
+
+  sink = RecordingSink();
+  const auto before = snapshot();
+  r = run({BatchRow::fromText(QStringLiteral("bad\uFFFD.txt"), path("N/bad\uFFFD.txt"))});
+  EXPECT_EQ(r.failed, 1);
+  EXPECT_TRUE(sink.causeAfter(QStringLiteral("Error... Unable to process file!")).contains(QStringLiteral("UTF-8")));
+  EXPECT_EQ(snapshot(), before);
+}
+
+// In place, a link would be replaced by a file while the file it leads to
+// stayed as it was: refused. Into an output folder it is read through.
+TEST_F(BatchCore, LinkToAFileInPlaceIsRefused) {
+  write("real.txt", kPlain);
+  ASSERT_EQ(symlink(bytes("real.txt").constData(), bytes("lnk.txt").constData()), 0);
+  const auto before = snapshot();
+
+  EXPECT_EQ(run({row("lnk.txt")}).failed, 1);
+  EXPECT_TRUE(sink.causeAfter(QStringLiteral("Error...")).contains(QStringLiteral("symbolic link")));
+  EXPECT_FALSE(sink.has(QStringLiteral("Success!")));
+  EXPECT_EQ(snapshot(), before);
+
+  settings.outputFolder = bytes("Out/");
+  ASSERT_TRUE(makeFolders(bytes("Out")));
+  EXPECT_EQ(run({row("lnk.txt")}).failed, 0);
+  EXPECT_EQ(transform(read("Out/lnk.txt"), false, true), kPlain);
+  EXPECT_EQ(read("real.txt"), kPlain);
+}
+
+// A file that another run holds is not touched; nor is a file the batch was
+// told to leave alone (the CLI's password file).
+TEST_F(BatchCore, FilesInWorkElsewhereOrExcludedAreLeftAlone) {
+  write("a.txt", kPlain);
+  write("pw.txt", "secret\n");
+  write("b.txt", kPlain);
+  const int held = ::open(bytes("a.txt").constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  settings.excluded.push_back({factsOf(bytes("pw.txt"), true)->id, QStringLiteral("the password file")});
+  write("unrelated", "x");
+  const auto before = snapshot();
+
+  BatchResult r = run({row("a.txt"), row("pw.txt")});
+
+  EXPECT_EQ(r.failed, 2);
+  EXPECT_EQ(sink.causeAfter(QStringLiteral("Error...")), QStringLiteral("being processed by another run"));
+  EXPECT_TRUE(sink.has(QStringLiteral("Skipped... the password file")));
+  EXPECT_EQ(snapshot(), before);
+  ::close(held);
+  EXPECT_EQ(run({row("a.txt")}).failed, 0);
+}
+
+// While a job runs, the original keeps its name and bytes, its backup is a
+// second name of it, and the output grows under a hidden temporary name.
+// Stopping at that moment undoes the job at once and starts nothing more.
+TEST_F(BatchCore, StopNowUndoesTheJobInWork) {
+  write("big.bin", kPlain.repeated(30000));
+  write("next.txt", "next");
+  settings.backup = false;
+  const auto before = snapshot();
+  BatchRunner runner(cipher, sink);
+  QByteArray undone;
+  sink.onProgress = [&](int) {
+    if (!undone.isEmpty()) return;
+    EXPECT_EQ(read("big.bin"), kPlain.repeated(30000));
+    EXPECT_EQ(read("_bak_big.bin"), kPlain.repeated(30000));
+    const auto all = names("");
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& n) { return n.starts_with(".big.bin.halvane-"); }), 1);
+    undone = runner.stopNow();
+  };
+
+  BatchResult r = runner.run({row("big.bin"), row("next.txt")}, settings, abort);
+
+  EXPECT_EQ(undone, bytes("big.bin"));
+  EXPECT_TRUE(r.aborted);
+  EXPECT_EQ(r.failed, 1);
+  EXPECT_TRUE(sink.causeAfter(QStringLiteral("Error...")).startsWith(QStringLiteral("the batch was stopped")));
+  EXPECT_EQ(snapshot(), before);
+}
+
+// Each failure names its cause: here a name too long for its "_bak_" twin
+// (an output folder needs no backup, so it works there).
+TEST_F(BatchCore, NameTooLongForItsBackup) {
+  const std::string name(251, 'n');
+  write(name.c_str(), kPlain);
+  const auto before = snapshot();
+
+  EXPECT_EQ(run({row(name.c_str())}).failed, 1);
+  EXPECT_EQ(sink.causeAfter(QStringLiteral("Error...")), QStringLiteral("backup name too long"));
+  EXPECT_EQ(snapshot(), before);
+
+  settings.outputFolder = bytes("Out/");
+  ASSERT_TRUE(makeFolders(bytes("Out")));
+  EXPECT_EQ(run({row(name.c_str())}).failed, 0);
+  EXPECT_EQ(transform(read(("Out/" + name).c_str()), false, true), kPlain);
+}
+
+// A read-only file is processed, and its output is read-only too; root
+// processing another user's file leaves it that user's.
+TEST_F(BatchCore, OutputKeepsTheSourcesModeAndOwner) {
+  write("ro.txt", kPlain);
+  ASSERT_EQ(chmod(bytes("ro.txt").constData(), 0440), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(bytes("ro.txt").constData(), 65534, 65534), 0);
+  }
+
+  ASSERT_EQ(run({row("ro.txt")}).failed, 0);
+
+  struct stat st {};
+  ASSERT_EQ(stat(bytes("ro.txt").constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0440u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+  }
+  EXPECT_EQ(transform(read("ro.txt"), false, true), kPlain);
+}
+
+// A folder that cannot be read is an error line with its cause and counts as
+// a failure; the rest of the tree is processed. (Permission cases run as an
+// unprivileged user in the CLI tests; a path beyond the system's length limit
+// shows the same here.)
+TEST_F(BatchCore, UnreadableFoldersAreFailuresNotGaps) {
+  write("D/top.txt", "top");
+  // Twenty-five levels of 200-byte names: beyond the 4096-byte path limit.
+  const std::string level(200, 'L');
+  int fd = ::open(bytes("D").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  for (int i = 0; i < 25; ++i) {
+    ASSERT_EQ(mkdirat(fd, level.c_str(), 0755), 0);
+    const int next = openat(fd, level.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    ASSERT_GE(next, 0);
+    fd = next;
+  }
+  ::close(fd);
+
+  BatchResult r = run({row("D")});
+
+  EXPECT_EQ(r.failed, 1);
+  EXPECT_EQ(r.jobs, 1);
+  bool named = false;
+  for (const Line& l : sink.lines)
+    named = named || (l.text.startsWith(QStringLiteral("Error... Unable to read folder ") + path("D/")) && l.style == E);
+  EXPECT_TRUE(named);
+  EXPECT_EQ(sink.causeAfter(QStringLiteral("Error... Unable to read folder")), systemError(ENAMETOOLONG));
+  EXPECT_EQ(transform(read("D/top.txt"), false, true), "top");
+
+  // Clean up below the limit, one level at a time.
+  std::function<void(int)> clear = [&](int dir) {
+    const int child = openat(dir, level.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (child < 0) return;
+    clear(child);
+    ::close(child);
+    unlinkat(dir, level.c_str(), AT_REMOVEDIR);
+  };
+  const int d = ::open(bytes("D").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  clear(d);
+  ::close(d);
+}
+
+// A failure outside any job (here the log itself throwing in a folder's
+// header) ends that row with an error line; the batch goes on.
+TEST_F(BatchCore, AFailureOutsideTheJobsEndsOnlyItsRow) {
+  write("F/a.txt", "a");
+  write("b.txt", "b");
+  bool thrown = false;
+  sink.onLog = [&](const Line& l) {
+    if (!thrown && l.text.startsWith(QStringLiteral("Folder contains"))) {
+      thrown = true;
+      throw std::runtime_error("the log failed");
+    }
+  };
+
+  BatchResult r = run({row("F"), row("b.txt")});
+
+  EXPECT_EQ(r.failed, 1);
+  EXPECT_EQ(sink.causeAfter(QStringLiteral("Error... Unable to process file!")), QStringLiteral("the log failed"));
+  EXPECT_EQ(read("F/a.txt"), "a");
+  EXPECT_EQ(transform(read("b.txt"), false, true), "b");
 }
 
 // ---------------------------------------------------------------- naming and walk
@@ -561,29 +828,25 @@ TEST(OutputNaming, NamesAndExtensions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(FileNameWithoutExt(QString::fromUtf8(c.path)), QString::fromUtf8(c.base));
-    EXPECT_EQ(FileExt(QString::fromUtf8(c.path)), QString::fromUtf8(c.ext));
+    EXPECT_EQ(FileNameWithoutExt(c.path), QByteArray(c.base));
+    EXPECT_EQ(FileExt(c.path), QByteArray(c.ext));
   }
 
   QTemporaryDir tmp;
-  const QString dir = tmp.path() + u'/';
-  EXPECT_EQ(NewName(dir, QStringLiteral("notes"), QString()), QStringLiteral("notes[1]"));
-  EXPECT_EQ(NewName(dir, QStringLiteral("archive.tar"), QStringLiteral(".gz")), QStringLiteral("archive.tar[1].gz"));
-  QFile(dir + QStringLiteral("notes[1]")).open(QIODevice::WriteOnly);
+  const QByteArray dir = QFile::encodeName(tmp.path()) + '/';
+  EXPECT_EQ(NewName(dir, "notes", ""), "notes[1]");
+  EXPECT_EQ(NewName(dir, "archive.tar", ".gz"), "archive.tar[1].gz");
+  EXPECT_EQ(NewName(dir, "caf\xe9", ".txt"), "caf\xe9[1].txt");
+  QFile(tmp.path() + QStringLiteral("/notes[1]")).open(QIODevice::WriteOnly);
   // A link that leads nowhere still holds its name.
-  ASSERT_EQ(symlink("/nonexistent", (dir + QStringLiteral("notes[2]")).toLocal8Bit().constData()), 0);
-  EXPECT_EQ(NewName(dir, QStringLiteral("notes"), QString()), QStringLiteral("notes[3]"));
+  ASSERT_EQ(symlink("/nonexistent", (dir + "notes[2]").constData()), 0);
+  EXPECT_EQ(NewName(dir, "notes", ""), "notes[3]");
 
-  EXPECT_EQ(outputPathForRow(QStringLiteral("/a/r.pdf"), QStringLiteral("r.pdf"), QString()),
-            QStringLiteral("/a/r.pdf"));
-  EXPECT_EQ(outputPathForRow(QStringLiteral("/a/r.pdf"), QStringLiteral("r.pdf"), QStringLiteral("/o/")),
-            QStringLiteral("/o/r.pdf"));
-  EXPECT_EQ(outputPathForFolderFile(QStringLiteral("/d/P/2020/a.jpg"), QStringLiteral("/d/P"), QStringLiteral("/o/")),
-            QStringLiteral("/o/P/2020/a.jpg"));
-  EXPECT_EQ(outputPathForFolderFile(QStringLiteral("/d/P/a.jpg"), QStringLiteral("/d/P/"), QStringLiteral("/o/")),
-            QStringLiteral("/o/P/a.jpg"));
-  EXPECT_EQ(outputPathForFolderFile(QStringLiteral("/d/P/a.jpg"), QStringLiteral("/d/P"), QString()),
-            QStringLiteral("/d/P/a.jpg"));
+  EXPECT_EQ(outputPathForRow("/a/r.pdf", ""), "/a/r.pdf");
+  EXPECT_EQ(outputPathForRow("/a/r.pdf", "/o/"), "/o/r.pdf");
+  EXPECT_EQ(outputPathForFolderFile("/d/P/2020/a.jpg", "/d/P", "/o/"), "/o/P/2020/a.jpg");
+  EXPECT_EQ(outputPathForFolderFile("/d/P/a.jpg", "/d/P/", "/o/"), "/o/P/a.jpg");
+  EXPECT_EQ(outputPathForFolderFile("/d/P/a.jpg", "/d/P", ""), "/d/P/a.jpg");
 }
 
 // Depth-first, hidden entries included; a link to a folder (here one back to
@@ -591,29 +854,31 @@ TEST(OutputNaming, NamesAndExtensions) {
 // is listed; empty folders add nothing.
 TEST(FolderWalk, ListsFilesAndFileLinksOnly) {
   QTemporaryDir tmp;
-  const QString top = tmp.path() + QStringLiteral("/top");
-  for (const char* d : {"/sub/deeper", "/empty"}) ASSERT_TRUE(QDir().mkpath(top + QString::fromUtf8(d)));
-  for (const char* f : {"/a.txt", "/.hidden", "/sub/b.txt", "/sub/deeper/c.txt"})
-    QFile(top + QString::fromUtf8(f)).open(QIODevice::WriteOnly);
-  ASSERT_EQ(symlink(top.toLocal8Bit().constData(), (top + QStringLiteral("/sub/loop")).toLocal8Bit().constData()), 0);
-  ASSERT_EQ(symlink((top + QStringLiteral("/a.txt")).toLocal8Bit().constData(),
-                    (top + QStringLiteral("/link.txt")).toLocal8Bit().constData()),
-            0);
+  const QByteArray top = QFile::encodeName(tmp.path()) + "/top";
+  for (const char* d : {"/sub/deeper", "/empty"}) ASSERT_TRUE(makeFolders(top + d));
+  for (const char* f : {"/a.txt", "/.hidden", "/sub/b.txt", "/sub/deeper/c.txt", "/bad\xff.txt"})
+    std::fclose(std::fopen((top + f).constData(), "wb"));
+  ASSERT_EQ(symlink(top.constData(), (top + "/sub/loop").constData()), 0);
+  ASSERT_EQ(symlink((top + "/a.txt").constData(), (top + "/link.txt").constData()), 0);
 
-  const QStringList files = ListFolderFiles(top);
+  const FolderListing listing = ListFolderFiles(top);
 
-  QStringList sorted = files;
-  sorted.sort();
-  QStringList expected;
-  for (const char* f : {"/.hidden", "/a.txt", "/link.txt", "/sub/b.txt", "/sub/deeper/c.txt"})
-    expected.append(top + QString::fromUtf8(f));
+  EXPECT_TRUE(listing.failures.empty());
+  std::vector<QByteArray> sorted = listing.files;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<QByteArray> expected;
+  for (const char* f : {"/.hidden", "/a.txt", "/bad\xff.txt", "/link.txt", "/sub/b.txt", "/sub/deeper/c.txt"})
+    expected.push_back(top + f);
   EXPECT_EQ(sorted, expected);
   // Depth-first: the files below "sub" come one after the other.
-  const qsizetype b = files.indexOf(top + QStringLiteral("/sub/b.txt"));
-  const qsizetype c = files.indexOf(top + QStringLiteral("/sub/deeper/c.txt"));
-  EXPECT_EQ(std::abs(b - c), 1);
+  const auto at = [&](const char* f) { return std::find(listing.files.begin(), listing.files.end(), top + f); };
+  EXPECT_EQ(std::abs(at("/sub/b.txt") - at("/sub/deeper/c.txt")), 1);
 
-  EXPECT_TRUE(ListFolderFiles(tmp.path() + QStringLiteral("/missing")).isEmpty());
+  const FolderListing missing = ListFolderFiles(QFile::encodeName(tmp.path()) + "/missing");
+  EXPECT_TRUE(missing.files.empty());
+  ASSERT_EQ(missing.failures.size(), 1u);
+  EXPECT_EQ(missing.failures[0].error, ENOENT);
+  std::filesystem::remove_all(top.toStdString());
 }
 
 }  // namespace

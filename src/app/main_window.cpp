@@ -782,14 +782,14 @@ void Tfrm_Main::startBatch(bool encrypt) {
     QString folder = FileDialog::getExistingDirectory(this, QStringLiteral("Select output directory."));
     if (folder.isEmpty()) return;
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    inputs.settings.outputFolder = folder;
+    inputs.settings.outputFolder = QFile::encodeName(folder);
   }
   inputs.settings.encrypt = encrypt;
   inputs.settings.algorithm = int_Algorithm;
   inputs.settings.hex = bool_Hex;
   inputs.settings.backup = bool_Backup;
   inputs.settings.password = txt_PWD->text();  // as typed
-  for (int r = 0; r < model_->count(); ++r) inputs.rows.push_back({model_->row(r).caption, model_->row(r).path});
+  for (int r = 0; r < model_->count(); ++r) inputs.rows.push_back(BatchRow::fromText(model_->row(r).caption, model_->row(r).path));
   inputs.dark = Darktheme1->isChecked();
   if (const StyleFile* style = ThemeManager::instance().activeStyle()) inputs.darkText = style->windowText;
   Tfrm_Process dialog(*hvCipher1, std::move(inputs), this);

@@ -3,41 +3,40 @@
 #include "output_naming.h"
 #include "unique_fd.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTime>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <optional>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <unordered_set>
 #include <utility>
 
 namespace halvane {
 
 namespace {
 
-// A failure of the batch's own file handling (as opposed to the engine's).
-// Its message never matches an engine code, so it logs the general error line.
+constexpr QChar kReplacement = QChar(0xFFFD);
+
+// A failure of the batch's own file handling (as opposed to the engine's),
+// with its cause in plain words. Its error line is the general one.
 class JobFailure : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit JobFailure(QString cause) : std::runtime_error("job failure"), cause_(std::move(cause)) {}
+  const QString& cause() const { return cause_; }
+
+ private:
+  QString cause_;
 };
 
-using Fd = UniqueFd;
-
-QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
-
-QString errorLine(const char* message) {
-  const QString code = trimControls(QString::fromUtf8(message));
-  if (code == QLatin1String("2003:")) return QStringLiteral("Error... Unsupported algorithm!");
-  if (code == QLatin1String("2004:")) return QStringLiteral("Error... Wrong password!");
-  return QStringLiteral("Error... Unable to process file!");
+JobFailure systemFailure(const char* what, int error = errno) {
+  return JobFailure(QString::fromLatin1(what) + QStringLiteral(": ") + systemError(error));
 }
+
+// The batch was stopped while the job ran (see BatchRunner::stopNow).
+class JobStopped : public std::exception {};
 
 QString timeLine() {
   return u'[' + QLocale().toString(QTime::currentTime(), QLocale::LongFormat) + QStringLiteral("] ");
@@ -45,48 +44,27 @@ QString timeLine() {
 
 QString hexLine(bool hex) { return hex ? QStringLiteral("Hex: Enabled") : QStringLiteral("Hex: Disabled"); }
 
-// Renames without ever replacing a file at `to`.
-bool renameNoReplace(const QString& from, const QString& to) {
-  const QByteArray src = encoded(from);
-  const QByteArray dst = encoded(to);
-  if (renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without the exclusive rename: check, then rename.
-  if (nameTaken(to)) return false;
-  return std::rename(src.constData(), dst.constData()) == 0;
-}
+const QString kGeneralError = QStringLiteral("Error... Unable to process file!");
 
-// Creates an empty file that did not exist before, with the given permission
-// bits; false when the name is taken or the file cannot be made.
-bool createExclusive(const QString& path, mode_t mode) {
-  Fd fd(::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-  return fd.ok() && fd.close();
-}
-
-bool syncPath(const QString& path, int flags) {
-  Fd fd(::open(encoded(path).constData(), flags | O_CLOEXEC));
-  return fd.ok() && ::fsync(fd.get()) == 0 && fd.close();
-}
-
-// The file's data and its folder entry on stable storage.
-bool syncFileAndFolder(const QString& path) {
-  return syncPath(path, O_RDONLY) && syncPath(folderOf(path), O_RDONLY | O_DIRECTORY);
-}
-
-// The permission bits of a regular file (or of the file a link leads to);
-// nothing for anything else.
-std::optional<mode_t> regularFileMode(const QString& path) {
-  struct stat st {};
-  if (::stat(encoded(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return st.st_mode & 07777;
-}
-
-enum class PathKind { Missing, File, Folder };
-
-PathKind kindOf(const QString& path) {
-  struct stat st {};
-  if (path.isEmpty() || ::stat(encoded(path).constData(), &st) != 0) return PathKind::Missing;
-  return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
+// The error line of an engine failure, as the engine's message decides it,
+// and its cause.
+std::pair<QString, QString> engineFailure(const EHalvaneEngine& e, bool encrypt) {
+  const QString code = trimControls(QString::fromUtf8(e.what()));
+  if (code == QLatin1String("2003:"))
+    return {QStringLiteral("Error... Unsupported algorithm!"),
+            encrypt ? QStringLiteral("the data does not fill whole blocks of the algorithm")
+                    : QStringLiteral("not encrypted with this algorithm and Hex setting (the data is not whole "
+                                     "blocks of the algorithm, or not hexadecimal text)")};
+  if (code == QLatin1String("2004:"))
+    return {QStringLiteral("Error... Wrong password!"),
+            QStringLiteral("the last block does not decrypt to valid padding: another password or algorithm")};
+  QString cause = trimControls(QString::fromStdString(e.Description));
+  if (e.Code == -1)
+    cause = QStringLiteral("writing the output failed (the disk is full, a file size limit was reached, "
+                           "or an input/output error)");
+  else if (cause.isEmpty())
+    cause = QStringLiteral("the cipher engine failed with code ") + QString::number(e.Code);
+  return {kGeneralError, cause};
 }
 
 // Forwards the engine's progress to the sink while it exists, then puts the
@@ -105,76 +83,159 @@ class ProgressForwarding {
   TProgressEvent saved_;
 };
 
-// One file encrypted or decrypted into its output path. A failed job leaves
-// the file system as it found it: its output (only ever a file the job made
-// itself) is removed and an in-place original goes back to its own name.
+// True when `path` holds exactly the file `id` (a link is not followed).
+bool holds(const QByteArray& path, const FileId& id) {
+  const std::optional<FileFacts> facts = factsOf(path, false);
+  return facts && facts->id == id;
+}
+
+// Creates a file that did not exist before; -1 when the name is taken or the
+// file cannot be made.
+int createExclusive(const QByteArray& path) {
+  return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+}
+
+}  // namespace
+
+// What one batch remembers across its jobs.
+struct BatchMemory {
+  std::unordered_set<FileId, FileIdHash> processed;  // sources met and outputs made
+};
+
+// One file encrypted or decrypted into its output path. Every change it makes
+// to the file system happens while it holds the runner's mutex, so that
+// stopNow() finds it either before a change or after it, never inside one.
 class FileJob {
  public:
   enum class Kind { Row, FolderFile };
+  enum class Outcome { Done, Failed, Skipped };
 
-  FileJob(ThvCipher& cipher, BatchSink& sink, const BatchSettings& settings, Kind kind)
-      : cipher_(cipher), sink_(sink), settings_(settings), kind_(kind) {}
+  FileJob(BatchRunner& runner, const BatchSettings& settings, BatchMemory& memory, Kind kind)
+      : runner_(runner), cipher_(runner.cipher_), sink_(runner.sink_), settings_(settings), memory_(memory),
+        kind_(kind) {}
   FileJob(const FileJob&) = delete;
   FileJob& operator=(const FileJob&) = delete;
 
-  // `backupName` is the file name the backup is made from ("_bak_" + it).
-  // Returns false when the job ended with an error line.
-  bool run(const QString& source, const QString& output, const QString& backupName) {
+  Outcome run(const QByteArray& source, const QByteArray& output) {
+    std::unique_lock lock(runner_.mutex_);
+    if (runner_.stopped_) return Outcome::Failed;
     source_ = source;
+    output_ = output;
+    runner_.current_ = this;
+    Outcome outcome = Outcome::Failed;
+    QString line;
+    QString cause;
     try {
-      process(output, backupName);
-      return true;
+      outcome = process(lock);
+    } catch (const JobFailure& e) {
+      line = kGeneralError;
+      cause = e.cause();
+    } catch (const JobStopped&) {
+      line = kGeneralError;
+      cause = QStringLiteral("the batch was stopped; the file was left as it was");
+    } catch (const EHalvaneEngine& e) {
+      std::tie(line, cause) = engineFailure(e, settings_.encrypt);
+    } catch (const std::bad_alloc&) {
+      line = kGeneralError;
+      cause = QStringLiteral("out of memory");
     } catch (const std::exception& e) {
-      undo();
-      sink_.log(errorLine(e.what()), LogStyle::Error);
+      line = kGeneralError;
+      cause = QString::fromLocal8Bit(e.what());
     } catch (...) {
-      undo();
-      sink_.log(errorLine(""), LogStyle::Error);
+      line = kGeneralError;
+      cause = QStringLiteral("an unexpected failure");
     }
-    return false;
+    if (!line.isEmpty()) {
+      if (!lock.owns_lock()) lock.lock();
+      undo();
+      sink_.log(line, LogStyle::Error);
+      sink_.log(QStringLiteral("Cause: ") + cause, LogStyle::Error);
+    }
+    runner_.current_ = nullptr;
+    return outcome;
+  }
+
+  bool committed() const { return committed_; }
+  const QByteArray& source() const { return source_; }
+
+  // Puts the file system back as the job found it. The original never left
+  // its name; what goes are the job's temporary file and its backup name,
+  // each only while it still holds what the job made. Safe to call twice.
+  void undo() {
+    if (committed_) return;
+    if (tempLive_ && holds(tempPath_, tempId_)) removeName(tempPath_);
+    tempLive_ = false;
+    if (backupLive_ && holds(backupPath_, backupId_)) removeName(backupPath_);
+    backupLive_ = false;
   }
 
  private:
-  void process(const QString& outputPath, const QString& backupName) {
+  enum class BackupKind { None, Link, Placeholder };
+
+  Outcome process(std::unique_lock<std::mutex>& lock) {
+    const bool inPlace = output_ == source_;
+
+    // The file itself: a regular file under this name, not met before in
+    // this batch, and not in work by another run.
+    const std::optional<FileFacts> named = factsOf(source_, false);
+    if (!named) throw systemFailure("cannot open the file", errno);
+    if (named->isLink() && inPlace)
+      throw JobFailure(QStringLiteral("a symbolic link: in place, the file it leads to would stay as it is; "
+                                      "process that file itself, or choose an output folder"));
+    UniqueFd sourceFd(openForReading(source_));
+    if (!sourceFd.ok()) throw systemFailure("cannot open the file");
+    const std::optional<FileFacts> facts = factsOf(sourceFd.get());
+    if (!facts) throw systemFailure("cannot read the file's attributes");
+    if (!facts->isRegular()) throw JobFailure(QStringLiteral("not a regular file"));
+    for (const ExcludedFile& excluded : settings_.excluded) {
+      if (excluded.id == facts->id) {
+        sink_.log(QStringLiteral("Skipped... ") + excluded.reason, LogStyle::Error);
+        return Outcome::Failed;
+      }
+    }
+    if (memory_.processed.contains(facts->id)) {
+      sink_.log(QStringLiteral("Skipped... already processed in this batch"), LogStyle::Plain);
+      return Outcome::Skipped;
+    }
+    if (!tryLockExclusive(sourceFd.get())) {
+      if (errno == EWOULDBLOCK) throw JobFailure(QStringLiteral("being processed by another run"));
+      throw systemFailure("cannot lock the file");
+    }
+    // The name may have been given to another file between opening and locking.
+    const std::optional<FileFacts> nowNamed = factsOf(source_, true);
+    if (!nowNamed || nowNamed->id != facts->id) throw JobFailure(QStringLiteral("being processed by another run"));
+    memory_.processed.insert(facts->id);
+
     cipher_.SetAlgorithm(static_cast<ThvcipherTAlgorithm>(settings_.algorithm & 0xFF));
     cipher_.SetInputMessage(u"");
     cipher_.SetOutputMessage(u"");
     cipher_.SetUseHex(settings_.hex);
-    cipher_.SetInputFile(source_.toStdU16String());
-    output_ = outputPath;
-    cipher_.SetOutputFile(output_.toStdU16String());
-    if (kind_ == Kind::FolderFile && !QDir().mkpath(folderOf(output_))) throw JobFailure("no output folder");
+    cipher_.SetInputFileB(std::string_view(source_.constData(), static_cast<size_t>(source_.size())));
+    if (kind_ == Kind::FolderFile && !makeFolders(folderOf(output_)))
+      throw systemFailure("cannot create the output folder");
 
-    // Only regular files (or links to them) are read: nothing else is moved
-    // aside or replaced.
-    const std::optional<mode_t> mode = regularFileMode(source_);
-    if (!mode) throw JobFailure("not a file");
-
-    // In place: the original moves aside under a free "_bak_" name and is read from there.
-    if (output_ == source_) {
-      const QString backup = backupPathFor(source_, backupName);
-      if (backup.isEmpty() || !renameNoReplace(source_, backup)) throw JobFailure("no backup");
-      backup_ = backup;
-      sink_.log(QStringLiteral("Backup: ") + fileNameOf(backup_), LogStyle::Progress);
-      cipher_.SetInputFile(backup_.toStdU16String());
-    }
-
-    // A taken output name gives way to the first free "[n]" name.
-    if (nameTaken(output_)) {
-      const QString folder = folderOf(output_);
-      const QString free = NewName(folder, FileNameWithoutExt(output_), FileExt(output_));
-      if (free.isEmpty()) throw JobFailure("no free output name");
+    if (inPlace) {
+      claimBackup(*facts);
+      sink_.log(QStringLiteral("Backup: ") + displayPath(fileNameOf(backupPath_)), LogStyle::Progress);
+    } else if (nameTaken(output_)) {
+      const QByteArray folder = folderOf(output_);
+      const QByteArray free = NewName(folder, FileNameWithoutExt(output_), FileExt(output_));
+      if (free.isEmpty()) throw JobFailure(QStringLiteral("all 999 numbered names are taken"));
       output_ = folder + free;
-      cipher_.SetOutputFile(output_.toStdU16String());
     }
-    // Claim the name, so that whatever is at the output path on failure is
-    // this job's. The output is no more open to others than its source.
-    if (!createExclusive(output_, *mode & 0777)) throw JobFailure("output taken");
-    outputCreated_ = true;
+
+    // The output is written under a hidden name beside its final one.
+    tempFd_ = UniqueFd(createTemporary(folderOf(output_), fileNameOf(output_), tempPath_));
+    if (!tempFd_.ok()) throw systemFailure("cannot create the output");
+    const std::optional<FileFacts> temp = factsOf(tempFd_.get());
+    if (!temp) throw systemFailure("cannot create the output");
+    tempId_ = temp->id;
+    tempLive_ = true;
+    cipher_.SetOutputFileB(std::string_view(tempPath_.constData(), static_cast<size_t>(tempPath_.size())));
 
     const QString action =
         settings_.encrypt ? QStringLiteral("Encrypting file...") : QStringLiteral("Decrypting file...");
-    const QString outLine = QStringLiteral("Out: ") + QString::fromStdU16String(cipher_.OutputFile());
+    const QString outLine = QStringLiteral("Out: ") + displayPath(output_);
     if (kind_ == Kind::FolderFile && settings_.encrypt) {
       sink_.log(outLine, LogStyle::Plain);
       sink_.log(action, LogStyle::Progress);
@@ -183,50 +244,135 @@ class FileJob {
       sink_.log(outLine, LogStyle::Plain);
     }
 
+    lock.unlock();
     cipher_.SetOverwrite(true);
     cipher_.SetKeyPassword(settings_.password.toStdU16String());
     if (settings_.encrypt)
       cipher_.Encrypt();
     else
       cipher_.Decrypt();
+    lock.lock();
+    if (runner_.stopped_) throw JobStopped();
 
-    if (!backup_.isEmpty() && !settings_.backup) {
-      // The backup is the only other copy: the new file must be on disk first.
-      if (!syncFileAndFolder(output_)) throw JobFailure("output not synced");
-      committed_ = true;
-      if (::unlink(encoded(backup_).constData()) != 0) throw JobFailure("backup not deleted");
-      sink_.log(QStringLiteral("Delete: ") + fileNameOf(backup_), LogStyle::Deleted);
-    }
-    committed_ = true;
+    commit(*facts, inPlace);
+    if (inPlace && facts->links > 1)
+      sink_.log(QStringLiteral("Warning... the file has %1 other name(s) (hard links) that keep the old content")
+                    .arg(facts->links - 1),
+                LogStyle::Error);
     sink_.log(QStringLiteral("Success!"), LogStyle::Progress);
+    return Outcome::Done;
   }
 
-  // Puts the file system back as the job found it, as far as it can.
-  void undo() {
-    if (committed_) return;
-    if (!backup_.isEmpty()) {
-      // The original takes its name back; the failed output there (this
-      // job's own file) goes with the same atomic rename.
-      if (outputCreated_ && output_ == source_)
-        std::rename(encoded(backup_).constData(), encoded(source_).constData());
-      else
-        renameNoReplace(backup_, source_);
+  // Makes the "_bak_" name of an in-place job: a second name of the original
+  // (the original keeps its own), or, where the file system has no links, an
+  // empty file that holds the name until the original moves there.
+  void claimBackup(const FileFacts& facts) {
+    const QByteArray folder = folderOf(source_);
+    QByteArray candidate = backupPathFor(source_);
+    const QByteArray backupName = fileNameOf(candidate);
+    bool links = true;
+    for (int attempt = 0; backupKind_ == BackupKind::None; ++attempt) {
+      if (links && addLink(source_, candidate)) {
+        backupKind_ = BackupKind::Link;
+        backupId_ = facts.id;
+        break;
+      }
+      if (links && (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == ENOSYS)) {
+        links = false;  // no links here (or not for this file): the same name, held by an empty file
+        continue;
+      }
+      if (!links) {
+        const UniqueFd placeholder(createExclusive(candidate));
+        const std::optional<FileFacts> made = placeholder.ok() ? factsOf(placeholder.get()) : std::nullopt;
+        if (made) {
+          backupKind_ = BackupKind::Placeholder;
+          backupId_ = made->id;
+          break;
+        }
+      }
+      if (errno == ENAMETOOLONG) throw JobFailure(QStringLiteral("backup name too long"));
+      if (errno != EEXIST) throw systemFailure("cannot make the backup");
+      // Taken: the first free "_bak_name[n].ext".
+      const QByteArray free = NewName(folder, FileNameWithoutExt(backupName), FileExt(backupName));
+      if (free.isEmpty() || attempt > 1000) throw JobFailure(QStringLiteral("all 999 numbered backup names are taken"));
+      candidate = folder + free;
     }
-    if (outputCreated_ && output_ != source_) ::unlink(encoded(output_).constData());
+    backupPath_ = candidate;
+    backupLive_ = true;
   }
 
+  // Gives the complete output its name (and, in place, the original its
+  // backup name); then deletes the backup when backups are off.
+  void commit(const FileFacts& facts, bool inPlace) {
+    if (!copyOwnerAndMode(tempFd_.get(), facts)) throw systemFailure("cannot set the output's permissions");
+    const bool deleteBackup = inPlace && !settings_.backup;
+    // The backup is about to be the only other copy: the new bytes go to
+    // stable storage before it is deleted.
+    if (deleteBackup && !syncFile(tempFd_.get())) throw systemFailure("cannot write the output to disk");
+    if (!holds(tempPath_, tempId_))
+      throw JobFailure(QStringLiteral("the temporary output was replaced by another program"));
+
+    if (!inPlace) {
+      if (!renameNoReplace(tempPath_, output_)) {
+        if (errno == EEXIST) throw JobFailure(QStringLiteral("another program took the output name meanwhile"));
+        throw systemFailure("cannot name the output");
+      }
+    } else {
+      if (!holds(source_, facts.id))
+        throw JobFailure(QStringLiteral("another program replaced the file during the job"));
+      if (backupKind_ == BackupKind::Placeholder) {
+        if (!holds(backupPath_, backupId_))
+          throw JobFailure(QStringLiteral("another program replaced the backup during the job"));
+        // Without links the name is empty for the moment between these two.
+        if (!renameReplacing(source_, backupPath_)) throw systemFailure("cannot make the backup");
+        backupId_ = facts.id;
+        if (!renameReplacing(tempPath_, source_)) {
+          const int error = errno;
+          if (holds(backupPath_, facts.id) && renameNoReplace(backupPath_, source_)) backupLive_ = false;
+          throw systemFailure("cannot name the output", error);
+        }
+      } else if (!renameReplacing(tempPath_, source_)) {
+        throw systemFailure("cannot name the output");
+      }
+    }
+    tempLive_ = false;
+    committed_ = true;
+    memory_.processed.insert(tempId_);
+
+    if (deleteBackup) {
+      // From here on the output stands; a failure only keeps the backup.
+      if (!syncFolder(folderOf(source_), tempFd_.get()))
+        throw systemFailure("cannot write the folder to disk; the backup is kept");
+      if (!holds(backupPath_, facts.id))
+        throw JobFailure(QStringLiteral("the backup was replaced by another program; it is kept"));
+      if (!removeName(backupPath_)) throw systemFailure("cannot delete the backup");
+      backupLive_ = false;
+      sink_.log(QStringLiteral("Delete: ") + displayPath(fileNameOf(backupPath_)), LogStyle::Deleted);
+    }
+  }
+
+  BatchRunner& runner_;
   ThvCipher& cipher_;
   BatchSink& sink_;
   const BatchSettings& settings_;
+  BatchMemory& memory_;
   const Kind kind_;
-  QString source_;
-  QString output_;
-  QString backup_;             // set once the original has been moved aside
-  bool outputCreated_ = false;  // the output path holds a file this job created
-  bool committed_ = false;      // the output stands; nothing is undone any more
+  QByteArray source_;
+  QByteArray output_;
+  BackupKind backupKind_ = BackupKind::None;
+  QByteArray backupPath_;
+  FileId backupId_;
+  bool backupLive_ = false;  // the backup name holds what the job made there
+  UniqueFd tempFd_;
+  QByteArray tempPath_;
+  FileId tempId_;
+  bool tempLive_ = false;    // the temporary output is still there
+  bool committed_ = false;   // the output stands; nothing is undone any more
 };
 
-}  // namespace
+BatchRow BatchRow::fromText(const QString& name, const QString& path) {
+  return {name, QFile::encodeName(path), path.contains(kReplacement)};
+}
 
 QString trimControls(const QString& text) {
   qsizetype begin = 0;
@@ -245,9 +391,18 @@ QString algorithmLine(int algorithm) {
 
 BatchRunner::BatchRunner(ThvCipher& cipher, BatchSink& sink) : cipher_(cipher), sink_(sink) {}
 
+QByteArray BatchRunner::stopNow() {
+  const std::lock_guard lock(mutex_);
+  stopped_ = true;
+  if (!current_ || current_->committed()) return {};
+  current_->undo();
+  return current_->source();
+}
+
 BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSettings& settings,
                              const std::atomic<bool>& abort) {
   ProgressForwarding forwarding(cipher_, sink_);
+  BatchMemory memory;
   BatchResult result;
   const QString verb = settings.encrypt ? QStringLiteral("Encrypting ") : QStringLiteral("Decrypting ");
   const QString algorithm = algorithmLine(settings.algorithm);
@@ -257,54 +412,79 @@ BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSetti
     if (!algorithm.isEmpty()) sink_.log(algorithm, LogStyle::Plain);
     sink_.log(hexLine(settings.hex), LogStyle::Plain);
   };
-  auto count = [&](bool ok) {
-    ++result.jobs;
-    if (!ok) ++result.failed;
+  auto stopping = [&] {
+    bool stopped = false;
+    {
+      const std::lock_guard lock(mutex_);
+      stopped = stopped_;
+    }
+    if (stopped || abort.load()) result.aborted = true;
+    return result.aborted;
+  };
+  auto failure = [&](const QString& line, const QString& cause) {
+    sink_.log(line, LogStyle::Error);
+    sink_.log(QStringLiteral("Cause: ") + cause, LogStyle::Error);
+    ++result.failed;
+  };
+  auto job = [&](FileJob::Kind kind, const QByteArray& source, const QByteArray& output) {
+    FileJob fileJob(*this, settings, memory, kind);
+    switch (fileJob.run(source, output)) {
+      case FileJob::Outcome::Done: ++result.jobs; break;
+      case FileJob::Outcome::Failed: ++result.jobs; ++result.failed; break;
+      case FileJob::Outcome::Skipped: ++result.skipped; break;
+    }
+    sink_.log(QString(), LogStyle::Progress);
   };
 
   for (const BatchRow& row : rows) {
-    if (abort.load()) {
-      result.aborted = true;
-      break;
-    }
-    switch (kindOf(row.path)) {
-      case PathKind::File: {
+    if (stopping()) break;
+    try {
+      const QString shownPath = displayPath(row.path);
+      if (row.ambiguous) {
         sink_.status(verb + row.name + QStringLiteral("..."));
         header();
-        sink_.log(QStringLiteral("In: ") + row.path, LogStyle::Plain);
-        FileJob job(cipher_, sink_, settings, FileJob::Kind::Row);
-        count(job.run(row.path, outputPathForRow(row.path, row.name, settings.outputFolder), row.name));
+        sink_.log(QStringLiteral("In: ") + shownPath, LogStyle::Plain);
+        failure(kGeneralError, QStringLiteral("the name is not valid UTF-8, so the list cannot tell this file "
+                                              "from others; process it with halvane-cli"));
         sink_.log(QString(), LogStyle::Progress);
-        break;
+        continue;
       }
-      case PathKind::Folder: {
+      const std::optional<FileFacts> facts = factsOf(row.path, true);
+      if (facts && !facts->isFolder()) {
         sink_.status(verb + row.name + QStringLiteral("..."));
-        const QStringList files = ListFolderFiles(row.path);
+        header();
+        sink_.log(QStringLiteral("In: ") + shownPath, LogStyle::Plain);
+        job(FileJob::Kind::Row, row.path, outputPathForRow(row.path, settings.outputFolder));
+      } else if (facts) {
+        sink_.status(verb + row.name + QStringLiteral("..."));
+        const FolderListing listing = ListFolderFiles(row.path);
         header();
         const QString folderVerb =
             settings.encrypt ? QStringLiteral("Encrypting folder... ") : QStringLiteral("Decrypting folder... ");
         sink_.log(folderVerb + row.name, LogStyle::Plain);
-        sink_.log(QStringLiteral("Folder contains ") + QString::number(files.size()) + QStringLiteral(" files"),
+        sink_.log(QStringLiteral("Folder contains ") + QString::number(listing.files.size()) +
+                      QStringLiteral(" files"),
                   LogStyle::Plain);
         sink_.log(QString(), LogStyle::Plain);
-        for (qsizetype i = 0; i < files.size(); ++i) {
-          if (abort.load()) {
-            result.aborted = true;
-            break;
-          }
-          const QString& file = files.at(i);
-          sink_.log(QStringLiteral("File ") + QString::number(i + 1), LogStyle::Plain);
-          sink_.log(QStringLiteral("In: ") + file, LogStyle::Plain);
-          FileJob job(cipher_, sink_, settings, FileJob::Kind::FolderFile);
-          count(job.run(file, outputPathForFolderFile(file, row.path, settings.outputFolder), fileNameOf(file)));
+        // A folder that could not be read is no silent gap in the batch.
+        for (const FolderListing::Failure& f : listing.failures) {
+          failure(QStringLiteral("Error... Unable to read folder ") + displayPath(f.folder), systemError(f.error));
           sink_.log(QString(), LogStyle::Progress);
         }
-        break;
+        for (size_t i = 0; i < listing.files.size(); ++i) {
+          if (stopping()) break;
+          const QByteArray& file = listing.files[i];
+          sink_.log(QStringLiteral("File ") + QString::number(i + 1), LogStyle::Plain);
+          sink_.log(QStringLiteral("In: ") + displayPath(file), LogStyle::Plain);
+          job(FileJob::Kind::FolderFile, file, outputPathForFolderFile(file, row.path, settings.outputFolder));
+        }
+      } else {
+        const int error = errno;
+        failure(QStringLiteral("File not found... ") + shownPath, systemError(error));
       }
-      case PathKind::Missing:
-        sink_.log(QStringLiteral("File not found... ") + row.path, LogStyle::Error);
-        ++result.failed;
-        break;
+    } catch (const std::exception& e) {
+      // Anything outside the jobs (the walk, an allocation) ends this row only.
+      failure(kGeneralError, QString::fromLocal8Bit(e.what()));
     }
     if (result.aborted) break;
   }

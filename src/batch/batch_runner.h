@@ -1,13 +1,27 @@
 // The file batch without any window: every row of the file list is encrypted
 // or decrypted with the shared cipher engine, each step reported as a log line.
 // Used by the batch dialog (on its worker thread) and by halvane-cli.
+//
+// What the batch promises about the user's files, whatever happens to it:
+// - every output is written to a hidden temporary file beside its final name
+//   and takes that name only when complete, so at every moment each name holds
+//   either its original bytes or a complete output (a file replaced in place
+//   keeps its name throughout: its "_bak_" backup is a second name of the
+//   original, made before the output takes the first one);
+// - a job deletes or renames only what it made or renamed itself, checked by
+//   device and inode, and a failed job leaves nothing behind;
+// - a file is processed at most once per batch, under its own name, and never
+//   while another run processes it (an exclusive advisory lock for the job);
+// - nothing fails without its error line and a line with the cause.
 #pragma once
 
+#include "file_system.h"
 #include "hvcipher.h"
 
+#include <QByteArray>
 #include <QString>
 #include <atomic>
-#include <functional>
+#include <mutex>
 #include <vector>
 
 namespace halvane {
@@ -16,8 +30,21 @@ namespace halvane {
 enum class LogStyle { Plain, Progress, Deleted, Error, Final };
 
 struct BatchRow {
-  QString name;  // the row's caption (file or folder name)
-  QString path;  // the row's full path, exactly as listed
+  QString name;     // the row's caption (file or folder name), for the status line
+  QByteArray path;  // the row's full path as the file system's bytes
+  // The row came as text that may stand for more than one name (text shows
+  // bytes that are not UTF-8 as U+FFFD), so it cannot be told which file it
+  // means; such a row fails with its error line.
+  bool ambiguous = false;
+
+  // A row of the window's file list, which holds paths as text.
+  static BatchRow fromText(const QString& name, const QString& path);
+};
+
+// A file that the batch must not touch, with the reason shown when it is met.
+struct ExcludedFile {
+  FileId id;
+  QString reason;
 };
 
 struct BatchSettings {
@@ -25,8 +52,9 @@ struct BatchSettings {
   int algorithm = 0;        // int_Algorithm; its low byte goes to the engine
   bool hex = true;          // bool_Hex
   bool backup = true;       // bool_Backup
-  QString outputFolder;     // str_Path: empty = beside the originals; otherwise ends with "/"
+  QByteArray outputFolder;  // str_Path: empty = beside the originals; otherwise ends with "/"
   QString password;         // as typed (not trimmed)
+  std::vector<ExcludedFile> excluded;
 };
 
 // Receives everything the batch reports, in order, on the thread that runs it.
@@ -42,7 +70,8 @@ class BatchSink {
 
 struct BatchResult {
   int jobs = 0;       // files attempted
-  int failed = 0;     // jobs that ended with an error line, and rows not found
+  int failed = 0;     // jobs and folders that ended with an error line, rows not found
+  int skipped = 0;    // files met again, already processed in this batch
   bool aborted = false;
 };
 
@@ -53,12 +82,23 @@ class BatchRunner {
   BatchRunner(ThvCipher& cipher, BatchSink& sink);
 
   // Runs the whole batch on the calling thread. `abort` is read before each
-  // row and before each file of a folder.
+  // row and before each file of a folder; the job in progress completes.
   BatchResult run(const std::vector<BatchRow>& rows, const BatchSettings& settings, const std::atomic<bool>& abort);
 
+  // From any thread, for a process that must end now: the job in progress is
+  // undone at once (its temporary file and its backup name removed; the
+  // original never left its name) unless its output already stands, and the
+  // batch changes nothing more. Returns the name of the file whose job was
+  // undone, or an empty path.
+  QByteArray stopNow();
+
  private:
+  friend class FileJob;
   ThvCipher& cipher_;
   BatchSink& sink_;
+  std::mutex mutex_;  // held by a job while it changes the file system
+  class FileJob* current_ = nullptr;
+  bool stopped_ = false;
 };
 
 // Spaces and control characters off both ends (how passwords and engine

@@ -1,19 +1,21 @@
 #include "output_naming.h"
 
+#include "file_system.h"
+
 #include <QFile>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <memory>
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace halvane {
 
 namespace {
 
-constexpr QChar kSep = u'/';
+constexpr char kSep = '/';
 constexpr int kMaxCollisionNumber = 999;
 
 struct DirCloser {
@@ -29,6 +31,7 @@ EntryKind kindOf(const QByteArray& path, unsigned char type) {
   if (type != DT_LNK && type != DT_UNKNOWN) return EntryKind::Other;
   struct stat st {};
   if (type == DT_UNKNOWN) {
+    // Unknown and not even described: listed, so that its job reports why.
     if (lstat(path.constData(), &st) != 0) return EntryKind::Other;
     if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
     if (!S_ISLNK(st.st_mode)) return EntryKind::Other;
@@ -38,29 +41,37 @@ EntryKind kindOf(const QByteArray& path, unsigned char type) {
   return EntryKind::Other;
 }
 
-void walk(const QString& folder, QStringList& out) {
-  const QString base = folder.endsWith(kSep) ? folder : folder + kSep;
+void walk(const QByteArray& folder, FolderListing& out) {
+  const QByteArray base = folder.endsWith(kSep) ? folder : folder + kSep;
   // The entries are read in full and the folder closed before descending, so
   // a deep tree does not hold one descriptor per level. The order is the
   // file system's all the same.
   struct Entry {
-    QString path;
+    QByteArray path;
     EntryKind kind;
   };
   std::vector<Entry> entries;
   {
-    const QByteArray encoded = QFile::encodeName(base);
-    DirHandle dir(opendir(encoded.constData()));
-    if (!dir) return;
-    while (const dirent* e = readdir(dir.get())) {
+    DirHandle dir(opendir(base.constData()));
+    if (!dir) {
+      out.failures.push_back({folder, errno});
+      return;
+    }
+    for (;;) {
+      errno = 0;
+      const dirent* e = readdir(dir.get());
+      if (!e) {
+        if (errno != 0) out.failures.push_back({folder, errno});
+        break;
+      }
       const std::string_view name(e->d_name);
       if (name == "." || name == "..") continue;
-      const QByteArray full = encoded + QByteArray(name.data(), static_cast<qsizetype>(name.size()));
-      entries.push_back({base + QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))),
-                         kindOf(full, e->d_type)});
+      QByteArray full = base + QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+      const EntryKind kind = kindOf(full, e->d_type);
+      entries.push_back({std::move(full), kind});
     }
   }
-  for (const Entry& entry : entries) {
+  for (Entry& entry : entries) {
     switch (entry.kind) {
       case EntryKind::Folder:
         walk(entry.path, out);
@@ -68,74 +79,71 @@ void walk(const QString& folder, QStringList& out) {
       case EntryKind::FolderLink:
         break;
       case EntryKind::Other:
-        out.append(entry.path);
+        out.files.push_back(std::move(entry.path));
         break;
     }
   }
 }
 
 // Index of the dot that starts the extension of the path's last element, or -1.
-qsizetype extensionDot(const QString& path) {
-  const qsizetype dot = path.lastIndexOf(u'.');
+qsizetype extensionDot(const QByteArray& path) {
+  const qsizetype dot = path.lastIndexOf('.');
   return dot > path.lastIndexOf(kSep) ? dot : -1;
 }
 
 }  // namespace
 
-QStringList ListFolderFiles(const QString& folder) {
-  QStringList files;
-  if (!folder.isEmpty()) walk(folder, files);
-  return files;
+FolderListing ListFolderFiles(const QByteArray& folder) {
+  FolderListing listing;
+  if (folder.isEmpty())
+    listing.failures.push_back({folder, ENOENT});
+  else
+    walk(folder, listing);
+  return listing;
 }
 
-bool nameTaken(const QString& path) {
-  struct stat st {};
-  return lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-QString NewName(const QString& path, const QString& name, const QString& extension) {
+QByteArray NewName(const QByteArray& path, const QByteArray& name, const QByteArray& extension) {
   for (int n = 1; n <= kMaxCollisionNumber; ++n) {
-    QString candidate = name + u'[' + QString::number(n) + u']' + extension;
+    QByteArray candidate = name + '[' + QByteArray::number(n) + ']' + extension;
     if (!nameTaken(path + candidate)) return candidate;
   }
   return {};
 }
 
-QString FileNameWithoutExt(const QString& path) {
+QByteArray FileNameWithoutExt(const QByteArray& path) {
   const qsizetype start = path.lastIndexOf(kSep) + 1;
   const qsizetype dot = extensionDot(path);
   return dot < 0 ? path.mid(start) : path.mid(start, dot - start);
 }
 
-QString FileExt(const QString& path) {
+QByteArray FileExt(const QByteArray& path) {
   const qsizetype dot = extensionDot(path);
-  return dot < 0 ? QString() : path.mid(dot);
+  return dot < 0 ? QByteArray() : path.mid(dot);
 }
 
-QString folderOf(const QString& path) { return path.left(path.lastIndexOf(kSep) + 1); }
+QByteArray folderOf(const QByteArray& path) { return path.left(path.lastIndexOf(kSep) + 1); }
 
-QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf(kSep) + 1); }
+QByteArray fileNameOf(const QByteArray& path) { return path.mid(path.lastIndexOf(kSep) + 1); }
 
-QString outputPathForRow(const QString& rowPath, const QString& rowName, const QString& outputFolder) {
-  return outputFolder.isEmpty() ? rowPath : outputFolder + rowName;
+QString displayPath(const QByteArray& path) { return QFile::decodeName(path); }
+
+QByteArray outputPathForRow(const QByteArray& rowPath, const QByteArray& outputFolder) {
+  return outputFolder.isEmpty() ? rowPath : outputFolder + fileNameOf(rowPath);
 }
 
-QString outputPathForFolderFile(const QString& filePath, const QString& folderRowPath, const QString& outputFolder) {
+QByteArray outputPathForFolderFile(const QByteArray& filePath, const QByteArray& folderRowPath,
+                                   const QByteArray& outputFolder) {
   if (outputFolder.isEmpty()) return filePath;
   // Keep the folder's own name and everything below it: drop the folder's
   // parent path, separator included.
-  QString folder = folderRowPath;
+  QByteArray folder = folderRowPath;
   while (folder.size() > 1 && folder.endsWith(kSep)) folder.chop(1);
   const qsizetype parentLength = folder.lastIndexOf(kSep) + 1;
   return outputFolder + filePath.mid(parentLength);
 }
 
-QString backupPathFor(const QString& sourcePath, const QString& fileName) {
-  const QString folder = folderOf(sourcePath);
-  const QString backupName = QStringLiteral("_bak_") + fileName;
-  if (!nameTaken(folder + backupName)) return folder + backupName;
-  const QString free = NewName(folder, FileNameWithoutExt(backupName), FileExt(backupName));
-  return free.isEmpty() ? QString() : folder + free;
+QByteArray backupPathFor(const QByteArray& sourcePath) {
+  return folderOf(sourcePath) + "_bak_" + fileNameOf(sourcePath);
 }
 
 }  // namespace halvane

@@ -1,43 +1,54 @@
 // Output paths of batch jobs: folder expansion, names beside or below an
-// output folder, "_bak_" backups and "[n]" collision names.
+// output folder, "_bak_" backups and "[n]" collision names. Paths are the
+// file system's bytes; they become text only to be shown.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 namespace halvane {
 
+// The files below a folder, and the folders that could not be read.
+struct FolderListing {
+  struct Failure {
+    QByteArray folder;
+    int error = 0;  // errno
+  };
+  std::vector<QByteArray> files;
+  std::vector<Failure> failures;
+};
+
 // Depth-first list of the files below `folder`, in the order the file system
 // returns the entries; hidden entries included. Folder links are neither
-// entered nor listed; links to files are listed. A folder that cannot be read
-// contributes nothing.
-QStringList ListFolderFiles(const QString& folder);
+// entered nor listed; links to files are listed. A folder that cannot be
+// opened or read to its end is a failure of the listing; the walk goes on.
+FolderListing ListFolderFiles(const QByteArray& folder);
 
 // The first of Name[1]Extension ... Name[999]Extension not taken in `path`
 // (which ends with "/"); empty when all 999 are taken.
-QString NewName(const QString& path, const QString& name, const QString& extension);
+QByteArray NewName(const QByteArray& path, const QByteArray& name, const QByteArray& extension);
 
 // The path's last element without its extension.
-QString FileNameWithoutExt(const QString& path);
+QByteArray FileNameWithoutExt(const QByteArray& path);
 // The extension of the path's last element, with its dot; empty when none.
-QString FileExt(const QString& path);
+QByteArray FileExt(const QByteArray& path);
 
-// True when anything has this path: a file, a folder, or a link (even one
-// that leads nowhere). Links are not followed.
-bool nameTaken(const QString& path);
 // The path up to and including its last "/"; empty when it has none.
-QString folderOf(const QString& path);
+QByteArray folderOf(const QByteArray& path);
 // The path's last element.
-QString fileNameOf(const QString& path);
+QByteArray fileNameOf(const QByteArray& path);
+// A path as text, to be shown (bytes that are not UTF-8 show as U+FFFD).
+QString displayPath(const QByteArray& path);
 
 // Output path of a file row.
-QString outputPathForRow(const QString& rowPath, const QString& rowName, const QString& outputFolder);
+QByteArray outputPathForRow(const QByteArray& rowPath, const QByteArray& outputFolder);
 // Output path of a file found below the folder row `folderRowPath`.
-QString outputPathForFolderFile(const QString& filePath, const QString& folderRowPath, const QString& outputFolder);
+QByteArray outputPathForFolderFile(const QByteArray& filePath, const QByteArray& folderRowPath,
+                                   const QByteArray& outputFolder);
 
-// The backup path of an in-place job: "_bak_" + the file name in the same
-// folder, or the first free "_bak_name[n].ext" when that is taken; empty when
-// no free name exists.
-QString backupPathFor(const QString& sourcePath, const QString& fileName);
+// "_bak_" + the file's name, beside it.
+QByteArray backupPathFor(const QByteArray& sourcePath);
 
 }  // namespace halvane

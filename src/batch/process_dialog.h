@@ -3,6 +3,7 @@
 #pragma once
 
 #include "batch_runner.h"
+#include "output_naming.h"
 
 #include <QColor>
 #include <QDialog>
@@ -33,7 +34,7 @@ class Tfrm_Process : public QDialog {
   ~Tfrm_Process() override;
 
   bool Encrypt() const { return inputs_.settings.encrypt; }
-  QString str_Path() const { return inputs_.settings.outputFolder; }
+  QString str_Path() const { return displayPath(inputs_.settings.outputFolder); }
 
   QLabel* lbl_Count = nullptr;
   QLabel* lbl_Time = nullptr;

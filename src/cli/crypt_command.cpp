@@ -4,13 +4,11 @@
 #include "batch_runner.h"
 #include "cli.h"
 #include "password_input.h"
-#include "unique_fd.h"
 #include "file_rows.h"
+#include "file_system.h"
+#include "output_naming.h"
+#include "unique_fd.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSet>
 #include <QString>
 
 #include <array>
@@ -21,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <pthread.h>
@@ -28,6 +27,7 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <unordered_set>
 #include <vector>
 
 namespace halvane::cli {
@@ -92,10 +92,10 @@ struct Options {
   int algorithm = 0;
   bool hex = true;
   bool backup = true;
-  std::optional<QString> outputDir;
+  std::optional<QByteArray> outputDir;
   std::optional<std::string> passwordFile;
   bool passwordStdin = false;
-  std::vector<QString> paths;
+  std::vector<QByteArray> paths;  // as given: the file system's bytes
 };
 
 // Parses the arguments; returns an exit status when the command is done with them.
@@ -106,7 +106,7 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string arg = args[i];
     if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
-      opt.paths.push_back(QFile::decodeName(arg.c_str()));
+      opt.paths.push_back(QByteArray::fromStdString(arg));
       continue;
     }
     if (arg == "--") {
@@ -143,7 +143,7 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
       if (!id) return usageError(command, "unknown algorithm '" + *value + "'");
       opt.algorithm = *id;
     } else if (isOutput) {
-      opt.outputDir = QFile::decodeName(value->c_str());
+      opt.outputDir = QByteArray::fromStdString(*value);
     } else {
       opt.passwordFile = *value;
     }
@@ -152,46 +152,84 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
     return usageError(command, "--password-file and --password-stdin exclude each other");
   if (opt.paths.empty()) return usageError(command, "no path given");
   if (opt.outputDir) {
-    if (opt.outputDir->isEmpty() || !QFileInfo(*opt.outputDir).isDir())
-      return usageError(command, "the output folder '" + std::string(QFile::encodeName(*opt.outputDir).constData()) +
-                                     "' is not an existing folder");
+    const std::optional<FileFacts> facts = factsOf(*opt.outputDir, true);
+    if (opt.outputDir->isEmpty() || !facts || !facts->isFolder())
+      return usageError(command, "the output folder '" + opt.outputDir->toStdString() + "' is not an existing folder");
   }
   return std::nullopt;
 }
 
 // --- The rows ------------------------------------------------------------
 
+QByteArray currentFolder() {
+  std::string buffer(4096, '\0');
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return "/";
+    buffer.resize(buffer.size() * 2);
+  }
+  return QByteArray(buffer.c_str());
+}
+
+// The system's own reading of a folder path ("lnk/.." is the parent of the
+// folder the link leads to, not the link's own folder); empty when it has none.
+QByteArray resolvedFolder(const QByteArray& path) {
+  struct Freer {
+    void operator()(char* p) const { std::free(p); }
+  };
+  const std::unique_ptr<char, Freer> real(::realpath(path.constData(), nullptr));
+  return real ? QByteArray(real.get()) : QByteArray();
+}
+
+// An argument as a row's absolute path. Only the system resolves "." and
+// "..": the folder part goes through realpath and the last element is kept
+// as given (a link stays a link), unless it is "." or "..". A path whose
+// folder cannot be resolved stays as given, made absolute.
+QByteArray rowPath(const QByteArray& given, const QByteArray& cwd) {
+  QByteArray path = given.startsWith('/') ? given : cwd + '/' + given;
+  while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+  const QByteArray last = fileNameOf(path);
+  if (last == "." || last == "..") {
+    const QByteArray real = resolvedFolder(path);
+    return real.isEmpty() ? path : real;
+  }
+  const QByteArray real = resolvedFolder(folderOf(path));
+  if (real.isEmpty()) return path;
+  return (real.endsWith('/') ? real : real + '/') + last;
+}
+
 // The paths as the file list would hold them: absolute, one row per path, in
 // the list's default order (folders first, then by name, as sortRows puts
 // them). A path that names nothing is still a row, so that the batch reports
 // it. Returns false (after a usage error) for a path that no list can hold,
 // such as the root folder or a device.
-bool buildRows(const std::string& command, const std::vector<QString>& paths, std::vector<BatchRow>& out) {
+bool buildRows(const std::string& command, const std::vector<QByteArray>& paths, std::vector<BatchRow>& out) {
   std::vector<FileRow> rows;
-  QSet<QString> seen;
-  for (const QString& given : paths) {
-    const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(given));
-    if (seen.contains(path)) continue;
-    seen.insert(path);
+  std::vector<QByteArray> bytes;
+  std::unordered_set<std::string> seen;
+  const QByteArray cwd = currentFolder();
+  for (const QByteArray& given : paths) {
+    const QByteArray path = rowPath(given, cwd);
+    if (!seen.insert(path.toStdString()).second) continue;
     // Only what the default order reads: the caption, folder or not, and the
     // path. (makeRow would also look up the type name, which loads the whole
     // MIME database: a tenth of a second for nothing here.)
-    const QFileInfo info(path);
+    const std::optional<FileFacts> facts = factsOf(path, true);
     FileRow row;
-    row.caption = info.fileName();
-    row.folder = info.isDir();
-    row.path = path;
-    if (row.caption.isEmpty() || (info.exists() && !row.folder && !info.isFile())) {
-      usageError(command, "'" + std::string(QFile::encodeName(given).constData()) + "' is neither a file nor a folder");
+    row.caption = displayPath(fileNameOf(path));
+    row.folder = facts && facts->isFolder();
+    row.path = displayPath(path);
+    if (row.caption.isEmpty() || (facts && !row.folder && !facts->isRegular())) {
+      usageError(command, "'" + given.toStdString() + "' is neither a file nor a folder");
       return false;
     }
     rows.push_back(std::move(row));
+    bytes.push_back(path);
   }
   std::vector<int> order(rows.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   sortRows(rows, order, SortColumn::Name, false);
   out.clear();
-  for (int i : order) out.push_back({rows[static_cast<size_t>(i)].caption, rows[static_cast<size_t>(i)].path});
+  for (int i : order) out.push_back({rows[static_cast<size_t>(i)].caption, bytes[static_cast<size_t>(i)]});
   return true;
 }
 
@@ -258,39 +296,44 @@ class TerminalSink : public BatchSink {
   bool statusShown_ = false;
 };
 
-// SIGINT (and a private wake-up signal) are blocked in every thread of the
-// process and taken by one thread with sigwait, which may then log and set the
-// abort flag without the limits of a signal handler.
+// SIGINT, SIGTERM, SIGHUP (and a private wake-up signal) are blocked in every
+// thread of the process and taken by one thread with sigwait, which may then
+// log and act without the limits of a signal handler.
+// - SIGINT (Ctrl+C) stops the batch between files: the current file is finished.
+// - SIGTERM and SIGHUP end the process now: the current job is undone (its
+//   temporary file and backup name removed, the original as it was) and the
+//   log is closed.
 class InterruptWatch {
  public:
   InterruptWatch(std::atomic<bool>& abort, TerminalSink& sink) {
     sigemptyset(&set_);
-    sigaddset(&set_, SIGINT);
-    sigaddset(&set_, SIGUSR1);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGUSR1}) sigaddset(&set_, sig);
     pthread_sigmask(SIG_BLOCK, &set_, &old_);
     thread_ = std::thread([this, &abort, &sink] {
       for (;;) {
         int sig = 0;
-        if (sigwait(&set_, &sig) != 0 || sig != SIGINT) return;
+        if (sigwait(&set_, &sig) != 0 || sig == SIGUSR1) return;
         abort.store(true);
         interrupted_.store(true);
         sink.cancelling();
+        if (sig != SIGINT) stopNow(sig, sink);
       }
     });
   }
   ~InterruptWatch() {
     pthread_kill(thread_.native_handle(), SIGUSR1);
     thread_.join();
-    // A SIGINT that arrived after the wake-up is still pending; taking it here
+    // A signal that arrived after the wake-up is still pending; taking it here
     // keeps it from ending the process once the mask is restored.
     sigset_t pending;
     sigpending(&pending);
-    if (sigismember(&pending, SIGINT)) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+      if (!sigismember(&pending, sig)) continue;
       interrupted_.store(true);
       const timespec none{};
       sigset_t only;
       sigemptyset(&only);
-      sigaddset(&only, SIGINT);
+      sigaddset(&only, sig);
       sigtimedwait(&only, nullptr, &none);
     }
     pthread_sigmask(SIG_SETMASK, &old_, nullptr);
@@ -298,11 +341,35 @@ class InterruptWatch {
   InterruptWatch(const InterruptWatch&) = delete;
   InterruptWatch& operator=(const InterruptWatch&) = delete;
   bool interrupted() const { return interrupted_.load(); }
+  // The batch that SIGTERM and SIGHUP stop; none before and after it runs
+  // (then they stop like SIGINT).
+  void watch(BatchRunner* runner) {
+    const std::lock_guard lock(mutex_);
+    runner_ = runner;
+  }
 
  private:
+  void stopNow(int sig, TerminalSink& sink) {
+    const std::lock_guard lock(mutex_);
+    if (!runner_) return;
+    const QByteArray undone = runner_->stopNow();
+    if (!undone.isEmpty()) {
+      sink.log(QStringLiteral("Error... Unable to process file!"), LogStyle::Error);
+      sink.log(QStringLiteral("Cause: stopped by %1; the file was left as it was")
+                   .arg(QLatin1String(sig == SIGTERM ? "SIGTERM" : "SIGHUP")),
+               LogStyle::Error);
+    }
+    sink.finish();
+    sink.log(QStringLiteral("Done."), LogStyle::Final);
+    std::fflush(stdout);
+    std::_Exit(kExitFailed);
+  }
+
   sigset_t set_{};
   sigset_t old_{};
   std::atomic<bool> interrupted_{false};
+  std::mutex mutex_;
+  BatchRunner* runner_ = nullptr;
   std::thread thread_;
 };
 
@@ -310,6 +377,9 @@ class InterruptWatch {
 
 int runCrypt(std::span<char* const> args) {
   const std::string command = args[0];
+  // A file size limit makes an oversize write fail like a full disk, instead
+  // of ending the process in the middle of a job.
+  std::signal(SIGXFSZ, SIG_IGN);
   Options opt;
   if (std::optional<int> done = parse(args, opt)) return *done;
 
@@ -335,9 +405,14 @@ int runCrypt(std::span<char* const> args) {
   settings.password = QString::fromUtf8(password.text);
   if (opt.outputDir) {
     // Made absolute against the current folder when relative; otherwise as given.
-    QString dir = QDir::current().absoluteFilePath(*opt.outputDir);
-    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+    QByteArray dir = opt.outputDir->startsWith('/') ? *opt.outputDir : currentFolder() + '/' + *opt.outputDir;
+    if (!dir.endsWith('/')) dir += '/';
     settings.outputFolder = dir;
+  }
+  // The password file is never encrypted by the run that reads it.
+  if (opt.passwordFile) {
+    if (const std::optional<FileFacts> facts = factsOf(QByteArray::fromStdString(*opt.passwordFile), true))
+      settings.excluded.push_back({facts->id, QStringLiteral("the password file of this run is never processed by it")});
   }
 
   TerminalSink sink;
@@ -350,7 +425,9 @@ int runCrypt(std::span<char* const> args) {
     ThvCipher cipher;
     cipher.SetOverwrite(true);
     BatchRunner runner(cipher, sink);
+    watch.watch(&runner);
     result = runner.run(rows, settings, abort);
+    watch.watch(nullptr);
     sink.finish();
     sink.log(QStringLiteral("Done."), LogStyle::Final);
     interrupted = watch.interrupted();

@@ -1,0 +1,132 @@
+#include "file_system.h"
+
+#include "unique_fd.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace halvane {
+
+namespace {
+
+FileFacts factsFrom(const struct stat& st) {
+  FileFacts f;
+  f.id = {st.st_dev, st.st_ino};
+  f.mode = st.st_mode;
+  f.owner = st.st_uid;
+  f.group = st.st_gid;
+  f.links = st.st_nlink;
+  return f;
+}
+
+// The longest name a folder entry may have here.
+constexpr qsizetype kNameMax = 255;
+
+}  // namespace
+
+bool FileFacts::isRegular() const { return S_ISREG(mode); }
+bool FileFacts::isFolder() const { return S_ISDIR(mode); }
+bool FileFacts::isLink() const { return S_ISLNK(mode); }
+
+std::optional<FileFacts> factsOf(const QByteArray& path, bool followLinks) {
+  struct stat st {};
+  const int rc = followLinks ? ::stat(path.constData(), &st) : ::lstat(path.constData(), &st);
+  if (path.isEmpty() || rc != 0) return std::nullopt;
+  return factsFrom(st);
+}
+
+std::optional<FileFacts> factsOf(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return std::nullopt;
+  return factsFrom(st);
+}
+
+bool nameTaken(const QByteArray& path) { return factsOf(path, false).has_value(); }
+
+int openForReading(const QByteArray& path) {
+  return ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+bool tryLockExclusive(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
+int createTemporary(const QByteArray& folder, const QByteArray& name, QByteArray& path) {
+  // ".NAME.halvane-XXXXXX", the name cut so that the whole stays a valid
+  // entry name (at a character boundary, so that it still reads well).
+  static constexpr char kSuffix[] = ".halvane-XXXXXX";
+  const qsizetype room = kNameMax - 1 - static_cast<qsizetype>(sizeof kSuffix - 1);
+  qsizetype keep = std::min(name.size(), room);
+  while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name.at(keep)) & 0xC0) == 0x80) --keep;
+  QByteArray pattern = folder + '.' + name.left(keep) + kSuffix;
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd >= 0) path = pattern;
+  return fd;
+}
+
+bool addLink(const QByteArray& from, const QByteArray& to) { return ::link(from.constData(), to.constData()) == 0; }
+
+bool renameNoReplace(const QByteArray& from, const QByteArray& to) {
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // Without the exclusive rename: a second name (which is never made over a
+  // taken one), then the first one goes. Without links either: check, then
+  // rename.
+  if (addLink(from, to)) return removeName(from);
+  if (errno == EEXIST) return false;
+  if (nameTaken(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.constData(), to.constData()) == 0;
+}
+
+bool renameReplacing(const QByteArray& from, const QByteArray& to) {
+  return std::rename(from.constData(), to.constData()) == 0;
+}
+
+bool removeName(const QByteArray& path) { return ::unlink(path.constData()) == 0; }
+
+bool makeFolders(const QByteArray& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), ec);
+  if (!ec) return true;
+  errno = ec.value();
+  return false;
+}
+
+bool copyOwnerAndMode(int fd, const FileFacts& from) {
+  const std::optional<FileFacts> now = factsOf(fd);
+  if (!now) return false;
+  // Another user's file keeps its owner when root processes it; a user's own
+  // file keeps its group where the user belongs to it. Otherwise the new
+  // file stays the process's, which is what the system allows.
+  if ((now->owner != from.owner || now->group != from.group) && ::fchown(fd, from.owner, from.group) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), from.group) != 0)
+    errno = 0;  // a refusal of both is no error
+  return ::fchmod(fd, from.mode & 0777) == 0;
+}
+
+bool syncFile(int fd) { return ::fsync(fd) == 0; }
+
+bool syncFolder(const QByteArray& folder, int fdOnSameFileSystem) {
+  UniqueFd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.ok()) return ::fsync(dir.get()) == 0 && dir.close();
+  if (errno != EACCES) return false;
+  return ::syncfs(fdOnSameFileSystem) == 0;
+}
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+}  // namespace halvane

@@ -1,0 +1,80 @@
+// The file system facilities of the batch, one small function each, so that a
+// port to another system touches this file and its .cpp only. Paths are the
+// file system's bytes; every function that fails leaves errno set.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+namespace halvane {
+
+// Which file a name leads to: device and inode.
+struct FileId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileId&) const = default;
+};
+struct FileIdHash {
+  size_t operator()(const FileId& id) const noexcept {
+    return std::hash<unsigned long long>()(static_cast<unsigned long long>(id.inode) * 1000003u ^
+                                           static_cast<unsigned long long>(id.device));
+  }
+};
+
+// What a name holds. With `followLinks` false a link is described itself.
+struct FileFacts {
+  FileId id;
+  mode_t mode = 0;  // type and permission bits
+  uid_t owner = 0;
+  gid_t group = 0;
+  nlink_t links = 0;
+  bool isRegular() const;
+  bool isFolder() const;
+  bool isLink() const;
+};
+std::optional<FileFacts> factsOf(const QByteArray& path, bool followLinks);
+std::optional<FileFacts> factsOf(int fd);
+// True when anything has this name, a link that leads nowhere included.
+bool nameTaken(const QByteArray& path);
+
+// Opens a file for reading without waiting (a fifo never blocks the batch)
+// and without taking it as the controlling terminal; -1 on failure.
+int openForReading(const QByteArray& path);
+// An exclusive advisory lock on an open file, without waiting: false (errno
+// EWOULDBLOCK) while another process holds one.
+bool tryLockExclusive(int fd);
+
+// Creates a new, empty, hidden file in `folder` (which ends with "/") whose
+// name starts with "." + `name`, open for writing, readable and writable by
+// its owner only. Returns the descriptor and sets `path`; -1 on failure.
+int createTemporary(const QByteArray& folder, const QByteArray& name, QByteArray& path);
+// A second name for a file; fails when `to` is taken.
+bool addLink(const QByteArray& from, const QByteArray& to);
+// Renames without ever replacing a file at `to` (errno EEXIST when taken).
+bool renameNoReplace(const QByteArray& from, const QByteArray& to);
+// Renames, replacing what `to` holds.
+bool renameReplacing(const QByteArray& from, const QByteArray& to);
+bool removeName(const QByteArray& path);
+// Creates a folder with all its missing parents.
+bool makeFolders(const QByteArray& folder);
+
+// Gives the file the owner and group (where the process may set them; a
+// refusal is not an error) and then the permission bits.
+bool copyOwnerAndMode(int fd, const FileFacts& from);
+// The file's data on stable storage.
+bool syncFile(int fd);
+// The folder's entries on stable storage. A folder that may be written but
+// not read cannot be opened for this; then the whole file system that holds
+// `fdOnSameFileSystem` is synced instead.
+bool syncFolder(const QByteArray& folder, int fdOnSameFileSystem);
+
+// The system's text for an error number ("Permission denied").
+QString systemError(int error);
+
+}  // namespace halvane
