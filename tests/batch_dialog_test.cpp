@@ -199,7 +199,7 @@ class BatchDialogTest : public QObject {
   }
 
   void theDarkThemeLightensFourColours() {
-    std::vector<BatchRow> rows{{QStringLiteral("gone.txt"), file(QStringLiteral("gone.txt"))}};
+    std::vector<BatchRow> rows{BatchRow::fromText(QStringLiteral("gone.txt"), file(QStringLiteral("gone.txt")))};
     Tfrm_Process::Inputs inputs;
     inputs.rows = rows;
     inputs.settings.password = QStringLiteral("pw");

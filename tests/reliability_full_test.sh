@@ -3,7 +3,7 @@
 # intact under its own name and no partial output left, in both directions,
 # in place and into an output folder. The full file system is a 1 MiB tmpfs
 # when one can be mounted, and a limit on the file size (write() failing with
-# EFBIG, SIGXFSZ ignored) in any case.
+# EFBIG; the program ignores SIGXFSZ) in any case.
 # Usage: reliability_full_test.sh PATH-TO-halvane-cli
 set -u
 cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -45,7 +45,7 @@ run_full() {
   local args=(--no-hex --password-file pw)
   [ "$place" = "into a folder" ] && args+=(--output-dir "$out")
   (
-    trap '' XFSZ
+    # SIGXFSZ keeps its default here: the program itself must ignore it.
     [ "$kind" = ulimit ] && ulimit -f 600
     exec "$cli" "$direction" "${args[@]}" "$dir/f.dat"
   ) >log 2>err

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# An in-place batch over many files, killed with SIGKILL at random moments:
-# afterwards every original's bytes are still there, under the file's own name
-# or under its "_bak_" name. The batch renames the original to "_bak_" + name
-# before it writes the output under the name, so between the two steps, and
-# while the output is being written, only the backup holds the original.
-# Without backups, a file whose backup is gone must hold the complete
-# encryption, which decrypts to the original.
+# An in-place batch over many files, stopped at random moments by SIGKILL,
+# SIGTERM or SIGHUP: afterwards every original name holds either its original
+# bytes or the complete encryption, which decrypts to them (each output is
+# written under a hidden temporary name and takes the file's name only when
+# complete; the "_bak_" backup is a second name of the original). SIGTERM and
+# SIGHUP also undo the job in work: no temporary file is left, and the log
+# ends with "Done.".
 # Usage: reliability_kill_test.sh PATH-TO-halvane-cli [ROUNDS]
 set -u
 cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -33,33 +33,30 @@ done
 (cd pristine && find . -type f -exec sha256sum {} + | sort -k2) >sums
 rows() { echo "$1"/f{1..100}.dat "$1/many"; }
 
-# Checks one tree after a kill. Backups off, a file whose name and backup both
-# miss the original must be the complete encryption: all such files (their
-# names are unique across the tree) are decrypted in one batch and compared.
+# Checks one tree after a kill: each original name must be there, holding the
+# original or a complete encryption; all of the latter (their names are unique
+# across the tree) are decrypted in one batch and compared.
 check_tree() {
   local tree=$1 backup=$2 rel
   (cd "$tree" && find . -type f -exec sha256sum {} + | sed 's| \./| |') >now
-  # For each original: "ok", "lost" or "unsure", with its path.
-  awk -v backup="$backup" '
+  # For each original: "ok" (skipped), "missing" or "changed", with its path.
+  awk '
     FNR == NR { have[$2] = $1; next }
     {
-      rel = substr($2, 3); n = split(rel, part, "/"); part[n] = "_bak_" part[n]
-      bak = part[1]; for (i = 2; i <= n; i++) bak = bak "/" part[i]
-      hr = rel in have; hb = bak in have  # (reading have[x] would add x)
-      if ((hr && have[rel] == $1) || (hb && have[bak] == $1)) next
-      if (backup == "--backup" || hb || !hr) print "lost", rel
-      else print "unsure", rel
+      rel = substr($2, 3)
+      if (!(rel in have)) print "missing", rel
+      else if (have[rel] != $1) print "changed", rel
     }' now sums >verdicts
   while read -r _ rel; do
-    fail "round $round ($backup): $rel lost: neither it nor its _bak_ file holds the original"
-  done < <(grep '^lost ' verdicts)
-  grep -q '^unsure ' verdicts || return 0
+    fail "round $round ($backup): the name $rel is missing"
+  done < <(grep '^missing ' verdicts)
+  grep -q '^changed ' verdicts || return 0
   rm -rf plain && mkdir plain
-  "$cli" decrypt --password-file pw -o plain $(awk -v t="$tree" '$1 == "unsure" { print t "/" $2 }' verdicts) >/dev/null 2>&1
+  "$cli" decrypt --password-file pw -o plain $(awk -v t="$tree" '$1 == "changed" { print t "/" $2 }' verdicts) >/dev/null 2>&1
   while read -r _ rel; do
     cmp -s "plain/$(basename "$rel")" "pristine/$rel" ||
-      fail "round $round ($backup): $rel lost: without a backup it is not the complete encryption"
-  done < <(grep '^unsure ' verdicts)
+      fail "round $round ($backup): $rel holds neither the original nor its complete encryption"
+  done < <(grep '^changed ' verdicts)
 }
 
 # Whole runs first, in both modes: how long the batch takes, and that it succeeds.
@@ -83,6 +80,9 @@ killed=0
 for round in $(seq 1 "$rounds"); do
   backup=--backup
   [ $((round % 2)) -eq 0 ] && backup=--no-backup
+  signal=KILL
+  [ $((round % 4)) -eq 1 ] && signal=TERM
+  [ $((round % 4)) -eq 2 ] && signal=HUP
   rm -rf tree && cp -r pristine tree
   # Delays spread over the jobs, from the first files to the last.
   span=$(( full_ms[$backup] - start_ms ))
@@ -91,10 +91,18 @@ for round in $(seq 1 "$rounds"); do
   "$cli" encrypt "$backup" --password-file pw $(rows tree) >log 2>&1 &
   pid=$!
   sleep "$(awk -v ms="$delay_ms" 'BEGIN { printf "%.3f", ms / 1000 }')"
-  kill -KILL "$pid" 2>/dev/null && killed=$((killed + 1))
+  sent=0
+  kill -"$signal" "$pid" 2>/dev/null && sent=1 && killed=$((killed + 1))
   wait "$pid" 2>/dev/null
-  echo "round $round: $backup, killed after $delay_ms ms, $(grep -c '^Success!' log) files done"
+  status=$?
+  echo "round $round: $backup, SIG$signal after $delay_ms ms, $(grep -c '^Success!' log) files done"
   check_tree tree "$backup"
+  if [ "$signal" != KILL ] && [ "$sent" -eq 1 ]; then
+    [ "$status" -eq 1 ] || fail "round $round: SIG$signal: exit status $status, expected 1"
+    tail -n 1 log | grep -qx 'Done.' || fail "round $round: SIG$signal: the log does not end with Done."
+    left=$(find tree -name '.*.halvane-*')
+    [ -z "$left" ] || fail "round $round: SIG$signal left temporary files: $left"
+  fi
 done
 [ "$killed" -ge $((rounds / 2)) ] || fail "only $killed of $rounds runs were still running when killed"
 

@@ -1,10 +1,12 @@
 // halvane: the desktop program.
+#include "file_system.h"
 #include "main_window.h"
 #include "pictures.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  halvane::ignoreFileSizeSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Halvane"));
   QApplication::setOrganizationName(QStringLiteral("Morvessa"));

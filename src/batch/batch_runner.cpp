@@ -177,12 +177,20 @@ class FileJob {
 
     // The file itself: a regular file under this name, not met before in
     // this batch, and not in work by another run.
+    // Another run's output in work (its temporary file) is that run's business.
+    const bool temporary = isTemporaryName(fileNameOf(source_));
+    auto othersTemporary = [this] {
+      sink_.log(QStringLiteral("Skipped... the temporary output of another run"), LogStyle::Plain);
+      return Outcome::Skipped;
+    };
     const std::optional<FileFacts> named = factsOf(source_, false);
-    if (!named) throw systemFailure("cannot open the file", errno);
+    if (!named && errno == ENOENT && temporary) return othersTemporary();
+    if (!named) throw systemFailure("cannot open the file");
     if (named->isLink() && inPlace)
       throw JobFailure(QStringLiteral("a symbolic link: in place, the file it leads to would stay as it is; "
                                       "process that file itself, or choose an output folder"));
     UniqueFd sourceFd(openForReading(source_));
+    if (!sourceFd.ok() && errno == ENOENT && temporary) return othersTemporary();
     if (!sourceFd.ok()) throw systemFailure("cannot open the file");
     const std::optional<FileFacts> facts = factsOf(sourceFd.get());
     if (!facts) throw systemFailure("cannot read the file's attributes");
@@ -198,6 +206,7 @@ class FileJob {
       return Outcome::Skipped;
     }
     if (!tryLockExclusive(sourceFd.get())) {
+      if (errno == EWOULDBLOCK && temporary) return othersTemporary();
       if (errno == EWOULDBLOCK) throw JobFailure(QStringLiteral("being processed by another run"));
       throw systemFailure("cannot lock the file");
     }

@@ -2,7 +2,9 @@
 
 #include "unique_fd.h"
 
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,8 +73,20 @@ int createTemporary(const QByteArray& folder, const QByteArray& name, QByteArray
   while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name.at(keep)) & 0xC0) == 0x80) --keep;
   QByteArray pattern = folder + '.' + name.left(keep) + kSuffix;
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd >= 0) path = pattern;
+  if (fd < 0) return -1;
+  path = pattern;
+  // Nobody else can have it open yet; should a lock fail, the file works all the same.
+  static_cast<void>(tryLockExclusive(fd));
   return fd;
+}
+
+bool isTemporaryName(const QByteArray& fileName) {
+  static constexpr char kMark[] = ".halvane-";
+  const qsizetype mark = fileName.size() - 6 - static_cast<qsizetype>(sizeof kMark - 1);
+  if (!fileName.startsWith('.') || mark < 1 || fileName.mid(mark, sizeof kMark - 1) != kMark) return false;
+  for (qsizetype i = fileName.size() - 6; i < fileName.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(fileName.at(i)))) return false;
+  return true;
 }
 
 bool addLink(const QByteArray& from, const QByteArray& to) { return ::link(from.constData(), to.constData()) == 0; }
@@ -126,6 +140,8 @@ bool syncFolder(const QByteArray& folder, int fdOnSameFileSystem) {
   if (errno != EACCES) return false;
   return ::syncfs(fdOnSameFileSystem) == 0;
 }
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 

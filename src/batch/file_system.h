@@ -50,10 +50,14 @@ int openForReading(const QByteArray& path);
 // EWOULDBLOCK) while another process holds one.
 bool tryLockExclusive(int fd);
 
-// Creates a new, empty, hidden file in `folder` (which ends with "/") whose
-// name starts with "." + `name`, open for writing, readable and writable by
-// its owner only. Returns the descriptor and sets `path`; -1 on failure.
+// Creates a new, empty, hidden file in `folder` (which ends with "/") named
+// "." + `name` + ".halvane-" + six random characters, open for writing,
+// readable and writable by its owner only, and locked (tryLockExclusive) so
+// that another run knows it is in work. Returns the descriptor and sets
+// `path`; -1 on failure.
 int createTemporary(const QByteArray& folder, const QByteArray& name, QByteArray& path);
+// True for a name that createTemporary makes.
+bool isTemporaryName(const QByteArray& fileName);
 // A second name for a file; fails when `to` is taken.
 bool addLink(const QByteArray& from, const QByteArray& to);
 // Renames without ever replacing a file at `to` (errno EEXIST when taken).
@@ -73,6 +77,10 @@ bool syncFile(int fd);
 // not read cannot be opened for this; then the whole file system that holds
 // `fdOnSameFileSystem` is synced instead.
 bool syncFolder(const QByteArray& folder, int fdOnSameFileSystem);
+
+// A write past the process's file size limit fails (like a full disk)
+// instead of ending the process in the middle of a job.
+void ignoreFileSizeSignal();
 
 // The system's text for an error number ("Permission denied").
 QString systemError(int error);

@@ -377,9 +377,7 @@ class InterruptWatch {
 
 int runCrypt(std::span<char* const> args) {
   const std::string command = args[0];
-  // A file size limit makes an oversize write fail like a full disk, instead
-  // of ending the process in the middle of a job.
-  std::signal(SIGXFSZ, SIG_IGN);
+  ignoreFileSizeSignal();
   Options opt;
   if (std::optional<int> done = parse(args, opt)) return *done;
 
