@@ -46,7 +46,8 @@ void BM_HexDecode(benchmark::State& state) {
   std::vector<uint8_t> in(2 * kChunk, 'A');
   std::vector<uint8_t> out(kChunk + 1);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(halvane::engine::hexDecodeChunk(in.data(), in.size(), out.data()));
+    halvane::engine::HexDecoder decoder;
+    benchmark::DoNotOptimize(decoder.feed(in.data(), in.size(), out.data()));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * kChunk));
 }

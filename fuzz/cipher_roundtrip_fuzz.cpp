@@ -1,9 +1,12 @@
 // Feeds random data through the cipher engine's block methods in random
 // splits: the output must equal one whole-message Encrypt, and decrypting it
 // (again in random splits) must give the data back wherever the padding is
-// reversible.
+// reversible. The cipher text as hexadecimal text with blanks and line ends
+// strewn in must decrypt as a whole message to the same bytes, and one
+// character that is neither makes that decryption fail with 2003.
 #include "halvane_engine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +43,30 @@ std::string blockwise(void* h, int method, const std::string& data, Reader& r) {
   }
 }
 
+// Hexadecimal text of `bytes`, digits in either case, with blanks, tabs, CR
+// and LF before any digit as the input says.
+std::string hexText(const std::string& bytes, Reader& r) {
+  static const char kUpper[] = "0123456789ABCDEF";
+  static const char kLower[] = "0123456789abcdef";
+  static const char kSkipped[] = {' ', '\t', '\r', '\n'};
+  std::string out;
+  for (char c : bytes) {
+    const unsigned b = static_cast<unsigned char>(c);
+    for (unsigned nibble : {b >> 4u, b & 15u}) {
+      uint8_t k = r.byte();
+      if (k & 0x80) out.append(1 + (k & 7) / 4, kSkipped[k & 3]);
+      out.push_back((k & 0x40) ? kLower[nibble] : kUpper[nibble]);
+    }
+  }
+  return out;
+}
+
+std::string outputMessage(void* h) {
+  int len = 0;
+  auto* p = static_cast<const char*>(HalvaneEngine_Cipher_Get(h, HALVANE_CIPHER_OUTPUTMESSAGE, 0, &len));
+  return p && len > 0 ? std::string(p, static_cast<size_t>(len)) : std::string();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -60,11 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_INPUTMESSAGE, 0, plain.data(), static_cast<int>(plain.size()));
   int whole = HalvaneEngine_Cipher_Do(h, HALVANE_CIPHER_ENCRYPT, 0, nullptr, nullptr);
   std::string expected;
-  if (whole == 0) {
-    int len = 0;
-    auto* p = static_cast<const char*>(HalvaneEngine_Cipher_Get(h, HALVANE_CIPHER_OUTPUTMESSAGE, 0, &len));
-    expected.assign(p, static_cast<size_t>(len));
-  }
+  if (whole == 0) expected = outputMessage(h);
   HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_INPUTMESSAGE, 0, "", 0);
   std::string cipher = blockwise(h, HALVANE_CIPHER_ENCRYPTBLOCK, plain, r);
   if (whole == 0 && cipher != expected) std::abort();
@@ -75,6 +98,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool reversible = mode >= 2 || algorithm == 6 || padding == 0 || padding == 3 ||
                       (padding == 2) || (padding == 1 && (plain.empty() || plain.back() != 0));
     if (reversible && back != plain) std::abort();
+    if (!cipher.empty()) {
+      std::string text = hexText(cipher, r);
+      HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_USEHEX, 0, asValue(1), 0);
+      HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_INPUTMESSAGE, 0, text.data(), static_cast<int>(text.size()));
+      if (HalvaneEngine_Cipher_Do(h, HALVANE_CIPHER_DECRYPT, 0, nullptr, nullptr) != 0) std::abort();
+      if (outputMessage(h) != back) std::abort();
+      static const char kStray[] = {'\0', 'G', 'x', '\v', '\f', '\xA0', '-', ':'};
+      size_t at = r.byte();
+      at = (at << 8 | r.byte()) % (text.size() + 1);
+      text.insert(at, 1, kStray[r.byte() % 8]);
+      HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_INPUTMESSAGE, 0, text.data(), static_cast<int>(text.size()));
+      if (HalvaneEngine_Cipher_Do(h, HALVANE_CIPHER_DECRYPT, 0, nullptr, nullptr) != 2003) std::abort();
+    }
   }
   HalvaneEngine_Cipher_Destroy(h);
   return 0;

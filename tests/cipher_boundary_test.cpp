@@ -4,6 +4,8 @@
 #include "cipher_test_util.h"
 #include "hvcipher.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -43,6 +45,21 @@ struct Failure {
 std::ostream& operator<<(std::ostream& os, const Failure& f) { return os << f.name; }
 
 const std::string kKey(32, 'k');
+
+// Encrypts `plain` without padding and decrypts it as PKCS7-padded.
+int decryptPkcs7(FailureContext& x, const std::string& plain) {
+  return viaComponent(x, [&] {
+    x.c.SetKeyB(kKey);
+    x.c.SetCipherMode(cmECB);
+    x.c.SetPaddingMode(pmNone);
+    x.c.SetInputMessageB(plain);
+    x.c.Encrypt();
+    std::string cipher = x.c.OutputMessageB();
+    x.c.SetPaddingMode(pmPKCS7);
+    x.c.SetInputMessageB(cipher);
+    x.c.Decrypt();
+  });
+}
 
 const Failure kFailures[] = {
     {"algorithm_out_of_range", 101, "Unsupported algorithm",
@@ -186,20 +203,19 @@ const Failure kFailures[] = {
          x.c.Decrypt();
        });
      }},
-    {"pad_count", 2004, "",
+    {"hex_not_a_digit", 2003, "",
      [](FailureContext& x) {
        return viaComponent(x, [&] {
-         x.c.SetKeyB(kKey);
-         x.c.SetCipherMode(cmECB);
-         x.c.SetPaddingMode(pmNone);
-         x.c.SetInputMessageB(std::string(16, ' '));  // last byte 0x20 = 32
-         x.c.Encrypt();
-         std::string cipher = x.c.OutputMessageB();
-         x.c.SetPaddingMode(pmPKCS7);
-         x.c.SetInputMessageB(cipher);
+         x.c.SetKeyPassword(u"pw");
+         x.c.SetUseHex(true);
+         x.c.SetInputMessage(u"00112233445566778899AABBCCDDEEFF\u00A0");
          x.c.Decrypt();
        });
      }},
+    {"pad_bytes", 2004, "",
+     [](FailureContext& x) { return decryptPkcs7(x, std::string(14, 'p') + "\x01\x02"); }},  // a count of 2 behind a 1
+    {"pad_count", 2004, "",
+     [](FailureContext& x) { return decryptPkcs7(x, std::string(16, ' ')); }},  // last byte 0x20 = 32
     {"cts_single_block", 2007, "",
      [](FailureContext& x) {
        return viaComponent(x, [&] {
@@ -597,6 +613,41 @@ TEST(CipherComponent, TextRoundTripAsTheTextTabDoesIt) {
   c.SetInputMessage(hex);
   c.Decrypt();
   EXPECT_EQ(c.OutputMessage(), text);
+}
+
+TEST(CipherComponent, FileNamesThatAreNotUtf8GoThroughTheByteForm) {
+  TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string twin = dir.path("bad\xEF\xBF\xBD.txt");  // U+FFFD, what the text form would make of them
+  writeFile(twin, "the twin stays as it is");
+  for (const char* name : {"bad\xFF.txt", "bad\xFE.txt"}) {
+    for (const char16_t* codePage : {u"CodePage=0", u"CodePage=65001"}) {
+      SCOPED_TRACE(toHex(name));
+      const std::string plain = std::string("content of ") + name;
+      const std::string source = dir.path(name);
+      writeFile(source, plain);
+      ThvCipher c;
+      c.Config(codePage);
+      c.SetKeyPassword(u"pw");
+      c.SetOverwrite(true);
+      c.SetInputFileB(source);
+      c.SetOutputFileB(source + ".enc");
+      EXPECT_EQ(c.InputFileB(), source);
+      EXPECT_EQ(c.OutputFileB(), source + ".enc");
+      c.Encrypt();
+      EXPECT_EQ(readFile(source + ".enc").size(), (plain.size() / 16 + 1) * 16);
+      c.SetInputFileB(source + ".enc");
+      c.SetOutputFileB(source + ".dec");
+      c.Decrypt();
+      EXPECT_EQ(readFile(source + ".dec"), plain);
+    }
+  }
+  EXPECT_EQ(readFile(twin), "the twin stays as it is");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path(""))) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"bad\xEF\xBF\xBD.txt", "bad\xFE.txt", "bad\xFE.txt.dec",
+                                             "bad\xFE.txt.enc", "bad\xFF.txt", "bad\xFF.txt.dec", "bad\xFF.txt.enc"}));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // OpenSSL (library and command line).
 #include "read_fault.h"
 #include "cipher_test_util.h"
+#include "engine_core.h"
 #include "hvcipher.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,33 +168,72 @@ TEST(CipherPadding, BytesAddedOnEncryption) {
   }
 }
 
-TEST(CipherPadding, PadCountOnDecryption) {
-  // Plain blocks whose last byte is the pad count, encrypted without padding
-  // and then decrypted with each counting padding.
-  struct {
-    unsigned char last;
-    int expectRemoved;  // -1: 2004
-  } cases[] = {{0, 0}, {1, 1}, {9, 9}, {16, 16}, {17, -1}, {0x80, -1}, {0xFF, -1}};
-  for (int pad : {kPKCS7, kANSIX923, kISO10126}) {
-    for (const auto& tc : cases) {
-      SCOPED_TRACE("padding " + std::to_string(pad) + " last byte " + std::to_string(tc.last));
-      std::string plain = randomBytes(32, tc.last);
-      plain.back() = static_cast<char>(tc.last);
-      CipherHandle c;
-      c.mode(kECB);
-      c.key(kKey256);
-      c.padding(kNone);
-      std::string cipher = c.encryptMessage(plain);
-      c.padding(pad);
-      std::string out;
-      int rc = c.runMessage(HALVANE_CIPHER_DECRYPT, cipher, out);
-      if (tc.expectRemoved < 0) {
-        EXPECT_EQ(rc, 2004);
-        EXPECT_EQ(c.lastText(), "");
-      } else {
-        EXPECT_EQ(rc, 0);
-        EXPECT_EQ(toHex(out), toHex(plain.substr(0, 32 - static_cast<size_t>(tc.expectRemoved))));
-      }
+TEST(CipherPadding, LastBlockCheckOnDecryption) {
+  // Last plain blocks ending in the given bytes (the rest filler), encrypted
+  // without padding and then decrypted with a counting padding.
+  struct Case {
+    int algo;
+    int pad;
+    const char* tail;  // hex of the block's last bytes
+    int removed;       // -1: 2004
+  };
+  const Case table[] = {
+      // a count of 0 or above the block length, for every counting padding
+      {kAES, kPKCS7, "00", -1},
+      {kAES, kPKCS7, "11", -1},
+      {kAES, kPKCS7, "FF", -1},
+      {kAES, kANSIX923, "00", -1},
+      {kAES, kANSIX923, "11", -1},
+      {kAES, kISO10126, "00", -1},
+      {kAES, kISO10126, "11", -1},
+      {kAES, kISO10126, "80", -1},
+      {kBlowfish, kPKCS7, "09", -1},
+      {kBlowfish, kISO10126, "09", -1},
+      // PKCS7: every pad byte equals the count
+      {kAES, kPKCS7, "01", 1},
+      {kAES, kPKCS7, "0505050505", 5},
+      {kAES, kPKCS7, "0405050505", -1},   // the farthest pad byte is wrong
+      {kAES, kPKCS7, "0505050605", -1},   // the nearest one is
+      {kAES, kPKCS7, "0000000005", -1},   // an X9.23 pad is no PKCS7 pad
+      {kAES, kPKCS7, "10101010101010101010101010101010", 16},
+      {kAES, kPKCS7, "11101010101010101010101010101010", -1},
+      {kBlowfish, kPKCS7, "0808080808080808", 8},
+      {kBlowfish, kPKCS7, "0807080808080808", -1},
+      // ANSI X9.23: zero bytes, then the count
+      {kAES, kANSIX923, "01", 1},
+      {kAES, kANSIX923, "0000000005", 5},
+      {kAES, kANSIX923, "0000010005", -1},  // a non-zero filler
+      {kAES, kANSIX923, "0505050505", -1},
+      {kAES, kANSIX923, "00000000000000000000000000000010", 16},
+      {kAES, kANSIX923, "01000000000000000000000000000010", -1},
+      {kBlowfish, kANSIX923, "0000000000000008", 8},
+      // ISO 10126: any filler, then the count
+      {kAES, kISO10126, "01", 1},
+      {kAES, kISO10126, "A1B2C3D405", 5},
+      {kAES, kISO10126, "0505050505", 5},
+      {kAES, kISO10126, "9F8E7D6C5B4A39281706F5E4D3C2B110", 16},
+      {kBlowfish, kISO10126, "FFFFFFFFFFFFFF08", 8},
+  };
+  for (const Case& tc : table) {
+    SCOPED_TRACE(std::string(kAlgoNames[tc.algo]) + " padding " + std::to_string(tc.pad) + " tail " + tc.tail);
+    const auto b = static_cast<size_t>(kBlockBytes[tc.algo]);
+    const std::string tail = unhex(tc.tail);
+    std::string plain = randomBytes(b, 5) + std::string(b - tail.size(), 'x') + tail;
+    CipherHandle c;
+    c.algorithm(tc.algo);
+    c.mode(kECB);
+    c.password("padding table");
+    c.padding(kNone);
+    const std::string cipher = c.encryptMessage(plain);
+    c.padding(tc.pad);
+    std::string out;
+    int rc = c.runMessage(HALVANE_CIPHER_DECRYPT, cipher, out);
+    if (tc.removed < 0) {
+      EXPECT_EQ(rc, 2004);
+      EXPECT_EQ(c.lastText(), "");
+    } else {
+      ASSERT_EQ(rc, 0);
+      EXPECT_EQ(toHex(out), toHex(plain.substr(0, plain.size() - static_cast<size_t>(tc.removed))));
     }
   }
 }
@@ -311,41 +352,121 @@ TEST(CipherHex, OutputIsUpperCaseHexOfTheBytes) {
   EXPECT_EQ(hex.decryptMessage(text), plain);
 }
 
-TEST(CipherHex, DecodingRules) {
-  // OFB passes every decoded byte through, so each hex text can be compared
-  // with the byte string it must decode to.
-  struct {
-    std::string text;
-    std::string bytes;
-  } cases[] = {
-      {"abcdef01", unhex("ABCDEF01")},
-      {"ABC", unhex("ABFF")},                       // a lone last digit
-      {"AB\r\nCD", unhex("ABFFCD")},                // a line break
-      {"A B C ", unhex("FFFFFF")},                  // blanks
-      {"0G1Z", unhex("FFFF")},                      // non-hex letters
-      {std::string("AB\0CD", 5), unhex("AB")},      // text ends at a zero byte
-  };
-  for (const auto& tc : cases) {
-    SCOPED_TRACE(toHex(tc.text));
-    CipherHandle viaHex, viaBytes;
-    for (CipherHandle* c : {&viaHex, &viaBytes}) {
-      c->mode(kOFB);
-      c->key(kKey256);
-      c->iv(kIv128);
+TEST(CipherHex, DecoderCarriesADigitAcrossAnySplit) {
+  const std::string text = "\r\n0a1B 2c\t3D\r\n4e 5F\n";
+  const std::string bytes = unhex("0A1B2C3D4E5F");
+  const auto* in = reinterpret_cast<const uint8_t*>(text.data());
+  for (size_t i = 0; i <= text.size(); ++i) {
+    for (size_t j = i; j <= text.size(); ++j) {
+      SCOPED_TRACE("split at " + std::to_string(i) + " and " + std::to_string(j));
+      engine::HexDecoder d;
+      std::string out(text.size(), '\0');
+      auto* o = reinterpret_cast<uint8_t*>(out.data());
+      size_t n = d.feed(in, i, o);
+      n += d.feed(in + i, j - i, o + n);
+      n += d.feed(in + j, text.size() - j, o + n);
+      out.resize(n);
+      EXPECT_EQ(toHex(out), toHex(bytes));
+      EXPECT_TRUE(d.even());
     }
-    EXPECT_EQ(viaHex.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
-    EXPECT_EQ(toHex(viaHex.decryptMessage(tc.text)), toHex(viaBytes.decryptMessage(tc.bytes)));
   }
+  engine::HexDecoder odd;
+  uint8_t out[4];
+  EXPECT_EQ(odd.feed(reinterpret_cast<const uint8_t*>("AB C"), 4, out), 1u);
+  EXPECT_FALSE(odd.even());
+  EXPECT_EQ(odd.feed(reinterpret_cast<const uint8_t*>("\nD"), 2, out), 1u);
+  EXPECT_EQ(out[0], 0xCD);
+  EXPECT_TRUE(odd.even());
+  EXPECT_EQ(odd.feed(reinterpret_cast<const uint8_t*>("EF\vAB"), 5, out), engine::HexDecoder::kInvalid);
 }
 
-TEST(CipherHex, LineBreakInCbcTextEndsIn2003) {
-  CipherHandle c;
-  c.password("pw");
-  EXPECT_EQ(c.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
-  std::string text = c.encryptMessage("some text to protect");  // 64 hex digits
-  text.insert(32, "\r\n");
-  std::string out;
-  EXPECT_EQ(c.runMessage(HALVANE_CIPHER_DECRYPT, text, out), 2003);
+// Hexadecimal cipher text of more than one 262144-character chunk, altered in
+// the ways pasted or saved text is; decrypted as a message and as a file.
+class CipherHexInput : public ::testing::Test {
+ protected:
+  static constexpr size_t kChunk = 262144;
+  void SetUp() override {
+    ASSERT_TRUE(dir_.ok());
+    plain_ = randomBytes(140000, 12);
+    CipherHandle enc;
+    enc.password("hex input");
+    ASSERT_EQ(enc.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
+    hex_ = enc.encryptMessage(plain_);
+    ASSERT_EQ(hex_.size(), 2u * 140016u);
+  }
+  std::string plain_, hex_;
+  TempDir dir_;
+};
+
+TEST_F(CipherHexInput, DecodingRules) {
+  auto insert = [](std::string s, size_t at, std::string_view what) { return s.insert(at, what); };
+  auto wrap = [](const std::string& s, size_t columns, std::string_view end) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); i += columns) (out += s.substr(i, columns)) += end;
+    return out;
+  };
+  const std::string& h = hex_;
+  std::string lower = h;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) { return static_cast<char>(std::tolower(ch)); });
+  std::string spaced = "\r\n \t";
+  for (size_t i = 0; i < h.size(); ++i) (spaced += h[i]) += " \t\r\n"[i % 4];
+  struct Case {
+    const char* name;
+    std::string text;
+    int code;
+  };
+  const Case table[] = {
+      {"as written", h, 0},
+      {"lower case", lower, 0},
+      {"line end after the text", h + "\r\n", 0},
+      {"whitespace everywhere", spaced, 0},
+      {"CRLF-wrapped at 64 columns", wrap(h, 64, "\r\n"), 0},
+      {"LF-wrapped at 76 columns", wrap(h, 76, "\n"), 0},
+      {"whitespace straddling the chunk boundary", insert(h, kChunk - 4, " \t\r\n  \r\n"), 0},
+      {"pair split across two chunks by a blank", insert(h, kChunk - 1, " "), 0},
+      {"every pair straddles a chunk boundary", insert(h, 1, "\n"), 0},
+      {"leading zero byte", std::string(1, '\0') + h, 2003},
+      {"zero byte inside", insert(h, 1000, std::string(1, '\0')), 2003},
+      {"zero byte at the end", h + std::string(1, '\0'), 2003},
+      {"zero byte after the first chunk", insert(h, kChunk + 2, std::string(1, '\0')), 2003},
+      {"letter G", insert(h, 500, "G"), 2003},
+      {"0x prefix", "0x" + h, 2003},
+      {"vertical tab", insert(h, 64, "\v"), 2003},
+      {"form feed", insert(h, 64, "\f"), 2003},
+      {"no-break space (Latin-1)", insert(h, 64, "\xA0"), 2003},
+      {"no-break space (UTF-8)", insert(h, 64, "\xC2\xA0"), 2003},
+      {"odd digit count", h + "A", 2003},
+      {"last digit missing", h.substr(0, h.size() - 1), 2003},
+      {"odd digit then a line end", h + "A\r\n", 2003},
+      {"only blanks and line ends", " \r\n\t\n", 2003},
+      {"empty", "", 112},
+  };
+  for (const Case& tc : table) {
+    for (bool viaFile : {false, true}) {
+      SCOPED_TRACE(std::string(tc.name) + (viaFile ? " (file)" : " (message)"));
+      CipherHandle c;
+      c.password("hex input");
+      ASSERT_EQ(c.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
+      std::string out;
+      int rc;
+      if (viaFile) {
+        writeFile(dir_.path("in.hex"), tc.text);
+        EXPECT_EQ(c.setBytes(HALVANE_CIPHER_INPUTFILE, dir_.path("in.hex")), 0);
+        EXPECT_EQ(c.setBytes(HALVANE_CIPHER_OUTPUTFILE, dir_.path("out")), 0);
+        EXPECT_EQ(c.setInt(HALVANE_CIPHER_OVERWRITE, 1), 0);
+        rc = c.decrypt();
+        if (rc == 0) out = readFile(dir_.path("out"));
+      } else {
+        rc = c.runMessage(HALVANE_CIPHER_DECRYPT, tc.text, out);
+      }
+      EXPECT_EQ(rc, tc.code);
+      if (rc == 0) {
+        EXPECT_TRUE(out == plain_);
+      } else if (tc.code != 112) {
+        EXPECT_EQ(c.lastText(), "");
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------- wrong algorithm or password
@@ -366,19 +487,91 @@ TEST(CipherFlow, BlowfishCipherTextDecryptedAsAesFails2003) {
 TEST(CipherFlow, WrongPassword) {
   CipherHandle enc;
   enc.password("correct horse");
-  const std::string cipher = enc.encryptMessage("Halvane test plaintext");
+  const std::string plain = "Halvane test plaintext";
+  const std::string cipher = enc.encryptMessage(plain);
   ASSERT_EQ(cipher.size(), 32u);
-  // "wrong" decrypts the last byte to 204: the pad count check fails
-  CipherHandle dec;
-  dec.password("wrong");
+  // Wrong passwords chosen for the end of the block they decrypt the last
+  // cipher block to (checked first without padding). Of these only a last
+  // byte of 1 makes a valid PKCS7 pad; before the full check all but the
+  // first passed.
+  struct Case {
+    const char* password;
+    const char* lastBytes;  // hex of the last two decrypted bytes
+    int code;
+  } table[] = {
+      {"wrong367", "2301", 0},     // count 1: passes, unreadable
+      {"wrong199", "BC00", 2004},  // count 0
+      {"wrong15", "0002", 2004},   // count 2 behind a zero byte (an X9.23 pad)
+      {"w4", "2106", 2004},        // count 6 with other bytes before it
+      {"wrong78", "0D05", 2004},
+      {"wrong39", "FA10", 2004},   // count 16
+      {"wrong", "C1CC", 2004},     // count 204
+  };
+  for (const Case& tc : table) {
+    SCOPED_TRACE(tc.password);
+    CipherHandle dec;
+    dec.password(tc.password);
+    dec.padding(kNone);
+    const std::string raw = dec.decryptMessage(cipher);
+    ASSERT_EQ(toHex(raw.substr(30)), tc.lastBytes);
+    dec.padding(kPKCS7);
+    std::string out;
+    EXPECT_EQ(dec.runMessage(HALVANE_CIPHER_DECRYPT, cipher, out), tc.code);
+    if (tc.code == 0) {
+      EXPECT_EQ(out, raw.substr(0, 31));
+      EXPECT_EQ(out.find(plain), std::string::npos);
+    } else {
+      EXPECT_EQ(dec.lastText(), "");
+      // what was decrypted before the last block, nothing of the failed step
+      EXPECT_EQ(toHex(dec.getBytes(HALVANE_CIPHER_OUTPUTMESSAGE)), toHex(raw.substr(0, 16)));
+    }
+  }
+}
+
+TEST(CipherFlow, NoCipherTextAfterDecoding) {
+  // Hex text holding nothing but blanks and line ends: no encryption in a
+  // padded block mode is that short, the other modes give an empty output.
+  struct Case {
+    int algo;
+    int mode;
+    int pad;
+    int code;
+  } table[] = {
+      {kAES, kCBC, kPKCS7, 2003},     {kAES, kECB, kPKCS7, 2003},   {kAES, kCBC, kZeros, 2003},
+      {kAES, kCBC, kANSIX923, 2003},  {kAES, kECB, kISO10126, 2003}, {kBlowfish, kCBC, kPKCS7, 2003},
+      {kAES, kCBC, kNone, 0},         {kAES, kOFB, kPKCS7, 0},       {kAES, kCFB, kPKCS7, 0},
+      {kAES, kCTS, kPKCS7, 2007},     {kRC4, kCBC, kPKCS7, 0},
+  };
+  for (const auto& tc : table) {
+    SCOPED_TRACE(std::string(kAlgoNames[tc.algo]) + " mode " + std::to_string(tc.mode) + " padding " +
+                 std::to_string(tc.pad));
+    CipherHandle c;
+    c.algorithm(tc.algo);
+    c.mode(tc.mode);
+    c.padding(tc.pad);
+    c.password("pw");
+    ASSERT_EQ(c.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
+    std::string out;
+    EXPECT_EQ(c.runMessage(HALVANE_CIPHER_DECRYPT, "\r\n  \t\n", out), tc.code);
+    if (tc.code != 0) {
+      EXPECT_EQ(c.lastText(), "");
+    }
+    EXPECT_EQ(c.getBytes(HALVANE_CIPHER_OUTPUTMESSAGE), "");
+  }
+  // Without hex: an input that is only the IV prefix holds no cipher text either.
+  CipherHandle iv;
+  iv.password("pw");
+  iv.write("IncludeIV=1");
+  const std::string prefixed = iv.encryptMessage("");
+  ASSERT_EQ(prefixed.size(), 32u);
   std::string out;
-  EXPECT_EQ(dec.runMessage(HALVANE_CIPHER_DECRYPT, cipher, out), 2004);
-  EXPECT_EQ(dec.lastText(), "");
-  // "w4" decrypts it to 6: success with unreadable output
-  dec.password("w4");
-  EXPECT_EQ(dec.runMessage(HALVANE_CIPHER_DECRYPT, cipher, out), 0);
-  EXPECT_EQ(out.size(), 26u);
-  EXPECT_NE(out.substr(0, 22), "Halvane test plaintext");
+  EXPECT_EQ(iv.runMessage(HALVANE_CIPHER_DECRYPT, prefixed.substr(0, 16), out), 2003);
+  // The block-wise form keeps its empty last call.
+  CipherHandle blocks;
+  blocks.password("pw");
+  std::string piece = "not emptied";
+  EXPECT_EQ(blocks.block(HALVANE_CIPHER_DECRYPTBLOCK, "", true, piece), 0);
+  EXPECT_EQ(piece, "");
 }
 
 // ---------------------------------------------------------------- files
@@ -415,6 +608,29 @@ TEST_F(CipherFiles, MultiChunkFileEqualsTheMessageOperationWithAndWithoutHex) {
     files(c, path("enc"), path("dec"));
     ASSERT_EQ(c.decrypt(), 0) << c.lastText();
     EXPECT_EQ(readFile(path("dec")) == plain, true);
+  }
+}
+
+TEST_F(CipherFiles, EveryCipherDecryptsItsOwnFilesWithAndWithoutHex) {
+  for (int algo = 0; algo < kAlgoCount; ++algo) {
+    const auto b = static_cast<size_t>(std::max(kBlockBytes[algo], 1));
+    for (size_t n : std::set<size_t>{0, 1, b - 1, b, 300001}) {
+      const std::string plain = randomBytes(n, static_cast<uint32_t>(n + 7 * algo));
+      writeFile(path("plain"), plain);
+      for (int hex : {0, 1}) {
+        SCOPED_TRACE(std::string(kAlgoNames[algo]) + " length " + std::to_string(n) + (hex ? " hex" : ""));
+        CipherHandle c;
+        c.algorithm(algo);
+        c.password("own files");
+        EXPECT_EQ(c.setInt(HALVANE_CIPHER_USEHEX, hex), 0);
+        EXPECT_EQ(c.setInt(HALVANE_CIPHER_OVERWRITE, 1), 0);
+        files(c, path("plain"), path("enc"));
+        ASSERT_EQ(c.encrypt(), 0) << c.lastText();
+        files(c, path("enc"), path("dec"));
+        ASSERT_EQ(c.decrypt(), 0) << c.lastText();
+        EXPECT_TRUE(readFile(path("dec")) == plain);
+      }
+    }
   }
 }
 

@@ -75,6 +75,41 @@ grep -qx "halvane-cli: missing.txt: 4: Can't open the file for read (doesn't exi
 expect_status 1 "$cli" hash .
 expect_status 1 "$cli" hash -a hmac-sha1 -k missing-key abc.txt
 
+# Names are the file system's bytes: three names that one replacement character
+# would make alike are three files, each with its own digest, each line naming
+# its file with the bytes given.
+mkdir names
+printf 1 >"names/bad$(printf '\377').txt"
+printf 2 >"names/bad$(printf '\376').txt"
+printf 3 >"names/bad$(printf '\357\277\275').txt"
+for f in names/*; do
+  printf '%s  %s\n' "$(sha256sum <"$f" | cut -c1-64 | tr 'a-f' 'A-F')" "$f"
+done >want
+expect_status 0 "$cli" hash names/*
+cmp -s want out || fail "names that are not UTF-8 gave: $(od -c out | head -20)"
+[ "$(cut -c1-64 out | sort -u | wc -l)" -eq 3 ] || fail "three different files gave fewer than three digests"
+
+# The key file: a regular file of at most 1 MiB (status 2 otherwise, at once,
+# even for a fifo without a writer), opened only when an HMAC digest is asked for.
+mkdir keydir
+mkfifo keyfifo
+head -c 1048577 /dev/zero >bigkey
+head -c 1048576 /dev/zero >maxkey
+for case in "keydir:it is a folder" "/dev/zero:it is a device" "keyfifo:it is a fifo" "bigkey:it is larger than 1 MiB"; do
+  key=${case%%:*}
+  expect_status 2 timeout 10 "$cli" hash -a hmac-sha256 -k "$key" abc.txt
+  grep -qx "halvane-cli: $key: cannot read the key file: ${case#*:}.*" err || fail "key file $key: $(cat err)"
+  [ -s out ] && fail "key file $key: digests were printed"
+done
+# A key longer than the block is used as its digest (RFC 2104): the whole 1 MiB counts.
+openssl dgst -sha256 -binary maxkey >maxkey.sha256
+expect_status 0 "$cli" hash -a hmac-sha256 -k maxkey abc.txt
+mv out maxkey.out
+expect_status 0 "$cli" hash -a hmac-sha256 -k maxkey.sha256 abc.txt
+cmp -s out maxkey.out || fail "a key of exactly 1 MiB was not read whole: $(cat maxkey.out)"
+expect_status 0 timeout 10 "$cli" hash -a sha256 -a md5 -k keyfifo abc.txt
+expect_status 0 "$cli" hash -a sha256 -k missing-key abc.txt
+
 # Usage errors: status 2 and nothing on stdout.
 expect_status 2 "$cli"
 expect_status 2 "$cli" frobnicate

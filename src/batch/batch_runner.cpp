@@ -163,7 +163,7 @@ class FileJob {
   // each only while it still holds what the job made. Safe to call twice.
   void undo() {
     if (committed_) return;
-    if (tempLive_ && holds(tempPath_, tempId_)) removeName(tempPath_);
+    if (tempLive_ && holds(tempPath_, tempFacts_.id)) removeName(tempPath_);
     tempLive_ = false;
     if (backupLive_ && holds(backupPath_, backupId_)) removeName(backupPath_);
     backupLive_ = false;
@@ -183,14 +183,11 @@ class FileJob {
       sink_.log(QStringLiteral("Skipped... the temporary output of another run"), LogStyle::Plain);
       return Outcome::Skipped;
     };
-    const std::optional<FileFacts> named = factsOf(source_, false);
-    if (!named && errno == ENOENT && temporary) return othersTemporary();
-    if (!named) throw systemFailure("cannot open the file");
-    if (named->isLink() && inPlace)
+    UniqueFd sourceFd(openForReading(source_, !inPlace));
+    if (!sourceFd.ok() && errno == ENOENT && temporary) return othersTemporary();
+    if (!sourceFd.ok() && errno == ELOOP && inPlace)
       throw JobFailure(QStringLiteral("a symbolic link: in place, the file it leads to would stay as it is; "
                                       "process that file itself, or choose an output folder"));
-    UniqueFd sourceFd(openForReading(source_));
-    if (!sourceFd.ok() && errno == ENOENT && temporary) return othersTemporary();
     if (!sourceFd.ok()) throw systemFailure("cannot open the file");
     const std::optional<FileFacts> facts = factsOf(sourceFd.get());
     if (!facts) throw systemFailure("cannot read the file's attributes");
@@ -234,12 +231,12 @@ class FileJob {
     }
 
     // The output is written under a hidden name beside its final one.
-    tempFd_ = UniqueFd(createTemporary(folderOf(output_), fileNameOf(output_), tempPath_));
+    tempFd_ = UniqueFd(createTemporary(folderOf(output_), fileNameOf(output_), *facts, tempPath_));
     if (!tempFd_.ok()) throw systemFailure("cannot create the output");
+    tempLive_ = true;
     const std::optional<FileFacts> temp = factsOf(tempFd_.get());
     if (!temp) throw systemFailure("cannot create the output");
-    tempId_ = temp->id;
-    tempLive_ = true;
+    tempFacts_ = *temp;
     cipher_.SetOutputFileB(std::string_view(tempPath_.constData(), static_cast<size_t>(tempPath_.size())));
 
     const QString action =
@@ -313,12 +310,12 @@ class FileJob {
   // Gives the complete output its name (and, in place, the original its
   // backup name); then deletes the backup when backups are off.
   void commit(const FileFacts& facts, bool inPlace) {
-    if (!copyOwnerAndMode(tempFd_.get(), facts)) throw systemFailure("cannot set the output's permissions");
+    if (!matchOwnerAndMode(tempFd_.get(), tempFacts_, facts)) throw systemFailure("cannot set the output's permissions");
     const bool deleteBackup = inPlace && !settings_.backup;
     // The backup is about to be the only other copy: the new bytes go to
     // stable storage before it is deleted.
     if (deleteBackup && !syncFile(tempFd_.get())) throw systemFailure("cannot write the output to disk");
-    if (!holds(tempPath_, tempId_))
+    if (!holds(tempPath_, tempFacts_.id))
       throw JobFailure(QStringLiteral("the temporary output was replaced by another program"));
 
     if (!inPlace) {
@@ -346,7 +343,7 @@ class FileJob {
     }
     tempLive_ = false;
     committed_ = true;
-    memory_.processed.insert(tempId_);
+    memory_.processed.insert(tempFacts_.id);
 
     if (deleteBackup) {
       // From here on the output stands; a failure only keeps the backup.
@@ -374,7 +371,7 @@ class FileJob {
   bool backupLive_ = false;  // the backup name holds what the job made there
   UniqueFd tempFd_;
   QByteArray tempPath_;
-  FileId tempId_;
+  FileFacts tempFacts_;
   bool tempLive_ = false;    // the temporary output is still there
   bool committed_ = false;   // the output stands; nothing is undone any more
 };

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -54,8 +55,8 @@ std::optional<FileFacts> factsOf(int fd) {
 
 bool nameTaken(const QByteArray& path) { return factsOf(path, false).has_value(); }
 
-int openForReading(const QByteArray& path) {
-  return ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+int openForReading(const QByteArray& path, bool followLinks) {
+  return ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
 }
 
 bool tryLockExclusive(int fd) {
@@ -64,20 +65,35 @@ bool tryLockExclusive(int fd) {
   return true;
 }
 
-int createTemporary(const QByteArray& folder, const QByteArray& name, QByteArray& path) {
+int createTemporary(const QByteArray& folder, const QByteArray& name, const FileFacts& like, QByteArray& path) {
   // ".NAME.halvane-XXXXXX", the name cut so that the whole stays a valid
   // entry name (at a character boundary, so that it still reads well).
-  static constexpr char kSuffix[] = ".halvane-XXXXXX";
-  const qsizetype room = kNameMax - 1 - static_cast<qsizetype>(sizeof kSuffix - 1);
+  static constexpr char kMark[] = ".halvane-";
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr qsizetype kRandom = 6;
+  const qsizetype room = kNameMax - 1 - static_cast<qsizetype>(sizeof kMark - 1) - kRandom;
   qsizetype keep = std::min(name.size(), room);
   while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name.at(keep)) & 0xC0) == 0x80) --keep;
-  QByteArray pattern = folder + '.' + name.left(keep) + kSuffix;
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return -1;
-  path = pattern;
-  // Nobody else can have it open yet; should a lock fail, the file works all the same.
-  static_cast<void>(tryLockExclusive(fd));
-  return fd;
+  const QByteArray stem = folder + '.' + name.left(keep) + kMark;
+
+  const bool ours = like.owner == ::geteuid() && like.group == ::getegid();
+  const mode_t mode = ours ? ((like.mode & 0777) | 0600) : 0600;
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    QByteArray candidate = stem;
+    for (qsizetype i = 0; i < kRandom; ++i) candidate += kLetters[random() % (sizeof kLetters - 1)];
+    const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return -1;
+    if (!ours && ::fchown(fd, like.owner, like.group) != 0 && ::fchown(fd, static_cast<uid_t>(-1), like.group) != 0)
+      errno = 0;  // the process may set neither: the file stays its own, readable by its owner only
+    // Nobody else can have it open yet; should a lock fail, the file works all the same.
+    static_cast<void>(tryLockExclusive(fd));
+    path = std::move(candidate);
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 bool isTemporaryName(const QByteArray& fileName) {
@@ -120,16 +136,16 @@ bool makeFolders(const QByteArray& folder) {
   return false;
 }
 
-bool copyOwnerAndMode(int fd, const FileFacts& from) {
-  const std::optional<FileFacts> now = factsOf(fd);
-  if (!now) return false;
+bool matchOwnerAndMode(int fd, const FileFacts& now, const FileFacts& like) {
   // Another user's file keeps its owner when root processes it; a user's own
   // file keeps its group where the user belongs to it. Otherwise the new
   // file stays the process's, which is what the system allows.
-  if ((now->owner != from.owner || now->group != from.group) && ::fchown(fd, from.owner, from.group) != 0 &&
-      ::fchown(fd, static_cast<uid_t>(-1), from.group) != 0)
+  if ((now.owner != like.owner || now.group != like.group) && ::fchown(fd, like.owner, like.group) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), like.group) != 0)
     errno = 0;  // a refusal of both is no error
-  return ::fchmod(fd, from.mode & 0777) == 0;
+  // A change of owner may clear bits: set them whenever the owner changed.
+  if ((now.mode & 07777) == (like.mode & 0777) && now.owner == like.owner && now.group == like.group) return true;
+  return ::fchmod(fd, like.mode & 0777) == 0;
 }
 
 bool syncFile(int fd) { return ::fsync(fd) == 0; }

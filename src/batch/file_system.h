@@ -44,18 +44,22 @@ std::optional<FileFacts> factsOf(int fd);
 bool nameTaken(const QByteArray& path);
 
 // Opens a file for reading without waiting (a fifo never blocks the batch)
-// and without taking it as the controlling terminal; -1 on failure.
-int openForReading(const QByteArray& path);
+// and without taking it as the controlling terminal; -1 on failure. Without
+// `followLinks` a link is not opened (errno ELOOP).
+int openForReading(const QByteArray& path, bool followLinks);
 // An exclusive advisory lock on an open file, without waiting: false (errno
 // EWOULDBLOCK) while another process holds one.
 bool tryLockExclusive(int fd);
 
 // Creates a new, empty, hidden file in `folder` (which ends with "/") named
-// "." + `name` + ".halvane-" + six random characters, open for writing,
-// readable and writable by its owner only, and locked (tryLockExclusive) so
-// that another run knows it is in work. Returns the descriptor and sets
-// `path`; -1 on failure.
-int createTemporary(const QByteArray& folder, const QByteArray& name, QByteArray& path);
+// "." + `name` + ".halvane-" + six random characters, open for writing and
+// locked (tryLockExclusive) so that another run knows it is in work. It is
+// made as like `like` as it can be at once without being open to more users
+// than `like`: its permission bits and the owner's read and write when the
+// process is `like`'s owner and group; otherwise readable and writable by its
+// owner only, given `like`'s owner and group where the process may. Returns
+// the descriptor and sets `path`; -1 on failure.
+int createTemporary(const QByteArray& folder, const QByteArray& name, const FileFacts& like, QByteArray& path);
 // True for a name that createTemporary makes.
 bool isTemporaryName(const QByteArray& fileName);
 // A second name for a file; fails when `to` is taken.
@@ -68,9 +72,10 @@ bool removeName(const QByteArray& path);
 // Creates a folder with all its missing parents.
 bool makeFolders(const QByteArray& folder);
 
-// Gives the file the owner and group (where the process may set them; a
-// refusal is not an error) and then the permission bits.
-bool copyOwnerAndMode(int fd, const FileFacts& from);
+// Gives the file `like`'s owner and group (where the process may set them; a
+// refusal is not an error) and then its permission bits; `now` describes the
+// file as it is, so that nothing already right is set again.
+bool matchOwnerAndMode(int fd, const FileFacts& now, const FileFacts& like);
 // The file's data on stable storage.
 bool syncFile(int fd);
 // The folder's entries on stable storage. A folder that may be written but

@@ -1,14 +1,14 @@
 // halvane-cli hash: checksum lines "HEX  FILE" that sha256sum -c and its
 // siblings accept, computed by the hash engine component.
+#include "bounded_file.h"
 #include "cli.h"
 #include "hvhash.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,8 +78,9 @@ void printHelp() {
       "Options:\n"
       "  -a, --algorithm NAME  the digest to compute (default %s); repeat the option\n"
       "                        for several digests, printed in the order given\n"
-      "  -k, --key-file FILE   the HMAC key: the bytes of FILE as they are; required\n"
-      "                        by the hmac-* digests and ignored by the others\n"
+      "  -k, --key-file FILE   the HMAC key: the bytes of FILE as they are, a regular\n"
+      "                        file of at most 1 MiB; required by the hmac-* digests,\n"
+      "                        and not even opened for the others\n"
       "  -h, --help            show this help and exit\n"
       "  --                    end of the options: every later argument is a FILE\n\n"
       "Digests (letter case is ignored):\n",
@@ -93,7 +94,8 @@ void printHelp() {
   std::printf(
       "\nExit status: 0 when every line was printed, 1 when a FILE or the key file\n"
       "could not be read (the reason goes to standard error and the other files are\n"
-      "still done), 2 when the command line is wrong.\n");
+      "still done), 2 when the command line is wrong or the key file is not a regular\n"
+      "file of at most 1 MiB.\n");
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
@@ -124,14 +126,6 @@ std::string lineName(const std::string& name, bool& escaped) {
     else out.push_back(c);
   }
   return out;
-}
-
-std::optional<std::string> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
 }
 
 struct Options {
@@ -188,21 +182,23 @@ int runHash(std::span<char* const> args) {
   Options opt;
   if (std::optional<int> done = parse(args, opt)) return *done;
 
+  // The key file is opened only when a digest needs it.
   std::string key;
-  if (opt.keyFile) {
-    std::optional<std::string> bytes = readWholeFile(*opt.keyFile);
-    if (!bytes) {
+  const bool keyed =
+      std::any_of(opt.digests.begin(), opt.digests.end(), [](const DigestName* d) { return d->group == Group::Hmac; });
+  if (keyed) {
+    const SmallFileRead read = readSmallFile(*opt.keyFile, key);
+    if (read.status != SmallFileStatus::Ok) {
       std::fprintf(stderr, "%s: %s: cannot read the key file: %s\n", kProgram, opt.keyFile->c_str(),
-                   std::strerror(errno));
-      return kExitFailed;
+                   read.reason.c_str());
+      // Naming something that is no small regular file is a wrong command line.
+      return read.status == SmallFileStatus::Unreadable ? kExitFailed : kExitUsage;
     }
-    key = std::move(*bytes);
   }
 
   ThvHash hash;
   int status = kExitOk;
   for (const std::string& file : opt.files) {
-    const std::u16string path = utf16FromUtf8(file);
     bool escaped = false;
     const std::string shown = lineName(file, escaped);
     for (const DigestName* d : opt.digests) {
@@ -211,7 +207,7 @@ int runHash(std::span<char* const> args) {
         if (d->sha3Version) hash.Config(u"SHA3Version=" + std::u16string(1, static_cast<char16_t>(u'0' + d->sha3Version)));
         hash.SetAlgorithm(d->algorithm);
         if (d->group == Group::Hmac) hash.SetKey(key.data(), key.size());
-        hash.SetInputFile(path);
+        hash.SetInputFileB(file);  // the name's own bytes, whether or not they are UTF-8
         hash.ComputeHash();
       } catch (const EhvHash& e) {
         std::fflush(stdout);

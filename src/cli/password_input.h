@@ -17,14 +17,17 @@ struct Wiped {
 };
 
 struct PasswordSource {
-  std::optional<std::string> file;  // --password-file
-  bool fromStdin = false;           // --password-stdin
+  std::optional<std::string> file;  // --password-file: a regular file of at most 1 MiB
+  bool fromStdin = false;           // --password-stdin: a first line of at most 1 MiB
   bool confirm = false;             // ask twice on the terminal (encryption)
 };
 
 enum class PasswordOutcome { Ok, Refused, Interrupted };
 
-// Reads the password; on Refused the reason has been printed to stderr.
+// Reads the password; on Refused the reason has been printed to stderr. A
+// password must be valid UTF-8 without zero bytes and not blank. At the
+// terminal prompt SIGINT, SIGTERM, SIGHUP and SIGQUIT give Interrupted, and
+// SIGTSTP stops the process with echo restored and asks again on resuming.
 PasswordOutcome readPassword(const std::string& command, const PasswordSource& source, std::string& password);
 
 }  // namespace halvane::cli

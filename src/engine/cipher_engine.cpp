@@ -430,7 +430,7 @@ class CipherEngine final : public EngineBase {
     if (data.size() % b != 0) throw EngineError{kNotWholeBlocks, nullptr};
     process(data.data(), data.size(), true, out);
     size_t m = data.size();
-    if (m == 0) return 0;
+    if (m == 0) return 0;  // the empty last call of a block-wise decryption
     size_t lastStart = m - b;
     switch (padding_) {
       case kNone: return m;
@@ -440,11 +440,26 @@ class CipherEngine final : public EngineBase {
         return end;
       }
       default: {
-        size_t p = out[m - 1];
-        if (p > b) throw EngineError{kBadPadCount, nullptr};
+        // Every padding adds 1 to b bytes, the last one their count. PKCS7
+        // fills with copies of the count, ANSI X9.23 with zeros, ISO 10126
+        // with random bytes (not checked).
+        const size_t p = out[m - 1];
+        if (p == 0 || p > b) throw EngineError{kBadPadCount, nullptr};
+        if (padding_ != kISO10126) {
+          const uint8_t filler = padding_ == kANSIX923 ? 0 : static_cast<uint8_t>(p);
+          for (size_t i = m - p; i < m - 1; ++i)
+            if (out[i] != filler) throw EngineError{kBadPadCount, nullptr};
+        }
         return m - p;
       }
     }
+  }
+
+  // True when a padded block mode is about to finish a decryption that has
+  // received no cipher text at all (every padded encryption is a block or more).
+  bool decryptingNothing() const {
+    return state_ == State::Decrypting && !stream_ && (mode_ == kCBC || mode_ == kECB) && padding_ != kNone &&
+           pending_.empty();
   }
 
   // CBC with ciphertext stealing, the last two blocks always swapped.
@@ -503,9 +518,11 @@ class CipherEngine final : public EngineBase {
                     !decrypt && useHex_);
     } else {
       outputMessage_.clear();
+      messageMark_ = 0;
     }
     const bool hex = useHex_;
     std::vector<uint8_t> scratch;  // hex text decoded, or cipher output before hex encoding
+    HexDecoder hexText;            // carries a digit from one chunk to the next
 
     // Emits one step's worth of output, hex-encoded when encrypting with hex
     // (for a file, the writer encodes as it writes).
@@ -542,7 +559,8 @@ class CipherEngine final : public EngineBase {
         if (chunk.empty()) break;
         if (decrypt && hex) {
           if (scratch.size() < chunk.size() / 2 + 1) scratch.resize(chunk.size() / 2 + 1);
-          size_t bytes = hexDecodeChunk(chunk.data(), chunk.size(), scratch.data());
+          size_t bytes = hexText.feed(chunk.data(), chunk.size(), scratch.data());
+          if (bytes == HexDecoder::kInvalid) throw EngineError{kNotWholeBlocks, nullptr};
           step(scratch.data(), bytes, false);
         } else {
           step(chunk.data(), chunk.size(), false);
@@ -550,26 +568,33 @@ class CipherEngine final : public EngineBase {
         processed += static_cast<int64_t>(chunk.size());
         fireProgress(processed, progressPercent(processed, total));
       }
+      if (decrypt && hex && !hexText.even()) throw EngineError{kNotWholeBlocks, nullptr};
       if (decrypt && !reachedDecrypting_ && selected_ != kRC4) throw EngineError{kEmptyInput, kTextEmptyInput};
+      if (decrypt && decryptingNothing()) throw EngineError{kNotWholeBlocks, nullptr};
       step(nullptr, 0, true);
       reader.close();
       if (toFile) writer.finish();
     } catch (...) {
       writer.abandon();
+      // OutputMessage keeps what was produced, not the room taken for a step that failed.
+      if (!toFile) outputMessage_.resize(messageMark_);
       throw;
     }
   }
 
   uint8_t* reserveOutput(FileWriter& writer, bool toFile, size_t capacity) {
     if (toFile) return writer.buffer(capacity);
-    messageMark_ = outputMessage_.size();
     outputMessage_.resize(messageMark_ + capacity);
     return reinterpret_cast<uint8_t*>(outputMessage_.data()) + messageMark_;
   }
 
   void commitOutput(FileWriter& writer, bool toFile, size_t length) {
-    if (toFile) writer.commit(length);
-    else outputMessage_.resize(messageMark_ + length);
+    if (toFile) {
+      writer.commit(length);
+    } else {
+      messageMark_ += length;
+      outputMessage_.resize(messageMark_);
+    }
   }
 
   void reset() {
@@ -622,7 +647,7 @@ class CipherEngine final : public EngineBase {
   std::unique_ptr<StreamCipher> stream_;
   size_t blockBytes_ = 16;
   std::vector<uint8_t> chain_;
-  size_t messageMark_ = 0;
+  size_t messageMark_ = 0;  // OutputMessage bytes produced so far by the operation
 };
 
 }  // namespace halvane::engine

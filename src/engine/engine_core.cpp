@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 
 namespace halvane::engine {
@@ -300,22 +301,28 @@ bool nativePath(int codePage, const std::string& bytes, std::string& out) {
 }
 
 namespace {
+// Class of each character in hexadecimal text: a digit's value (0 to 15), or
+// one of these two, both above 15 so that one test separates them from digits.
+constexpr uint8_t kHexSkip = 0x40;  // blank, tab, CR, LF
+constexpr uint8_t kHexBad = 0x80;
+
 struct HexTable {
   uint16_t pair[256];
-  int8_t value[256];
+  uint8_t value[256];
   constexpr HexTable() : pair(), value() {
     const char* digits = "0123456789ABCDEF";
     for (int i = 0; i < 256; ++i) {
       // stored in memory order: high nibble first
       pair[i] = static_cast<uint16_t>(static_cast<unsigned char>(digits[i >> 4]) |
                                       (static_cast<unsigned char>(digits[i & 15]) << 8));
-      value[i] = -1;
+      value[i] = kHexBad;
     }
-    for (int i = 0; i < 10; ++i) value['0' + i] = static_cast<int8_t>(i);
+    for (int i = 0; i < 10; ++i) value['0' + i] = static_cast<uint8_t>(i);
     for (int i = 0; i < 6; ++i) {
-      value['A' + i] = static_cast<int8_t>(10 + i);
-      value['a' + i] = static_cast<int8_t>(10 + i);
+      value['A' + i] = static_cast<uint8_t>(10 + i);
+      value['a' + i] = static_cast<uint8_t>(10 + i);
     }
+    for (unsigned char c : {' ', '\t', '\r', '\n'}) value[c] = kHexSkip;
   }
 };
 constexpr HexTable kHex;
@@ -366,14 +373,45 @@ std::string hexEncode(std::string_view bytes) {
   return out;
 }
 
+size_t HexDecoder::feed(const uint8_t* in, size_t n, uint8_t* out) {
+  const uint8_t* const start = out;
+  size_t i = 0;
+  for (;;) {
+    // Whole pairs of digits, the bulk of any text.
+    if (half_ < 0) {
+      for (; i + 1 < n; i += 2) {
+        const uint8_t hi = kHex.value[in[i]];
+        const uint8_t lo = kHex.value[in[i + 1]];
+        if ((hi | lo) > 15) break;
+        *out++ = static_cast<uint8_t>((hi << 4) | lo);
+      }
+    }
+    if (i >= n) break;
+    // One character at a time: a pair split by a skipped character or a
+    // piece boundary, the skipped characters themselves, or a bad one.
+    const uint8_t v = kHex.value[in[i++]];
+    if (v <= 15) {
+      if (half_ < 0) {
+        half_ = v;
+      } else {
+        *out++ = static_cast<uint8_t>((half_ << 4) | v);
+        half_ = -1;
+      }
+    } else if (v != kHexSkip) {
+      return kInvalid;
+    }
+  }
+  return static_cast<size_t>(out - start);
+}
+
 size_t hexDecodeChunk(const uint8_t* in, size_t n, uint8_t* out) {
   const void* zero = std::memchr(in, 0, n);
   if (zero) n = static_cast<size_t>(static_cast<const uint8_t*>(zero) - in);
   size_t pairs = n / 2;
   for (size_t i = 0; i < pairs; ++i) {
-    int hi = kHex.value[in[2 * i]];
-    int lo = kHex.value[in[2 * i + 1]];
-    out[i] = (hi < 0 || lo < 0) ? 0xFF : static_cast<uint8_t>((hi << 4) | lo);
+    const uint8_t hi = kHex.value[in[2 * i]];
+    const uint8_t lo = kHex.value[in[2 * i + 1]];
+    out[i] = (hi | lo) > 15 ? 0xFF : static_cast<uint8_t>((hi << 4) | lo);
   }
   if (n & 1) {
     out[pairs] = 0xFF;

@@ -36,7 +36,10 @@ void FileReader::open(const std::string& path, bool prefetch) {
     for (auto& s : slots_) s.data.resize(kChunkSize);
     thread_ = std::thread([this] { readAhead(); });
   } else {
-    slots_[0].data.resize(kChunkSize);
+    // A small file gets a buffer of its own size (at least 1 KiB): a batch of
+    // many small files does not clear and fault in a whole chunk for each.
+    const auto wanted = static_cast<size_t>(std::clamp<int64_t>(size_ + 1, 1024, static_cast<int64_t>(kChunkSize)));
+    slots_[0].data.resize(wanted);
   }
 }
 
@@ -46,8 +49,9 @@ bool FileReader::sameFileAs(const struct stat& st) const {
 
 bool FileReader::fill(Slot& slot) {
   size_t got = 0;
-  while (got < kChunkSize) {
-    ssize_t r = ::read(fd_, slot.data.data() + got, kChunkSize - got);
+  const size_t room = slot.data.size();
+  while (got < room) {
+    ssize_t r = ::read(fd_, slot.data.data() + got, room - got);
     if (r < 0) {
       if (errno == EINTR) continue;
       slot.length = got;
@@ -159,7 +163,7 @@ bool FileWriter::writeAll(const uint8_t* p, size_t n) {
 bool FileWriter::writeOut(const uint8_t* p, size_t n) {
   if (!hex_) return writeAll(p, n);
   constexpr size_t kPiece = 131072;
-  staging_.resize(2 * kPiece);
+  if (staging_.size() < 2 * std::min(kPiece, n)) staging_.resize(2 * std::min(kPiece, n));
   for (size_t done = 0; done < n; done += kPiece) {
     size_t piece = std::min(kPiece, n - done);
     hexEncode(p + done, piece, staging_.data());

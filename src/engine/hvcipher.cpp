@@ -49,6 +49,10 @@ ThvcipherTCipherMode ThvCipher::CipherMode() const {
 void ThvCipher::SetCipherMode(ThvcipherTCipherMode value) { setIntProp(HALVANE_CIPHER_CIPHERMODE, value); }
 std::u16string ThvCipher::InputFile() const { return getTextProp(HALVANE_CIPHER_INPUTFILE); }
 void ThvCipher::SetInputFile(const std::u16string& value) { setTextProp(HALVANE_CIPHER_INPUTFILE, value); }
+std::string ThvCipher::InputFileB() const { return getBytesProp(HALVANE_CIPHER_INPUTFILE); }
+void ThvCipher::SetInputFileB(std::string_view value) {
+  setBytesProp(HALVANE_CIPHER_INPUTFILE, value.data(), value.size());
+}
 std::u16string ThvCipher::InputMessage() const { return getTextProp(HALVANE_CIPHER_INPUTMESSAGE); }
 void ThvCipher::SetInputMessage(const std::u16string& value) { setTextProp(HALVANE_CIPHER_INPUTMESSAGE, value); }
 std::string ThvCipher::InputMessageB() const { return getBytesProp(HALVANE_CIPHER_INPUTMESSAGE); }
@@ -67,6 +71,10 @@ std::u16string ThvCipher::KeyPassword() const { return getTextProp(HALVANE_CIPHE
 void ThvCipher::SetKeyPassword(const std::u16string& value) { setTextProp(HALVANE_CIPHER_KEYPASSWORD, value); }
 std::u16string ThvCipher::OutputFile() const { return getTextProp(HALVANE_CIPHER_OUTPUTFILE); }
 void ThvCipher::SetOutputFile(const std::u16string& value) { setTextProp(HALVANE_CIPHER_OUTPUTFILE, value); }
+std::string ThvCipher::OutputFileB() const { return getBytesProp(HALVANE_CIPHER_OUTPUTFILE); }
+void ThvCipher::SetOutputFileB(std::string_view value) {
+  setBytesProp(HALVANE_CIPHER_OUTPUTFILE, value.data(), value.size());
+}
 std::u16string ThvCipher::OutputMessage() const { return getTextProp(HALVANE_CIPHER_OUTPUTMESSAGE); }
 void ThvCipher::SetOutputMessage(const std::u16string&) {}
 std::string ThvCipher::OutputMessageB() const { return getBytesProp(HALVANE_CIPHER_OUTPUTMESSAGE); }

@@ -26,6 +26,8 @@ class ThvCipher : public ThvCore {
   void SetCipherMode(ThvcipherTCipherMode value);
   std::u16string InputFile() const;
   void SetInputFile(const std::u16string& value);
+  std::string InputFileB() const;
+  void SetInputFileB(std::string_view value);  // the file system's bytes, as they are
   std::u16string InputMessage() const;
   void SetInputMessage(const std::u16string& value);
   std::string InputMessageB() const;
@@ -42,6 +44,8 @@ class ThvCipher : public ThvCore {
   void SetKeyPassword(const std::u16string& value);
   std::u16string OutputFile() const;
   void SetOutputFile(const std::u16string& value);
+  std::string OutputFileB() const;
+  void SetOutputFileB(std::string_view value);  // the file system's bytes, as they are
   std::u16string OutputMessage() const;
   void SetOutputMessage(const std::u16string& value);  // read only: does nothing
   std::string OutputMessageB() const;

@@ -40,6 +40,10 @@ void ThvHash::SetHashValue(const std::u16string&) {}
 std::string ThvHash::HashValueB() const { return getBytesProp(HALVANE_HASH_HASHVALUE); }
 std::u16string ThvHash::InputFile() const { return getTextProp(HALVANE_HASH_INPUTFILE); }
 void ThvHash::SetInputFile(const std::u16string& value) { setTextProp(HALVANE_HASH_INPUTFILE, value); }
+std::string ThvHash::InputFileB() const { return getBytesProp(HALVANE_HASH_INPUTFILE); }
+void ThvHash::SetInputFileB(std::string_view value) {
+  setBytesProp(HALVANE_HASH_INPUTFILE, value.data(), value.size());
+}
 std::u16string ThvHash::InputMessage() const { return getTextProp(HALVANE_HASH_INPUTMESSAGE); }
 void ThvHash::SetInputMessage(const std::u16string& value) { setTextProp(HALVANE_HASH_INPUTMESSAGE, value); }
 std::string ThvHash::InputMessageB() const { return getBytesProp(HALVANE_HASH_INPUTMESSAGE); }

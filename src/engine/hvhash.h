@@ -27,6 +27,8 @@ class ThvHash : public ThvCore {
   std::string HashValueB() const;
   std::u16string InputFile() const;
   void SetInputFile(const std::u16string& value);
+  std::string InputFileB() const;
+  void SetInputFileB(std::string_view value);  // the file system's bytes, as they are
   std::u16string InputMessage() const;
   void SetInputMessage(const std::u16string& value);
   std::string InputMessageB() const;
