@@ -36,7 +36,7 @@ timed() {
   local tool=$1; shift
   local walls=()
   for i in $(seq 0 "$runs"); do
-    rm -rf "$work/tree" && cp -r "$pristine" "$work/tree"
+    rm -rf "$work/tree" && cp -r "$pristine" "$work/tree" && sync
     local start end
     start=$(date +%s%N)
     "$tool" encrypt --password-file "$pw" "$@" "$work/tree" >/dev/null

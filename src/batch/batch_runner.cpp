@@ -331,10 +331,12 @@ class FileJob {
           throw JobFailure(QStringLiteral("another program replaced the backup during the job"));
         // Without links the name is empty for the moment between these two.
         if (!renameReplacing(source_, backupPath_)) throw systemFailure("cannot make the backup");
-        backupId_ = facts.id;
+        // The backup name now holds the original: it is never removed again
+        // on failure, only given back to the original's name.
+        backupLive_ = false;
         if (!renameReplacing(tempPath_, source_)) {
           const int error = errno;
-          if (holds(backupPath_, facts.id) && renameNoReplace(backupPath_, source_)) backupLive_ = false;
+          if (holds(backupPath_, facts.id)) static_cast<void>(renameNoReplace(backupPath_, source_));
           throw systemFailure("cannot name the output", error);
         }
       } else if (!renameReplacing(tempPath_, source_)) {

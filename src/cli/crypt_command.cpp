@@ -68,14 +68,23 @@ void printHelp(const char* command) {
       "      --                 end of the options: every later argument is a PATH\n\n"
       "Without --password-file or --password-stdin the password is read from the\n"
       "terminal without echo%s.\nIt is never taken from the command line. "
-      "It is used as typed; one of blanks\nonly is refused.\n\n"
+      "It is used as typed; one of blanks\nonly, or one that is not UTF-8 text or holds a zero byte, is refused. A\n"
+      "password file must be a regular file of at most 1 MiB; it is never processed by\n"
+      "the run that reads it (its line says it was skipped).\n\n"
+      "Each output is written to a hidden temporary file (.NAME.halvane-XXXXXX) beside\n"
+      "its final name and takes that name only when complete; a file is never\n"
+      "processed twice in one run, nor while another run processes it. Every error\n"
+      "line is followed by a \"Cause: \" line. PATHs are the file system's bytes; \"..\"\n"
+      "is resolved by the system.\n\n"
       "The log is coloured when standard output is a terminal (and NO_COLOR is not set),\n"
       "where the status line also shows the current file's percentage.\n"
       "Ctrl+C (SIGINT) stops the batch between files: the current file is finished,\n"
-      "no further file is started, and the status is 1.\n\n"
-      "Exit status: 0 when every file was %s, 1 when any failed or was not found\n"
-      "(its error line is in the log; the other files are still done) or the batch\n"
-      "was interrupted, 2 when the command line is wrong or no password was given.\n",
+      "no further file is started, and the status is 1. SIGTERM and SIGHUP stop it at\n"
+      "once: the current file is left as it was, and the status is 1.\n\n"
+      "Exit status: 0 when every file was %s, 1 when any failed, was not found\n"
+      "or was skipped as the password file (its error line is in the log; the other\n"
+      "files are still done) or the batch was interrupted, 2 when the command line is\n"
+      "wrong or no usable password was given.\n",
       kProgram, command, encrypt ? "Encrypts" : "Decrypts",
       encrypt ? ", twice, and both must match" : "", encrypt ? "encrypted" : "decrypted");
 }
