@@ -606,8 +606,7 @@ TEST_F(BatchCore, EachFileOncePerBatch) {
   // twin or a; a.txt and b.txt as rows; then a, twin, b, _bak_a, _bak_b again.
   EXPECT_EQ(r.skipped, 8);
   EXPECT_EQ(sink.count(QStringLiteral("Skipped... already processed in this batch")), 8);
-  EXPECT_EQ(sink.count(QStringLiteral("Warning... the file has 1 other name(s) (hard links) that keep the old content")),
-            1);
+  EXPECT_EQ(sink.count(QStringLiteral("Warning... 1 other hard link(s) keep the old content")), 1);
   const QByteArray a = read("D/a.txt"), twin = read("D/twin.txt");
   EXPECT_TRUE((a == "a" && transform(twin, false, true) == "a") || (twin == "a" && transform(a, false, true) == "a"));
   EXPECT_EQ(transform(read("D/b.txt"), false, true), "b");
@@ -722,6 +721,27 @@ TEST_F(BatchCore, NameTooLongForItsBackup) {
   ASSERT_TRUE(makeFolders(bytes("Out")));
   EXPECT_EQ(run({row(name.c_str())}).failed, 0);
   EXPECT_EQ(transform(read(("Out/" + name).c_str()), false, true), kPlain);
+}
+
+// The temporary output's name is cut so that its path is no longer than the
+// engine takes when the file's own path is not; a longer path gets its cause.
+TEST_F(BatchCore, PathsAtTheEnginesLimit) {
+  const QByteArray base = bytes("");
+  QByteArray rel;
+  while (base.size() + rel.size() < 1023 - 210) rel += QByteArray(200, 'd') + '/';
+  const QByteArray fits = rel + QByteArray(1023 - base.size() - rel.size(), 'f');
+  const QByteArray tooLong = fits + 'x';
+  write(fits.constData(), kPlain);
+  write(tooLong.constData(), kPlain);
+  ASSERT_EQ(bytes(fits.constData()).size(), 1023);
+
+  EXPECT_EQ(run({row(fits.constData())}).failed, 0);
+  EXPECT_EQ(transform(read(fits.constData()), false, true), kPlain);
+
+  sink = RecordingSink();
+  EXPECT_EQ(run({row(tooLong.constData())}).failed, 1);
+  EXPECT_EQ(sink.causeAfter(QStringLiteral("Error...")), QStringLiteral("the path is longer than 1023 bytes"));
+  EXPECT_EQ(read(tooLong.constData()), kPlain);
 }
 
 // A read-only file is processed, and its output is read-only too; root

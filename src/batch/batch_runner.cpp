@@ -1,5 +1,6 @@
 #include "batch_runner.h"
 
+#include "halvane_engine.h"
 #include "output_naming.h"
 #include "unique_fd.h"
 
@@ -7,6 +8,7 @@
 #include <QLocale>
 #include <QTime>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -52,16 +54,16 @@ std::pair<QString, QString> engineFailure(const EHalvaneEngine& e, bool encrypt)
   const QString code = trimControls(QString::fromUtf8(e.what()));
   if (code == QLatin1String("2003:"))
     return {QStringLiteral("Error... Unsupported algorithm!"),
-            encrypt ? QStringLiteral("the data does not fill whole blocks of the algorithm")
-                    : QStringLiteral("not encrypted with this algorithm and Hex setting (the data is not whole "
-                                     "blocks of the algorithm, or not hexadecimal text)")};
+            encrypt ? QStringLiteral("the data does not fill whole blocks")
+                    : QStringLiteral("not encrypted with this algorithm and Hex setting")};
   if (code == QLatin1String("2004:"))
     return {QStringLiteral("Error... Wrong password!"),
-            QStringLiteral("the last block does not decrypt to valid padding: another password or algorithm")};
+            QStringLiteral("another password or algorithm (the padding does not match)")};
   QString cause = trimControls(QString::fromStdString(e.Description));
   if (e.Code == -1)
-    cause = QStringLiteral("writing the output failed (the disk is full, a file size limit was reached, "
-                           "or an input/output error)");
+    cause = QStringLiteral("writing the output failed (disk full, size limit or I/O error)");
+  else if (e.Code == 16)
+    cause = QStringLiteral("the path is longer than %1 bytes").arg(HALVANE_MAX_PATH_BYTES);
   else if (cause.isEmpty())
     cause = QStringLiteral("the cipher engine failed with code ") + QString::number(e.Code);
   return {kGeneralError, cause};
@@ -186,8 +188,7 @@ class FileJob {
     UniqueFd sourceFd(openForReading(source_, !inPlace));
     if (!sourceFd.ok() && errno == ENOENT && temporary) return othersTemporary();
     if (!sourceFd.ok() && errno == ELOOP && inPlace)
-      throw JobFailure(QStringLiteral("a symbolic link: in place, the file it leads to would stay as it is; "
-                                      "process that file itself, or choose an output folder"));
+      throw JobFailure(QStringLiteral("a symbolic link: process the file it leads to, or use an output folder"));
     if (!sourceFd.ok()) throw systemFailure("cannot open the file");
     const std::optional<FileFacts> facts = factsOf(sourceFd.get());
     if (!facts) throw systemFailure("cannot read the file's attributes");
@@ -231,7 +232,9 @@ class FileJob {
     }
 
     // The output is written under a hidden name beside its final one.
-    tempFd_ = UniqueFd(createTemporary(folderOf(output_), fileNameOf(output_), *facts, tempPath_));
+    // A temporary name no longer than the engine takes (when the output's is not).
+    const qsizetype longest = std::max<qsizetype>(output_.size(), HALVANE_MAX_PATH_BYTES);
+    tempFd_ = UniqueFd(createTemporary(folderOf(output_), fileNameOf(output_), *facts, longest, tempPath_));
     if (!tempFd_.ok()) throw systemFailure("cannot create the output");
     tempLive_ = true;
     const std::optional<FileFacts> temp = factsOf(tempFd_.get());
@@ -262,8 +265,7 @@ class FileJob {
 
     commit(*facts, inPlace);
     if (inPlace && facts->links > 1)
-      sink_.log(QStringLiteral("Warning... the file has %1 other name(s) (hard links) that keep the old content")
-                    .arg(facts->links - 1),
+      sink_.log(QStringLiteral("Warning... %1 other hard link(s) keep the old content").arg(facts->links - 1),
                 LogStyle::Error);
     sink_.log(QStringLiteral("Success!"), LogStyle::Progress);
     return Outcome::Done;
@@ -452,8 +454,7 @@ BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSetti
         sink_.status(verb + row.name + QStringLiteral("..."));
         header();
         sink_.log(QStringLiteral("In: ") + shownPath, LogStyle::Plain);
-        failure(kGeneralError, QStringLiteral("the name is not valid UTF-8, so the list cannot tell this file "
-                                              "from others; process it with halvane-cli"));
+        failure(kGeneralError, QStringLiteral("the name is not valid UTF-8; process it with halvane-cli"));
         sink_.log(QString(), LogStyle::Progress);
         continue;
       }

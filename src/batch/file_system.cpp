@@ -65,14 +65,16 @@ bool tryLockExclusive(int fd) {
   return true;
 }
 
-int createTemporary(const QByteArray& folder, const QByteArray& name, const FileFacts& like, QByteArray& path) {
+int createTemporary(const QByteArray& folder, const QByteArray& name, const FileFacts& like, qsizetype longest,
+                    QByteArray& path) {
   // ".NAME.halvane-XXXXXX", the name cut so that the whole stays a valid
-  // entry name (at a character boundary, so that it still reads well).
+  // entry name and path (at a character boundary, so that it still reads well).
   static constexpr char kMark[] = ".halvane-";
   static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   constexpr qsizetype kRandom = 6;
-  const qsizetype room = kNameMax - 1 - static_cast<qsizetype>(sizeof kMark - 1) - kRandom;
-  qsizetype keep = std::min(name.size(), room);
+  constexpr qsizetype kAdded = 1 + static_cast<qsizetype>(sizeof kMark - 1) + kRandom;
+  const qsizetype room = std::min(kNameMax, longest - folder.size()) - kAdded;
+  qsizetype keep = std::clamp<qsizetype>(room, 0, name.size());
   while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name.at(keep)) & 0xC0) == 0x80) --keep;
   const QByteArray stem = folder + '.' + name.left(keep) + kMark;
 

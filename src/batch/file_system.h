@@ -58,8 +58,10 @@ bool tryLockExclusive(int fd);
 // than `like`: its permission bits and the owner's read and write when the
 // process is `like`'s owner and group; otherwise readable and writable by its
 // owner only, given `like`'s owner and group where the process may. Returns
-// the descriptor and sets `path`; -1 on failure.
-int createTemporary(const QByteArray& folder, const QByteArray& name, const FileFacts& like, QByteArray& path);
+// the descriptor and sets `path`; -1 on failure. The name part is cut (at a
+// character boundary) as far as needed for a path of at most `longest` bytes.
+int createTemporary(const QByteArray& folder, const QByteArray& name, const FileFacts& like, qsizetype longest,
+                    QByteArray& path);
 // True for a name that createTemporary makes.
 bool isTemporaryName(const QByteArray& fileName);
 // A second name for a file; fails when `to` is taken.

@@ -35,7 +35,7 @@ inline constexpr const char* kTextUnknownSetting = "Unknown config setting.";
 
 inline constexpr int kUtf16Offset = 10000;
 inline constexpr size_t kChunkSize = 262144;
-inline constexpr size_t kMaxPathBytes = 1023;
+inline constexpr size_t kMaxPathBytes = HALVANE_MAX_PATH_BYTES;
 
 // A failure carried as a value; thrown inside an engine only, caught at the boundary.
 struct EngineError {

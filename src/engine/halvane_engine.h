@@ -44,6 +44,9 @@ typedef int (*HalvaneEngineEventSink)(void* user_data, int event_id, int param_c
 #define HALVANE_EVENT_PROGRESS 2
 #define HALVANE_UTF16 10000
 #define HALVANE_WANT_UTF16 (-10000)
+/* The longest file path, in bytes, that InputFile and OutputFile take; a
+   longer one fails with 16. */
+#define HALVANE_MAX_PATH_BYTES 1023
 
 /* Cipher engine property indices. */
 #define HALVANE_CIPHER_ALGORITHM 1
