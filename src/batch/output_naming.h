@@ -3,28 +3,12 @@
 // file system's bytes; they become text only to be shown.
 #pragma once
 
+#include "folder_walk.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <vector>
-
 namespace halvane {
-
-// The files below a folder, and the folders that could not be read.
-struct FolderListing {
-  struct Failure {
-    QByteArray folder;
-    int error = 0;  // errno
-  };
-  std::vector<QByteArray> files;
-  std::vector<Failure> failures;
-};
-
-// Depth-first list of the files below `folder`, in the order the file system
-// returns the entries; hidden entries included. Folder links are neither
-// entered nor listed; links to files are listed. A folder that cannot be
-// opened or read to its end is a failure of the listing; the walk goes on.
-FolderListing ListFolderFiles(const QByteArray& folder);
 
 // The first of Name[1]Extension ... Name[999]Extension not taken in `path`
 // (which ends with "/"); empty when all 999 are taken.
