@@ -1,6 +1,7 @@
 // Time to add and sort a drop of many files in the main window's list
 // (offscreen). Target: 100 000 files added and sorted in under 3 seconds.
 //   build/bin/file_list_bench [COUNT]
+#include "files_tab.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -39,15 +40,25 @@ int main(int argc, char** argv) {
   QCoreApplication::processEvents();
   const double add = static_cast<double>(timer.nsecsElapsed()) / 1e9;
   timer.restart();
-  window.lw_FilesColumnClick(1);
+  window.tab_Files->lw_FilesColumnClick(1);
   QCoreApplication::processEvents();
   const double sort = static_cast<double>(timer.nsecsElapsed()) / 1e9;
   timer.restart();
   window.drop_List = paths;  // all listed already
   window.AddFiles();
   const double again = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  // Adding one file while every row is selected: the selection is put back
+  // on the same rows in one pass.
+  window.tab_Files->lw_Files->selectAll();
+  const QString extra = files.filePath(QStringLiteral("extra.txt"));
+  QFile(extra).open(QIODevice::WriteOnly);
+  timer.restart();
+  window.drop_List = QStringList{extra};
+  window.AddFiles();
+  const double oneMore = static_cast<double>(timer.nsecsElapsed()) / 1e9;
   std::printf("%d files: added and sorted in %.2f s (target < 3 s); re-sort by size %.2f s; "
-              "dropping them again %.2f s; rows %d\n",
-              count, add, sort, again, window.fileModel()->count());
+              "dropping them again %.2f s; one more with all selected %.2f s; rows %d, selected %d\n",
+              count, add, sort, again, oneMore, window.fileModel()->count(),
+              static_cast<int>(window.tab_Files->selectedRows().size()));
   return 0;
 }

@@ -5,7 +5,11 @@
 #include "file_dialog.h"
 #include "glass_button.h"
 #include "ini_store.h"
+#include "checksum_panel.h"
+#include "files_tab.h"
 #include "main_window.h"
+#include "settings_tab.h"
+#include "text_tab.h"
 #include "message_box.h"
 #include "password_codec.h"
 
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -34,9 +39,9 @@ namespace {
 class SharedStore : public SecretStore {
  public:
   explicit SharedStore(MemorySecretStore* real) : real_(real) {}
-  bool store(const QString& s) override { return real_->store(s); }
-  std::optional<QString> read() override { return real_->read(); }
-  bool remove() override { return real_->remove(); }
+  SecretOutcome store(const QString& s) override { return real_->store(s); }
+  SecretRead read() override { return real_->read(); }
+  SecretOutcome remove() override { return real_->remove(); }
 
  private:
   MemorySecretStore* real_;
@@ -91,13 +96,13 @@ class MainWindowTest : public QObject {
     QVERIFY(QFileInfo(settingsFolder()).isDir());
     QVERIFY(!QFileInfo::exists(ini()));
     QCOMPARE(w->pc_Layout->currentIndex(), 0);
-    QVERIFY(w->radio_Select->isChecked());
-    QVERIFY(w->chk_Hex->isChecked());
-    QVERIFY(w->chk_Backup->isChecked());
+    QVERIFY(w->TabSheet1->radio_Select->isChecked());
+    QVERIFY(w->TabSheet1->chk_Hex->isChecked());
+    QVERIFY(w->TabSheet1->chk_Backup->isChecked());
     QVERIFY(!w->chk_Remember->isChecked());
     QVERIFY(w->CheckforUpdateonStartup1->isChecked());
     QVERIFY(w->txt_PWD->text().isEmpty());
-    QCOMPARE(w->cb_Algorithm->currentIndex(), 0);
+    QCOMPARE(w->TabSheet1->cb_Algorithm->currentIndex(), 0);
     QVERIFY(w->pnl_Hash->isHidden());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(w->width(), std::max(300, screen.width() - screen.width() / 2));
@@ -129,13 +134,13 @@ class MainWindowTest : public QObject {
   void algorithmChoiceTakesEffectAfterRestart() {
     {
       auto w = window();
-      w->cb_Algorithm->setCurrentIndex(1);  // Blowfish
+      w->TabSheet1->cb_Algorithm->setCurrentIndex(1);  // Blowfish
       QCOMPARE(w->int_Algorithm, 0);        // the batch still uses what was loaded
       w->close();
     }
     auto w = window();
     QCOMPARE(w->int_Algorithm, 1);
-    QCOMPARE(w->cb_Algorithm->currentText(), QStringLiteral("Blowfish"));
+    QCOMPARE(w->TabSheet1->cb_Algorithm->currentText(), QStringLiteral("Blowfish"));
   }
 
   void layoutAndChecksumPanelAreRestored() {
@@ -144,8 +149,83 @@ class MainWindowTest : public QObject {
     auto w = window();
     QCOMPARE(w->pc_Layout->currentIndex(), 1);
     QVERIFY(!w->pnl_Hash->isHidden());
-    QVERIFY(!w->btn_Checksum->isChecked());  // pressed only when the Files tab is showing
-    QVERIFY(!w->btn_ChecksumText->isChecked());
+    QVERIFY(!w->tab_Files->btn_Checksum->isChecked());  // pressed only when the Files tab is showing
+    QVERIFY(!w->tab_Text->btn_ChecksumText->isChecked());
+  }
+
+  // The saved panel is shown at start, its buttons pressed on the Files tab;
+  // the menu's check mark and the list's single selection wait for the first
+  // toggle, which then sets all of them.
+  void checksumPanelAtStartLeavesTheMenuAndSelectionAlone() {
+    QDir().mkpath(settingsFolder());
+    writeAll(ini(), "[Settings]\nLayout=0\nChecksum=1\n");
+    auto w = window();
+    QVERIFY(!w->pnl_Hash->isHidden());
+    QVERIFY(w->tab_Files->btn_Checksum->isChecked());
+    QVERIFY(w->tab_Text->btn_ChecksumText->isChecked());
+    QVERIFY(!w->Checksum3->isChecked());
+    QCOMPARE(w->tab_Files->lw_Files->selectionMode(), QAbstractItemView::ExtendedSelection);
+    w->btn_ChecksumClick();
+    w->btn_ChecksumClick();
+    QVERIFY(!w->pnl_Hash->isHidden());
+    QVERIFY(w->Checksum3->isChecked());
+    QCOMPARE(w->tab_Files->lw_Files->selectionMode(), QAbstractItemView::SingleSelection);
+  }
+
+  // The left text pane keeps its saved width when the Text tab was never
+  // shown in a run (the splitter has no real sizes until it is laid out).
+  void textWidthSurvivesARunThatNeverShowedTheTextTab() {
+    QDir().mkpath(settingsFolder());
+    writeAll(ini(), "[Settings]\nLayout=0\nTextWidth=151\n");
+    {
+      auto w = window();
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      w->close();
+    }
+    IniStore saved;
+    QVERIFY(saved.load(ini()));
+    QCOMPARE(saved.readInt(QStringLiteral("Settings"), QStringLiteral("TextWidth"), -1), 151);
+    auto w = window();
+    w->show();
+    w->pc_Layout->setCurrentIndex(1);
+    QTRY_COMPARE(w->tab_Text->pnl_Original->width(), 151);
+    QCOMPARE(w->tab_Text->textWidth(), 151);
+  }
+
+  // Edit "Paste" and "Select all" act on the pane that has the focus, and do
+  // nothing when neither pane has it or on the Settings tab.
+  void editCommandsNeedAFocusedPane() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    auto w = window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->pc_Layout->setCurrentIndex(1);
+    w->txt_PWD->setFocus();
+    w->Paste2Click();
+    QVERIFY(w->tab_Text->txt_Original->toPlainText().isEmpty());
+    QVERIFY(w->tab_Text->txt_Encrypted->toPlainText().isEmpty());
+    w->tab_Text->txt_Encrypted->setFocus();
+    QTRY_VERIFY(w->tab_Text->txt_Encrypted->hasFocus());
+    w->Paste2Click();
+    QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(), QStringLiteral("pasted"));
+    QVERIFY(w->tab_Text->txt_Original->toPlainText().isEmpty());
+    w->SelectAll2Click();
+    QCOMPARE(w->tab_Text->txt_Encrypted->textCursor().selectedText(), QStringLiteral("pasted"));
+
+    w->pc_Layout->setCurrentIndex(2);
+    w->tab_Text->txt_Original->setPlainText(QStringLiteral("left"));
+    w->Paste2Click();
+    w->SelectAll2Click();
+    QCOMPARE(w->tab_Text->txt_Original->toPlainText(), QStringLiteral("left"));
+    QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(), QStringLiteral("pasted"));
+    QVERIFY(!w->tab_Text->txt_Original->textCursor().hasSelection());
+  }
+
+  void confirmationFieldAndSettingsSayWhatTheyAre() {
+    auto w = window();
+    QCOMPARE(w->txt_Confirm->placeholderText(), QStringLiteral("Confirm password"));
+    QVERIFY(w->TabSheet1->lbl_NextStart->text().contains(QStringLiteral("next time")));
   }
 
   void settingsTabIsNotReopened() {
@@ -176,7 +256,7 @@ class MainWindowTest : public QObject {
     QVERIFY(saved.contains(QStringLiteral("Settings"), QStringLiteral("Password")));
     QVERIFY(saved.readString(QStringLiteral("Settings"), QStringLiteral("Password")).isEmpty());
     QVERIFY(!readAll(ini()).contains("abc"));
-    QCOMPARE(store_.read().value_or(QString()), QStringLiteral("abc"));
+    QCOMPARE(store_.read().secret.value_or(QString()), QStringLiteral("abc"));
     {
       auto w = window();
       QCOMPARE(w->txt_PWD->text(), QStringLiteral("abc"));
@@ -184,7 +264,7 @@ class MainWindowTest : public QObject {
       w->chk_Remember->setChecked(false);
       w->close();
     }
-    QVERIFY(!store_.read().has_value());
+    QVERIFY(!store_.read().secret.has_value());
     IniStore after;
     QVERIFY(after.load(ini()));
     QCOMPARE(after.readString(QStringLiteral("Settings"), QStringLiteral("SavePwd")), QStringLiteral("0"));
@@ -204,7 +284,7 @@ class MainWindowTest : public QObject {
       w.close();
     }
     QVERIFY(!readAll(ini()).contains(QStringLiteral("pässwörd").toUtf8()));
-    QCOMPARE(makeKeychainStore(service)->read().value_or(QString()), QStringLiteral("pässwörd"));
+    QCOMPARE(makeKeychainStore(service)->read().secret.value_or(QString()), QStringLiteral("pässwörd"));
     {
       Tfrm_Main w(makeKeychainStore(service));
       QCOMPARE(w.txt_PWD->text(), QStringLiteral("pässwörd"));
@@ -212,7 +292,7 @@ class MainWindowTest : public QObject {
       w.Restoredefaultsettings1Click();  // "Remember password" is cleared ...
       w.close();                         // ... so the saved state removes it
     }
-    QVERIFY(!makeKeychainStore(service)->read().has_value());
+    QVERIFY(!makeKeychainStore(service)->read().secret.has_value());
     QVERIFY(MessageBox::history().empty());
   }
 
@@ -227,6 +307,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(MessageBox::history().front().title, QStringLiteral("Warning"));
     QCOMPARE(MessageBox::history().front().icon, QMessageBox::Warning);
     QVERIFY(!readAll(ini()).contains("secret"));
+    // After the one warning the box is saved unchecked, so the next start
+    // neither expects a password nor warns again.
+    IniStore saved;
+    QVERIFY(saved.load(ini()));
+    QCOMPARE(saved.readString(QStringLiteral("Settings"), QStringLiteral("SavePwd")), QStringLiteral("0"));
+    QCOMPARE(saved.readString(QStringLiteral("Settings"), QStringLiteral("Length")), QStringLiteral("0"));
     w.reset();
     MessageBox::clearHistory();
   }
@@ -241,7 +327,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(w->txt_Confirm->text(), QStringLiteral("päss"));
       w->close();
     }
-    QCOMPARE(store_.read().value_or(QString()), QStringLiteral("päss"));
+    QCOMPARE(store_.read().secret.value_or(QString()), QStringLiteral("päss"));
     IniStore saved;
     QVERIFY(saved.load(ini()));
     QVERIFY(saved.readString(QStringLiteral("Settings"), QStringLiteral("Password")).isEmpty());
@@ -251,14 +337,14 @@ class MainWindowTest : public QObject {
     QDir().mkpath(settingsFolder());
     writeAll(ini(), "[Settings]\nAlgorithm=3\nLayout=1\nHex=0\nSelect=0\nSavePwd=1\n");
     auto w = window();
-    QCOMPARE(w->cb_Algorithm->currentIndex(), 3);
+    QCOMPARE(w->TabSheet1->cb_Algorithm->currentIndex(), 3);
     w->txt_PWD->setText(QStringLiteral("kept"));
     w->Restoredefaultsettings1Click();
     QVERIFY(!QFileInfo::exists(ini()));
-    QCOMPARE(w->cb_Algorithm->currentIndex(), 0);
+    QCOMPARE(w->TabSheet1->cb_Algorithm->currentIndex(), 0);
     QCOMPARE(w->int_Algorithm, 0);
     QVERIFY(w->bool_Hex);
-    QVERIFY(w->radio_Select->isChecked());
+    QVERIFY(w->TabSheet1->radio_Select->isChecked());
     QCOMPARE(w->pc_Layout->currentIndex(), 0);
     QVERIFY(!w->chk_Remember->isChecked());
     QCOMPARE(w->txt_PWD->text(), QStringLiteral("kept"));
@@ -293,6 +379,25 @@ class MainWindowTest : public QObject {
 
   // --- file list ---
 
+  // Adding files keeps the selection on the same files, wherever the new
+  // order puts them.
+  void addingFilesKeepsTheSelection() {
+    auto w = window();
+    for (const char* name : {"b.txt", "d.txt", "f.txt", "h.txt"}) makeFile(file(QString::fromLatin1(name)), 1);
+    w->drop_List = QStringList{file(QStringLiteral("b.txt")), file(QStringLiteral("d.txt")),
+                               file(QStringLiteral("f.txt")), file(QStringLiteral("h.txt"))};
+    w->AddFiles();
+    QItemSelectionModel* selection = w->tab_Files->lw_Files->selectionModel();
+    for (int r : {1, 2}) selection->select(w->fileModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    for (const char* name : {"a.txt", "e.txt"}) makeFile(file(QString::fromLatin1(name)), 1);
+    w->drop_List = QStringList{file(QStringLiteral("e.txt")), file(QStringLiteral("a.txt"))};
+    w->AddFiles();
+    QStringList selected;
+    for (int r : w->tab_Files->selectedRows()) selected << w->fileModel()->row(r).caption;
+    QCOMPARE(selected, (QStringList{QStringLiteral("d.txt"), QStringLiteral("f.txt")}));
+    QCOMPARE(w->fileModel()->count(), 6);
+  }
+
   void duplicatesAndCaseVariantsOfPaths() {
     makeFile(file(QStringLiteral("a.txt")), 1);
     makeFile(file(QStringLiteral("A.txt")), 2);
@@ -304,7 +409,7 @@ class MainWindowTest : public QObject {
     w->AddFiles();
     QCOMPARE(w->fileModel()->count(), 2);
     QVERIFY(w->drop_List.isEmpty());
-    QCOMPARE(w->lbl_Files->text(), QStringLiteral("Files: 2"));
+    QCOMPARE(w->tab_Files->lbl_Files->text(), QStringLiteral("Files: 2"));
   }
 
   void droppedFilesAndFoldersAreAdded() {
@@ -315,11 +420,11 @@ class MainWindowTest : public QObject {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(file(QStringLiteral("dropped.txt"))),
                   QUrl::fromLocalFile(file(QStringLiteral("dropped folder")))});
-    QVERIFY(w->lw_Files->acceptDrop(&mime));
+    QVERIFY(w->tab_Files->lw_Files->acceptDrop(&mime));
     QCOMPARE(w->fileModel()->count(), 2);
     QVERIFY(w->fileModel()->row(0).folder);
     QCOMPARE(w->fileModel()->row(1).caption, QStringLiteral("dropped.txt"));
-    QCOMPARE(w->lbl_Files->text(), QStringLiteral("Files: 2"));
+    QCOMPARE(w->tab_Files->lbl_Files->text(), QStringLiteral("Files: 2"));
   }
 
   void foldersComeFirstInEverySortAndSizesSortAsNumbers() {
@@ -335,20 +440,20 @@ class MainWindowTest : public QObject {
     FileListModel* m = w->fileModel();
     for (int column = 0; column < 5; ++column) {
       for (int click = 0; click < 2; ++click) {
-        w->lw_FilesColumnClick(column);
+        w->tab_Files->lw_FilesColumnClick(column);
         QVERIFY2(m->row(0).folder, qPrintable(QStringLiteral("column %1").arg(column)));
         QCOMPARE(m->row(0).sizeText, QStringLiteral("<Folder>"));
       }
     }
-    w->lw_FilesColumnClick(1);  // from another column: ascending
+    w->tab_Files->lw_FilesColumnClick(1);  // from another column: ascending
     // The mark points up for ascending (Qt draws its descending order that way).
-    QCOMPARE(w->lw_Files->header()->sortIndicatorSection(), 1);
-    QCOMPARE(w->lw_Files->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(w->tab_Files->lw_Files->header()->sortIndicatorSection(), 1);
+    QCOMPARE(w->tab_Files->lw_Files->header()->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(m->row(1).size, 9);
     QCOMPARE(m->row(2).size, 10);
     QCOMPARE(m->row(3).size, 100);
-    w->lw_FilesColumnClick(1);
-    QCOMPARE(w->lw_Files->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    w->tab_Files->lw_FilesColumnClick(1);
+    QCOMPARE(w->tab_Files->lw_Files->header()->sortIndicatorOrder(), Qt::AscendingOrder);
     QCOMPARE(m->row(1).size, 100);
     QCOMPARE(m->row(3).size, 9);
   }
@@ -362,39 +467,39 @@ class MainWindowTest : public QObject {
     auto w = window();
     w->drop_List = paths;
     w->AddFiles();
-    auto* sel = w->lw_Files->selectionModel();
+    auto* sel = w->tab_Files->lw_Files->selectionModel();
     for (int r : {0, 2, 4})
       sel->select(w->fileModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    QVERIFY(w->btn_Remove->isEnabled());
-    w->btn_RemoveClick();
+    QVERIFY(w->tab_Files->btn_Remove->isEnabled());
+    w->tab_Files->btn_RemoveClick();
     QCOMPARE(w->fileModel()->count(), 2);
     QCOMPARE(w->fileModel()->row(0).caption, QStringLiteral("f1.txt"));
     QCOMPARE(w->fileModel()->row(1).caption, QStringLiteral("f3.txt"));
-    QCOMPARE(w->lbl_Files->text(), QStringLiteral("Files: 2"));
-    QVERIFY(!w->btn_Remove->isEnabled());
+    QCOMPARE(w->tab_Files->lbl_Files->text(), QStringLiteral("Files: 2"));
+    QVERIFY(!w->tab_Files->btn_Remove->isEnabled());
     w->btn_ClearClick();
-    QCOMPARE(w->lbl_Files->text(), QStringLiteral("Files: 0"));
+    QCOMPARE(w->tab_Files->lbl_Files->text(), QStringLiteral("Files: 0"));
   }
 
   void contextMenuStatesOnAnEmptyList() {
     auto w = window();
     QGuiApplication::clipboard()->clear();
-    w->PopupMenu1Popup();
-    QVERIFY(!w->Encrypt2->isEnabled());
-    QVERIFY(!w->Decrypt2->isEnabled());
-    QVERIFY(!w->Remove2->isEnabled());
-    QVERIFY(!w->Properties2->isEnabled());
-    QVERIFY(!w->SelectAll3->isEnabled());
-    QVERIFY(w->AddFiles2->isEnabled());
-    QVERIFY(!w->Paste3->isEnabled());
+    w->tab_Files->PopupMenu1Popup();
+    QVERIFY(!w->tab_Files->Encrypt2->isEnabled());
+    QVERIFY(!w->tab_Files->Decrypt2->isEnabled());
+    QVERIFY(!w->tab_Files->Remove2->isEnabled());
+    QVERIFY(!w->tab_Files->Properties2->isEnabled());
+    QVERIFY(!w->tab_Files->SelectAll3->isEnabled());
+    QVERIFY(w->tab_Files->AddFiles2->isEnabled());
+    QVERIFY(!w->tab_Files->Paste3->isEnabled());
 
     makeFile(file(QStringLiteral("copied.txt")), 3);
     auto* mime = new QMimeData;  // the clipboard takes ownership
     mime->setData(QStringLiteral("x-special/gnome-copied-files"),
                   "copy\n" + QUrl::fromLocalFile(file(QStringLiteral("copied.txt"))).toEncoded());
     QGuiApplication::clipboard()->setMimeData(mime);
-    w->PopupMenu1Popup();
-    QVERIFY(w->Paste3->isEnabled());
+    w->tab_Files->PopupMenu1Popup();
+    QVERIFY(w->tab_Files->Paste3->isEnabled());
     w->Paste1Click();
     QCOMPARE(w->fileModel()->count(), 1);
     QCOMPARE(w->fileModel()->row(0).path, file(QStringLiteral("copied.txt")));

@@ -1,7 +1,12 @@
 // The batch from the main window: starting checks, the dialog's log, its
 // colours, Abort and the clock, driven offscreen through the seams.
 #include "file_dialog.h"
+#include "file_rows.h"
+#include "checksum_panel.h"
+#include "files_tab.h"
 #include "main_window.h"
+#include "settings_tab.h"
+#include "text_tab.h"
 #include "message_box.h"
 #include "process_dialog.h"
 
@@ -15,6 +20,8 @@
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace halvane;
 
@@ -198,7 +205,7 @@ class BatchDialogTest : public QObject {
     QVERIFY(QFileInfo::exists(file(QStringLiteral("_bak_report.pdf"))));
   }
 
-  void theDarkThemeLightensFourColours() {
+  void theDarkThemeLightensEveryColour() {
     std::vector<BatchRow> rows{BatchRow::fromText(QStringLiteral("gone.txt"), file(QStringLiteral("gone.txt")))};
     Tfrm_Process::Inputs inputs;
     inputs.rows = rows;
@@ -212,7 +219,7 @@ class BatchDialogTest : public QObject {
     dialog.AddToLog(QStringLiteral("deleted"), LogStyle::Deleted);
     dialog.AddToLog(QStringLiteral("error"), LogStyle::Error);
     dialog.AddToLog(QStringLiteral("final"), LogStyle::Final);
-    const QList<QColor> colours = {QColor(200, 200, 200), QColor(55, 221, 130), QColor(128, 0, 0),
+    const QList<QColor> colours = {QColor(200, 200, 200), QColor(55, 221, 130), QColor(214, 146, 146),
                                    QColor(228, 97, 97), QColor(98, 162, 228)};
     for (int i = 0; i < colours.size(); ++i) QCOMPARE(dialog.lines()[i].second, colours[i]);
   }
@@ -248,6 +255,87 @@ class BatchDialogTest : public QObject {
     Tfrm_Process dialog(cipher, {}, nullptr);
     for (int i = 0; i < 125; ++i) dialog.Timer2Timer();
     QCOMPARE(dialog.lbl_Time->text(), QStringLiteral("Total time: 02:05"));
+  }
+
+  // Neither Esc nor a close request ends the dialog, while the batch runs or
+  // after it; only OK closes it, once the batch has ended.
+  void onlyOkClosesTheDialog() {
+    Tfrm_Process::setOnFinished({});
+    Tfrm_Process::Inputs inputs;
+    inputs.rows = {BatchRow::fromText(QStringLiteral("gone.txt"), file(QStringLiteral("gone.txt")))};
+    inputs.settings.password = QStringLiteral("pw");
+    ThvCipher cipher;
+    Tfrm_Process dialog(cipher, inputs, nullptr);
+    dialog.show();  // the end of the batch arrives through the event loop, not before
+    const auto tryToClose = [&] {
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      QVERIFY(dialog.isVisible());
+      QVERIFY(!dialog.close());
+      QVERIFY(dialog.isVisible());
+    };
+    QVERIFY(!dialog.finished());
+    tryToClose();
+    QTRY_VERIFY(dialog.finished());
+    tryToClose();
+    dialog.btn_OK->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.QDialog::result(), int(QDialog::Accepted));
+  }
+
+  // The time stamp of a job is the wall-clock time without the time zone,
+  // formatted as the file list formats its times.
+  void theTimeStampHasNoZone() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // "h:mm:ss AP t"
+    writeAll(file(QStringLiteral("a.txt")), "plain text");
+    auto w = window();
+    w->drop_List = {file(QStringLiteral("a.txt"))};
+    w->AddFiles();
+    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    const QTime start = QTime::currentTime();
+    w->btn_EncryptClick();
+    const QTime end = QTime::currentTime();
+    QLocale::setDefault(before);
+    QCOMPARE(finished_.count, 1);
+    const QString stamp = finished_.lines.first().first;
+    QStringList expected;
+    for (int s = start.msecsSinceStartOfDay() / 1000; s <= end.msecsSinceStartOfDay() / 1000; ++s)
+      expected << u'[' + timeText(QTime(0, 0).addSecs(s), QLocale(QLocale::English, QLocale::UnitedStates)) + QStringLiteral("] ");
+    QVERIFY2(expected.contains(stamp), qPrintable(stamp));
+    const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+    QVERIFY2(!stamp.contains(zone) && !stamp.contains(QLatin1String("UTC")), qPrintable(stamp));
+  }
+
+  // Every log colour stays readable on the log's background, in the light
+  // theme (white) and in the dark one (the dark style's base colour); the
+  // "Delete:" line keeps its maroon in the light theme.
+  void everyLogColourIsReadable() {
+    const auto luminance = [](const QColor& c) {
+      const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+      const qreal la = luminance(a), lb = luminance(b);
+      return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const QList<LogStyle> styles = {LogStyle::Plain, LogStyle::Progress, LogStyle::Deleted, LogStyle::Error,
+                                    LogStyle::Final};
+    for (const bool dark : {false, true}) {
+      Tfrm_Process::Inputs inputs;
+      inputs.dark = dark;
+      inputs.darkText = QColor(0xe3, 0xe6, 0xea);  // the dark style's text
+      const QColor background = dark ? QColor(0x1f, 0x23, 0x28) : QColor(Qt::white);
+      ThvCipher cipher;
+      Tfrm_Process dialog(cipher, inputs, nullptr);
+      for (LogStyle style : styles) dialog.AddToLog(QStringLiteral("line"), style);
+      QSet<QRgb> distinct;
+      for (const auto& [line, colour] : dialog.lines()) {
+        QVERIFY2(contrast(colour, background) >= 3.0, qPrintable(colour.name() + QStringLiteral(" on ") + background.name()));
+        distinct.insert(colour.rgb());
+      }
+      QCOMPARE(distinct.size(), styles.size());
+      if (!dark) QCOMPARE(dialog.lines()[2].second, QColor(128, 0, 0));
+    }
   }
 };
 

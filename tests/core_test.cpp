@@ -526,22 +526,53 @@ TEST(SortRows, TiesKeepThePreviousOrder) {
 
 TEST(SecretStores, MemoryStoreAndAKeychainWithoutApplication) {
   MemorySecretStore memory;
-  EXPECT_EQ(memory.read(), std::nullopt);
-  ASSERT_TRUE(memory.store(QStringLiteral("pw")));
-  EXPECT_EQ(memory.read(), QStringLiteral("pw"));
+  EXPECT_EQ(memory.read().secret, std::nullopt);
+  ASSERT_TRUE(memory.store(QStringLiteral("pw")).ok());
+  EXPECT_EQ(memory.read().secret, QStringLiteral("pw"));
   memory.setAvailable(false);
-  EXPECT_FALSE(memory.store(QStringLiteral("other")));
-  EXPECT_EQ(memory.read(), std::nullopt);
-  EXPECT_FALSE(memory.remove());
+  EXPECT_EQ(memory.store(QStringLiteral("other")).kind, SecretOutcome::Kind::Failed);
+  EXPECT_FALSE(memory.read().ok());
+  EXPECT_EQ(memory.read().secret, std::nullopt);
+  EXPECT_FALSE(memory.remove().ok());
+  memory.setOutcome(SecretOutcome::timedOut(QStringLiteral("no answer")));
+  EXPECT_EQ(memory.store(QStringLiteral("other")).kind, SecretOutcome::Kind::TimedOut);
   memory.setAvailable(true);
-  EXPECT_EQ(memory.read(), QStringLiteral("pw"));
-  EXPECT_TRUE(memory.remove());
-  EXPECT_EQ(memory.read(), std::nullopt);
+  EXPECT_EQ(memory.read().secret, QStringLiteral("pw"));
+  EXPECT_TRUE(memory.remove().ok());
+  EXPECT_EQ(memory.read().secret, std::nullopt);
 
-  // Without an application object there is no event loop to wait in.
+  // Without an application object there is no event loop to wait in: the
+  // requests fail at once, with a reason.
   const auto keychain = makeKeychainStore(QStringLiteral("HalvaneTest-no-app"));
-  EXPECT_FALSE(keychain->store(QStringLiteral("pw")));
-  EXPECT_EQ(keychain->read(), std::nullopt);
+  const SecretOutcome stored = keychain->store(QStringLiteral("pw"));
+  EXPECT_EQ(stored.kind, SecretOutcome::Kind::Failed);
+  EXPECT_FALSE(stored.reason.isEmpty());
+  EXPECT_EQ(keychain->read().secret, std::nullopt);
+}
+
+// ---------------------------------------------------------------- times without the zone
+
+// The long time formats of these locales all end in a zone field ("t"),
+// alone, in brackets or after a comma; the text keeps the wall-clock time only.
+TEST(FileRows, TimeTextLeavesOutTheZone) {
+  const struct {
+    const char* locale;
+    QTime time;
+    const char* expected;
+  } cases[] = {
+      {"en_US", QTime(7, 27, 3), "7:27:03 AM"}, {"en_US", QTime(19, 0, 59), "7:00:59 PM"},
+      {"de_DE", QTime(7, 27, 3), "07:27:03"},   {"C", QTime(23, 59, 58), "23:59:58"},
+      {"eu_ES", QTime(7, 27, 3), "07:27:03"},   {"be_BY", QTime(7, 27, 3), "07:27:03"},
+  };
+  for (const auto& c : cases) {
+    const QLocale locale(QString::fromLatin1(c.locale));
+    ASSERT_TRUE(locale.timeFormat(QLocale::LongFormat).contains(QLatin1Char('t'))) << c.locale;
+    EXPECT_EQ(timeText(c.time, locale), q(c.expected)) << c.locale;
+    // The list's dates carry the same time.
+    const QDateTime when(QDate(2024, 3, 5), c.time);
+    EXPECT_EQ(formatDate(when, locale), locale.toString(when.date(), QLocale::ShortFormat) + u' ' + q(c.expected))
+        << c.locale;
+  }
 }
 
 }  // namespace

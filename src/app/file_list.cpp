@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionHeaderV2>
 #include <QUrl>
 
 #include <algorithm>
@@ -135,7 +137,43 @@ void FileListModel::sort(SortColumn column, bool descending) {
   emit layoutChanged();
 }
 
+FileListHeader::FileListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+  setSectionsMovable(true);
+  setSectionsClickable(true);
+  setStretchLastSection(true);
+  setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void FileListHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+  if (!rect.isValid()) return;
+  // As the style draws a header section, with the caption's rectangle narrowed.
+  QStyleOptionHeaderV2 opt;
+  initStyleOption(&opt);
+  initStyleOptionForIndex(&opt, logicalIndex);
+  opt.rect = rect;
+  painter->save();
+  painter->setClipRect(rect, Qt::IntersectClip);
+  style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
+  QStyleOptionHeaderV2 sub = opt;
+  sub.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this)
+                 .adjusted(kCaptionPadding, 0, -kCaptionPadding, 0);
+  if (sub.rect.isValid()) {
+    sub.text = sub.fontMetrics.elidedText(opt.text, opt.textElideMode, sub.rect.width());
+    style()->drawControl(QStyle::CE_HeaderLabel, &sub, painter, this);
+  }
+  if (opt.sortIndicator != QStyleOptionHeader::None) {
+    sub.rect = style()->subElementRect(QStyle::SE_HeaderArrow, &opt, this);
+    style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &sub, painter, this);
+  }
+  painter->restore();
+}
+
+QSize FileListHeader::sectionSizeFromContents(int logicalIndex) const {
+  return QHeaderView::sectionSizeFromContents(logicalIndex) + QSize(2 * kCaptionPadding, 0);
+}
+
 FileListView::FileListView(QWidget* parent) : QTreeView(parent) {
+  setHeader(new FileListHeader(this));
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
   setDropIndicatorShown(false);

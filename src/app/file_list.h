@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QFileIconProvider>
 #include <QHash>
+#include <QHeaderView>
 #include <QIcon>
 #include <QSet>
 #include <QTreeView>
@@ -53,7 +54,21 @@ class FileListModel : public QAbstractTableModel {
   QIcon folderIcon_;
 };
 
-// The list view: drops of local files and folders become a path list.
+// The list's column header: captions kept clear of the section edges, so
+// that a right-aligned caption ("Size") does not run into the next one.
+class FileListHeader : public QHeaderView {
+  Q_OBJECT
+ public:
+  static constexpr int kCaptionPadding = 6;  // on either side of a caption
+  explicit FileListHeader(QWidget* parent = nullptr);
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+  QSize sectionSizeFromContents(int logicalIndex) const override;
+};
+
+// The list view: drops of local files and folders become a path list. The
+// last column ("Path") takes the width that the others leave.
 class FileListView : public QTreeView {
   Q_OBJECT
  public:

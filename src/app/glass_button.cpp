@@ -16,6 +16,8 @@ constexpr int kGlossyLevel = 75;
 constexpr int kLightHeight = 25;
 // Gap between the picture and the caption.
 constexpr int kCaptionGap = 4;
+// How much lighter the face is under the mouse, in percent of its value.
+constexpr int kHotLift = 135;
 
 QColor towards(const QColor& from, const QColor& to, qreal t) {
   return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
@@ -29,6 +31,18 @@ TGlassButton::TGlassButton(QWidget* parent) : QToolButton(parent) {
   setAttribute(Qt::WA_Hover);
   setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   setIconSize(QSize(20, 20));
+}
+
+void TGlassButton::SetLightColors() {
+  color_ = kLightColor;
+  frame_ = kLightColorFrame;
+  down_ = kLightColorDown;
+  update();
+}
+
+void TGlassButton::SetPicture(const QPixmap& picture) {
+  setIcon(QIcon(picture));
+  setIconSize(picture.deviceIndependentSize().toSize());
 }
 
 void TGlassButton::SetColor(const QColor& c) {
@@ -66,6 +80,11 @@ QSize TGlassButton::sizeHint() const {
   return {width, height};
 }
 
+QColor TGlassButton::HotColor() const {
+  // A face near white turns white; a dark one gets 35% lighter.
+  return color_.lighter(kHotLift);
+}
+
 void TGlassButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
@@ -82,7 +101,7 @@ void TGlassButton::paintEvent(QPaintEvent*) {
   if (pressed) {
     p.fillPath(outline, down_);
   } else {
-    const QColor base = hot ? color_.lighter(104) : color_;
+    const QColor base = hot ? HotColor() : color_;
     const qreal gloss = kGlossyLevel / 255.0;
     const qreal split = kLightHeight / 100.0;
     QLinearGradient g(face.topLeft(), face.bottomLeft());

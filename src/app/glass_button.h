@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QToolButton>
 
 namespace halvane {
@@ -12,7 +13,16 @@ class TGlassButton : public QToolButton {
  public:
   explicit TGlassButton(QWidget* parent = nullptr);
 
-  // Light values by default: face (232, 239, 247), frame (98, 162, 228), pressed (201, 224, 247).
+  // The light theme's colours, which every button has until told otherwise.
+  static constexpr QColor kLightColor{232, 239, 247};
+  static constexpr QColor kLightColorFrame{98, 162, 228};
+  static constexpr QColor kLightColorDown{201, 224, 247};
+  void SetLightColors();  // face, frame and pressed colour of the light theme
+
+  // Shows the picture at its device-independent size (a 40-pixel picture of
+  // device pixel ratio 2 takes 20 by 20).
+  void SetPicture(const QPixmap& picture);
+
   QColor Color() const { return color_; }
   void SetColor(const QColor& c);
   QColor ColorFrame() const { return frame_; }
@@ -27,14 +37,16 @@ class TGlassButton : public QToolButton {
   void SetPictureOffset(int offset);
 
   QSize sizeHint() const override;
+  // The face while the mouse is over the enabled button: lighter than Color().
+  QColor HotColor() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QColor color_{232, 239, 247};
-  QColor frame_{98, 162, 228};
-  QColor down_{201, 224, 247};
+  QColor color_ = kLightColor;
+  QColor frame_ = kLightColorFrame;
+  QColor down_ = kLightColorDown;
   QColor text_;
   int offset_ = 6;
 };

@@ -1,10 +1,11 @@
-// Tfrm_Main: the main window.
+// Tfrm_Main: the main window. It owns the engines, the working settings and
+// the menus, and wires the tabs and the checksum panel, which own their controls.
 #pragma once
 
-#include "file_list.h"
 #include "hvcipher.h"
 #include "hvhash.h"
 #include "secret_store.h"
+#include "settings.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -13,19 +14,17 @@
 
 class QAction;
 class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QSplitter;
 class QTabWidget;
 class QWidget;
 
 namespace halvane {
 
+class ChecksumPanel;
+class FileListModel;
+class FilesTab;
+class SettingsTab;
+class TextTab;
 class TGlassButton;
 
 class Tfrm_Main : public QMainWindow {
@@ -52,89 +51,33 @@ class Tfrm_Main : public QMainWindow {
   // Paths waiting for AddFiles; every route that adds files fills it.
   QStringList drop_List;
 
+  // Adds drop_List to the file list and empties it.
   void AddFiles();
-  bool IsListed(const QString& path) const { return model_->IsListed(path); }
-  void UpdateFileCount();
-  QStringList GetClipboardFiles() const;
-  void SetSortArrow(int column, bool descending);
+  bool IsListed(const QString& path) const;
   QString MrsGetFileType(const QString& strFilename, bool Folder) const;
   void LoadSettings();
   void SaveSettings();
   void SetColors(bool light);
   void ApplyTheme();
 
-  FileListModel* fileModel() const { return model_; }
+  FileListModel* fileModel() const;
 
   // Opens a file or folder with the desktop; replaceable for tests.
   static void setOpener(bool (*opener)(const QString& path));
   // Where the manual is looked for; empty means beside the program (tests).
   static void setHelpFile(const QString& path);
 
-  // Controls, named as the rest of the program refers to them.
+  // The top panel.
   QWidget* pnl_Top = nullptr;
   QLineEdit* txt_PWD = nullptr;
   QLineEdit* txt_Confirm = nullptr;
   QCheckBox* chk_Remember = nullptr;
+  // The tabs and the checksum panel; each owns its controls.
   QTabWidget* pc_Layout = nullptr;
-  QWidget* tab_Files = nullptr;
-  QWidget* tab_Text = nullptr;
-  QWidget* TabSheet1 = nullptr;
-
-  TGlassButton* btn_Encrypt = nullptr;
-  TGlassButton* btn_Decrypt = nullptr;
-  TGlassButton* btn_Add = nullptr;
-  TGlassButton* btn_Paste = nullptr;
-  TGlassButton* btn_Checksum = nullptr;
-  TGlassButton* btn_Remove = nullptr;
-  FileListView* lw_Files = nullptr;
-  QLabel* lbl_Files = nullptr;
-  QMenu* PopupMenu1 = nullptr;
-  QAction* Paste3 = nullptr;
-  QAction* SelectAll3 = nullptr;
-  QAction* AddFiles2 = nullptr;
-  QAction* Encrypt2 = nullptr;
-  QAction* Decrypt2 = nullptr;
-  QAction* Remove2 = nullptr;
-  QAction* Properties2 = nullptr;
-
-  QSplitter* Splitter2 = nullptr;
-  QWidget* pnl_Original = nullptr;
-  QWidget* Panel2 = nullptr;
-  QLabel* lbl_Original = nullptr;
-  QLabel* lbl_Encrypted = nullptr;
-  QPlainTextEdit* txt_Original = nullptr;
-  QPlainTextEdit* txt_Encrypted = nullptr;
-  TGlassButton* btn_EncryptText = nullptr;
-  TGlassButton* btn_Paste2 = nullptr;
-  TGlassButton* btn_CopyText = nullptr;
-  TGlassButton* btn_ChecksumText = nullptr;
-  TGlassButton* btn_ClearText = nullptr;
-  TGlassButton* btn_DecryptText = nullptr;
-  TGlassButton* btn_Paste3 = nullptr;
-  TGlassButton* btn_CopyText2 = nullptr;
-  TGlassButton* btn_ClearText2 = nullptr;
-
-  QComboBox* cb_Algorithm = nullptr;
-  QRadioButton* radio_Select = nullptr;
-  QRadioButton* radio_Same = nullptr;
-  QCheckBox* chk_Hex = nullptr;
-  QCheckBox* chk_Backup = nullptr;
-  QCheckBox* chk_Scrollbar = nullptr;
-
-  QWidget* pnl_Hash = nullptr;
-  QLineEdit* txt_MD5 = nullptr;
-  QLineEdit* txt_SHA1 = nullptr;
-  QLineEdit* txt_SHA256 = nullptr;
-  QLineEdit* txt_SHA384 = nullptr;
-  QLineEdit* txt_SHA512 = nullptr;
-  std::array<QPushButton*, 5> btn_Refresh{};  // Button1 .. Button5
-  std::array<QPushButton*, 5> btn_Copy{};     // btn_CopyMD5 .. btn_CopySHA512
-  QPushButton* btn_Generate = nullptr;
-  QPushButton* btn_CopyAll = nullptr;
-  QPushButton* Button6 = nullptr;
-  QLineEdit* txt_Verify = nullptr;
-  QPushButton* btn_Verify = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
+  FilesTab* tab_Files = nullptr;
+  TextTab* tab_Text = nullptr;
+  SettingsTab* TabSheet1 = nullptr;
+  ChecksumPanel* pnl_Hash = nullptr;
 
   QAction* New1 = nullptr;
   QAction* EncryptText1 = nullptr;
@@ -158,12 +101,7 @@ class Tfrm_Main : public QMainWindow {
   void Paste1Click();
   void Paste2Click();
   void SelectAll2Click();
-  void btn_RemoveClick();
   void btn_ClearClick();
-  void lw_FilesColumnClick(int column);
-  void lw_FilesDblClick();
-  void Properties1Click();
-  void PopupMenu1Popup();
   void btn_ChecksumClick();
   void Darktheme1Click();
   void chk_ScrollbarClick();
@@ -180,22 +118,17 @@ class Tfrm_Main : public QMainWindow {
  private:
   void startBatch(bool encrypt);
   void buildTopPanel(QWidget* parent);
-  QWidget* buildFilesTab();
-  QWidget* buildTextTab();
-  QWidget* buildSettingsTab();
-  QWidget* buildHashPanel();
   void buildMenus();
   void buildPictures();
   void FormShow();
   void tabChanged(int index);
   void setChecksumVisible(bool visible);
-  void setTextScrollbars(bool both);
+  QString storePassword(MainSettings& settings);
   QList<TGlassButton*> glassButtons() const;
-  QList<int> selectedRows() const;
 
-  FileListModel* model_ = nullptr;
   std::unique_ptr<SecretStore> secrets_;
   bool warnedSecretStore_ = false;
+  bool saving_ = false;
   bool filesCommandsActive_ = true;  // the File menu's Encrypt/Decrypt follow the last Files or Text tab
 };
 

@@ -288,6 +288,15 @@ QPixmap picture(int index, int size) {
   return pm;
 }
 
+int pictureListSize(qreal pixelsPerInch) { return pixelsPerInch > 150 ? 40 : kToolBarPictureSize; }
+
+QPixmap toolBarPicture(int index, qreal pixelsPerInch) {
+  const int size = pictureListSize(pixelsPerInch);
+  QPixmap pm = picture(index, size);
+  if (!pm.isNull()) pm.setDevicePixelRatio(qreal(size) / kToolBarPictureSize);
+  return pm;
+}
+
 QPixmap productPicture(bool highDpi) {
   constexpr int kWidth = 160;
   constexpr int kHeight = 221;

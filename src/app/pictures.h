@@ -16,6 +16,14 @@ enum Picture {
 
 QString pictureName(int index, int size);  // "padlock" ... ; "secure_ok" for index 0 at 40 pixels
 QPixmap picture(int index, int size);      // size 20 or 40; null for an index out of range
+
+// The tool bar buttons show their pictures at 20 by 20 logical pixels. A
+// screen of more than 150 pixels per inch gets the 40-pixel list, drawn at the
+// same logical size with twice the detail (device pixel ratio 2).
+inline constexpr int kToolBarPictureSize = 20;
+int pictureListSize(qreal pixelsPerInch);  // 40 above 150 pixels per inch, else 20
+QPixmap toolBarPicture(int index, qreal pixelsPerInch);
+
 // The pictures of the About box: the product picture, and the second one for screens above 120 dpi.
 // The second is drawn at twice the resolution (device pixel ratio 2), so both
 // show as 160 by 221.

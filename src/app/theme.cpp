@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPalette>
 #include <QStyle>
+#include <QWidget>
 
 #include <array>
 
@@ -60,11 +61,6 @@ std::optional<QColor> parseColour(QStringView value) {
   return QColor::fromRgb(QRgb(rgb));
 }
 
-QColor mix(const QColor& a, const QColor& b, qreal t) {
-  return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                          float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
 QPalette buildPalette(const StyleFile& s) {
   QPalette p;
   const QColor light = s.button.lighter(140);
@@ -75,27 +71,75 @@ QPalette buildPalette(const StyleFile& s) {
   p.setColor(QPalette::All, QPalette::ButtonText, s.buttonText);
   p.setColor(QPalette::All, QPalette::Midlight, s.button.lighter(120));
   p.setColor(QPalette::All, QPalette::Shadow, QColor(0, 0, 0));
-  p.setColor(QPalette::All, QPalette::AlternateBase, mix(s.base, s.window, 0.5));
+  p.setColor(QPalette::All, QPalette::AlternateBase, blend(s.base, s.window, 0.5));
   p.setColor(QPalette::All, QPalette::Highlight, s.highlight);
   p.setColor(QPalette::All, QPalette::HighlightedText, s.highlightedText);
   p.setColor(QPalette::All, QPalette::ToolTipBase, s.window);
   p.setColor(QPalette::All, QPalette::ToolTipText, s.windowText);
-  p.setColor(QPalette::All, QPalette::PlaceholderText, mix(s.text, s.base, 0.45));
+  p.setColor(QPalette::All, QPalette::PlaceholderText, blend(s.text, s.base, 0.45));
   p.setColor(QPalette::All, QPalette::Link, s.highlight.lighter(140));
   p.setColor(QPalette::All, QPalette::LinkVisited, s.highlight.lighter(110));
 
   // Disabled controls: their text fades towards the background they sit on.
-  p.setColor(QPalette::Disabled, QPalette::WindowText, mix(s.windowText, s.window, 0.55));
-  p.setColor(QPalette::Disabled, QPalette::Text, mix(s.text, s.base, 0.55));
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, mix(s.buttonText, s.button, 0.55));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, blend(s.windowText, s.window, 0.55));
+  p.setColor(QPalette::Disabled, QPalette::Text, blend(s.text, s.base, 0.55));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, blend(s.buttonText, s.button, 0.55));
   p.setColor(QPalette::Disabled, QPalette::Base, s.window);
-  p.setColor(QPalette::Disabled, QPalette::Highlight, mix(s.highlight, s.window, 0.6));
-  p.setColor(QPalette::Disabled, QPalette::HighlightedText, mix(s.highlightedText, s.window, 0.4));
+  p.setColor(QPalette::Disabled, QPalette::Highlight, blend(s.highlight, s.window, 0.6));
+  p.setColor(QPalette::Disabled, QPalette::HighlightedText, blend(s.highlightedText, s.window, 0.4));
   p.setColor(QPalette::Disabled, QPalette::Light, s.button);
   return p;
 }
 
+// Fusion draws the frame of a check box, a radio button and a line edit in the
+// widget's window colour made darker, which disappears on a dark window. These
+// controls get a window colour from which that frame comes out as a clear
+// mid-tone line around their dark field, as the light look's grey frame stands
+// around a white one. None of these controls fills its background with it.
+void setControlPalettes(const StyleFile& s, const QPalette& base) {
+  QPalette p = base;
+  const QColor frame = blend(s.window, s.windowText, 0.4);
+  p.setColor(QPalette::All, QPalette::Window, frame.lighter(140));
+  p.setColor(QPalette::Disabled, QPalette::Window, blend(s.window, s.windowText, 0.25).lighter(140));
+  for (const char* control : {"QCheckBox", "QRadioButton", "QLineEdit"}) QApplication::setPalette(p, control);
+}
+
+// Setting the application palette does not reach every widget that exists: a
+// widget with a style sheet (a tab widget whose tab bar has one counts) takes
+// nothing from its parent, so it and everything below it keep the old colours,
+// and a widget that had a palette of its class keeps it when those are
+// dropped. A window opened afterwards has none of this: its widgets take the
+// palette as they are made. So every widget resolves its palette again here;
+// one that changes hands the new palette on to its children, so the order
+// does not matter.
+void resolveEveryWidget() {
+  QEvent change(QEvent::ApplicationPaletteChange);
+  const QWidgetList widgets = QApplication::allWidgets();
+  for (QWidget* w : widgets) QCoreApplication::sendEvent(w, &change);
+}
+
+// The light look's thin lines, and how far each moves from the window colour
+// towards the text colour in the dark look.
+const QColor kSeparatorLight(226, 227, 228);
+const QColor kUnderlineLight(217, 217, 217);
+constexpr qreal kSeparatorWeight = 0.12;
+constexpr qreal kUnderlineWeight = 0.18;
+
+QColor lineColour(const QColor& light, qreal weight) {
+  const StyleFile* dark = ThemeManager::instance().activeStyle();
+  return dark ? blend(dark->window, dark->windowText, weight) : light;
+}
+
 }  // namespace
+
+QColor blend(const QColor& from, const QColor& to, qreal t) {
+  return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                          float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                          float(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+
+QColor separatorColour() { return lineColour(kSeparatorLight, kSeparatorWeight); }
+QColor underlineColour() { return lineColour(kUnderlineLight, kUnderlineWeight); }
 
 std::optional<StyleFile> readStyleFile(const QString& path) {
   QFile file(path);
@@ -175,9 +219,14 @@ bool ThemeManager::activateDark() {
     systemPalette_ = QApplication::palette();
     systemSaved_ = true;
   }
+  // The style first: setting it puts back the platform's palettes of single
+  // widget classes, which the application palette then replaces.
   if (!QApplication::setStyle(QStringLiteral("Fusion"))) return false;
-  QApplication::setPalette(buildPalette(*registered_));
   active_ = registered_;
+  const QPalette palette = buildPalette(*active_);
+  QApplication::setPalette(palette);
+  setControlPalettes(*active_, palette);
+  resolveEveryWidget();
   return true;
 }
 
@@ -185,8 +234,11 @@ void ThemeManager::activateSystem() {
   if (!active_) return;
   active_.reset();
   if (!systemSaved_) return;
-  QApplication::setStyle(systemStyle_);
+  // The palette first (it drops the dark look's palettes of single widget
+  // classes), then the style, which brings back the platform's own.
   QApplication::setPalette(systemPalette_);
+  QApplication::setStyle(systemStyle_);
+  resolveEveryWidget();
 }
 
 }  // namespace halvane

@@ -20,6 +20,15 @@ struct StyleFile {
 // Parses a style file; std::nullopt when it is missing or not a valid style file.
 std::optional<StyleFile> readStyleFile(const QString& path);
 
+// `from` moved towards `to` by the fraction t (0 keeps `from`, 1 gives `to`).
+QColor blend(const QColor& from, const QColor& to, qreal t);
+
+// The thin lines between button groups and under the tool bars: fixed colours
+// in the light look; in the dark look, quiet lines a little lighter than the
+// window, as the light ones are a little darker than a light window.
+QColor separatorColour();
+QColor underlineColour();
+
 class ThemeManager {
  public:
   static ThemeManager& instance();
@@ -30,8 +39,10 @@ class ThemeManager {
 
   // Makes the dark style active (registering it from the file the first time);
   // false when the file is missing or invalid, and then nothing changes.
+  // Every widget of every window takes the new look, as if it had been
+  // created with it.
   bool activateDark();
-  // Restores the platform's own style and palette ("Windows").
+  // Restores the platform's own style and palette ("Windows"), everywhere.
   void activateSystem();
   bool darkActive() const { return active_.has_value(); }
   // The active style's colours (valid while dark is active).

@@ -1,11 +1,11 @@
 #include "batch_runner.h"
 
+#include "file_rows.h"
 #include "halvane_engine.h"
 #include "output_naming.h"
 #include "unique_fd.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QTime>
 
 #include <algorithm>
@@ -41,7 +41,7 @@ JobFailure systemFailure(const char* what, int error = errno) {
 class JobStopped : public std::exception {};
 
 QString timeLine() {
-  return u'[' + QLocale().toString(QTime::currentTime(), QLocale::LongFormat) + QStringLiteral("] ");
+  return u'[' + timeText(QTime::currentTime()) + QStringLiteral("] ");
 }
 
 QString hexLine(bool hex) { return hex ? QStringLiteral("Hex: Enabled") : QStringLiteral("Hex: Disabled"); }
@@ -392,11 +392,17 @@ QString trimControls(const QString& text) {
   return text.mid(begin, end - begin);
 }
 
+QString passwordProblem(const QString& password, const QString* confirm) {
+  const QString trimmed = trimControls(password);
+  if (trimmed.isEmpty()) return QStringLiteral("Please enter a password!");
+  if (confirm && trimmed != trimControls(*confirm)) return QStringLiteral("Password and confirm password do not match.");
+  return {};
+}
+
 QString algorithmLine(int algorithm) {
-  static const char* const kNames[] = {"AES", "Blowfish", "CAST", "DES",       "IDEA",
-                                       "RC2", "RC4",      "TEA",  "TripleDES", "Twofish"};
-  if (algorithm < 0 || algorithm > 9) return {};
-  return QStringLiteral("Algorithm: ") + QLatin1String(kNames[algorithm]);
+  const std::string_view name = AlgorithmName(algorithm);
+  if (name.empty()) return {};
+  return QStringLiteral("Algorithm: ") + QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 BatchRunner::BatchRunner(ThvCipher& cipher, BatchSink& sink) : cipher_(cipher), sink_(sink) {}

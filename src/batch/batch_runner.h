@@ -105,6 +105,13 @@ class BatchRunner {
 // messages are compared).
 QString trimControls(const QString& text);
 
+// What is wrong with a password typed for a batch, in the words the window
+// shows and the CLI prints: "Please enter a password!" for one of blanks and
+// control characters only, "Password and confirm password do not match." when
+// `confirm` (encryption only) differs, both compared trimmed. Empty when the
+// password may be used (as typed, not trimmed).
+QString passwordProblem(const QString& password, const QString* confirm);
+
 // "Algorithm: AES" ... for 0 to 9; empty for any other value.
 QString algorithmLine(int algorithm);
 

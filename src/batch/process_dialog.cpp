@@ -143,14 +143,11 @@ void Tfrm_Process::btn_OKClick() {
   AddToLog(QStringLiteral("Cancelling..."), LogStyle::Error);
 }
 
-void Tfrm_Process::reject() {
-  if (tag_ == 1) QDialog::reject();  // Esc after the end closes like OK
-}
+// Esc and close requests do nothing: while the batch runs the dialog stays,
+// and after the end only OK closes it.
+void Tfrm_Process::reject() {}
 
-void Tfrm_Process::closeEvent(QCloseEvent* event) {
-  if (tag_ == 1) event->accept();
-  else event->ignore();
-}
+void Tfrm_Process::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void Tfrm_Process::Timer2Timer() {
   ++seconds_;
@@ -162,7 +159,7 @@ QColor Tfrm_Process::colourOf(LogStyle style) const {
   switch (style) {
     case LogStyle::Plain: return dark && inputs_.darkText.isValid() ? inputs_.darkText : QColor(0, 0, 0);
     case LogStyle::Progress: return dark ? QColor(55, 221, 130) : QColor(0, 128, 0);
-    case LogStyle::Deleted: return QColor(128, 0, 0);
+    case LogStyle::Deleted: return dark ? QColor(214, 146, 146) : QColor(128, 0, 0);
     case LogStyle::Error: return dark ? QColor(228, 97, 97) : QColor(255, 0, 0);
     case LogStyle::Final: return dark ? QColor(98, 162, 228) : QColor(0, 0, 255);
   }

@@ -34,12 +34,11 @@ namespace halvane::cli {
 
 namespace {
 
-// The names of the Settings tab's algorithm list, in the order of their ids.
-constexpr std::array<const char*, 10> kAlgorithms{"AES",  "Blowfish", "CAST", "DES",       "IDEA",
-                                                  "RC2",  "RC4",      "TEA",  "TripleDES", "Twofish"};
 
 void printHelp(const char* command) {
   const bool encrypt = std::strcmp(command, "encrypt") == 0;
+  std::string names;
+  for (int i = 0; i < kAlgorithmCount; ++i) names += std::string(i ? ", " : "") + std::string(AlgorithmName(i));
   std::printf(
       "Usage: %s %s [OPTION]... PATH...\n\n"
       "%s every PATH with a password, as the Files tab of the window does: each\n"
@@ -48,14 +47,14 @@ void printHelp(const char* command) {
       "log, one line per step, ending with \"Done.\". A PATH that does not exist is\n"
       "still a row and is reported as \"File not found... PATH\".\n\n"
       "Where the output goes: without --output-dir the output replaces the original\n"
-      "under its own name and the original is first renamed to \"_bak_\" + its name;\n"
+      "under its own name and the original is kept as \"_bak_\" + its name;\n"
       "with --output-dir DIR the output is written into DIR (a folder's files below\n"
       "DIR/FOLDER-NAME) and a name already taken gets \"[1]\", \"[2]\"... before its\n"
       "extension. DIR is used as given, letter case included: a DIR that names a file's\n"
       "own folder in another spelling is another folder, so the output gets a \"[n]\" name.\n\n"
       "Options:\n"
-      "  -a, --algorithm NAME   the cipher (default AES): AES, Blowfish, CAST, DES, IDEA,\n"
-      "                         RC2, RC4, TEA, TripleDES, Twofish; letter case ignored\n"
+      "  -a, --algorithm NAME   the cipher (default %s): %s;\n"
+      "                         letter case ignored\n"
       "      --hex              files are upper-case hexadecimal text (the default)\n"
       "      --no-hex           files are binary\n"
       "  -o, --output-dir DIR   write into DIR, an existing folder, not beside the originals\n"
@@ -85,14 +84,17 @@ void printHelp(const char* command) {
       "or was skipped as the password file (its error line is in the log; the other\n"
       "files are still done) or the batch was interrupted, 2 when the command line is\n"
       "wrong or no usable password was given.\n",
-      kProgram, command, encrypt ? "Encrypts" : "Decrypts",
+      kProgram, command, encrypt ? "Encrypts" : "Decrypts", AlgorithmName(0).data(), names.c_str(),
       encrypt ? ", twice, and both must match" : "", encrypt ? "encrypted" : "decrypted");
 }
 
 std::optional<int> findAlgorithm(const QString& name) {
   if (name.compare(QStringLiteral("AES (default)"), Qt::CaseInsensitive) == 0) return 0;
-  for (size_t i = 0; i < kAlgorithms.size(); ++i)
-    if (name.compare(QLatin1String(kAlgorithms[i]), Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  for (int i = 0; i < kAlgorithmCount; ++i) {
+    const std::string_view known = AlgorithmName(i);
+    if (name.compare(QLatin1String(known.data(), static_cast<qsizetype>(known.size())), Qt::CaseInsensitive) == 0)
+      return i;
+  }
   return std::nullopt;
 }
 

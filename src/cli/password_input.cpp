@@ -258,12 +258,12 @@ bool isValidUtf8(const std::string& text) {
 // are not UTF-8 would all turn into one replacement character, and a zero
 // byte would end the text early: different passwords would give one key.
 bool acceptable(const std::string& password, bool blankAllowed = false) {
-  const char* problem = nullptr;
-  if (password.find('\0') != std::string::npos) problem = "the password holds a zero byte";
-  else if (!isValidUtf8(password)) problem = "the password is not valid UTF-8 text";
-  else if (!blankAllowed && trimControls(QString::fromUtf8(password)).isEmpty()) problem = "Please enter a password!";
-  if (problem) std::fprintf(stderr, "%s: %s\n", kProgram, problem);
-  return !problem;
+  QString problem;
+  if (password.find('\0') != std::string::npos) problem = QStringLiteral("the password holds a zero byte");
+  else if (!isValidUtf8(password)) problem = QStringLiteral("the password is not valid UTF-8 text");
+  else if (!blankAllowed) problem = passwordProblem(QString::fromUtf8(password), nullptr);
+  if (!problem.isEmpty()) std::fprintf(stderr, "%s: %s\n", kProgram, problem.toUtf8().constData());
+  return problem.isEmpty();
 }
 
 PasswordOutcome askOnTerminal(const std::string& command, bool confirm, std::string& password) {
@@ -296,10 +296,10 @@ PasswordOutcome askOnTerminal(const std::string& command, bool confirm, std::str
   Wiped again;
   if (PasswordOutcome second = prompt("Confirm password: ", again.text); second != PasswordOutcome::Ok) return second;
   if (!acceptable(again.text, true)) return PasswordOutcome::Refused;
-  // Compared as the window compares the two fields: spaces and control
-  // characters at either end do not count.
-  if (trimControls(QString::fromUtf8(password)) != trimControls(QString::fromUtf8(again.text))) {
-    std::fprintf(stderr, "%s: Password and confirm password do not match.\n", kProgram);
+  // Compared as the window compares the two fields.
+  const QString confirmation = QString::fromUtf8(again.text);
+  if (const QString problem = passwordProblem(QString::fromUtf8(password), &confirmation); !problem.isEmpty()) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, problem.toUtf8().constData());
     return PasswordOutcome::Refused;
   }
   return PasswordOutcome::Ok;

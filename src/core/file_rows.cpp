@@ -117,8 +117,8 @@ TypeNames& typeNames() {
   return names;
 }
 
-// The locale's long time format without the time zone ("t" fields): a row
-// shows the local wall-clock time.
+// The locale's long time format without the time zone ("t" fields): the
+// times shown are local wall-clock times.
 QString timeFormatWithoutZone(const QLocale& locale) {
   const QString format = locale.timeFormat(QLocale::LongFormat);
   QString out;
@@ -198,7 +198,11 @@ QString formatDate(const QDateTime& time, const QLocale& locale) {
   const QString date = locale.toString(time.date(), QLocale::ShortFormat);
   const QTime t = time.time();
   if (t.hour() == 0 && t.minute() == 0 && t.second() == 0) return date;
-  return date + QLatin1Char(' ') + locale.toString(t, timeFormatWithoutZone(locale));
+  return date + QLatin1Char(' ') + timeText(t, locale);
+}
+
+QString timeText(const QTime& time, const QLocale& locale) {
+  return locale.toString(time, timeFormatWithoutZone(locale));
 }
 
 QString typeNameFor(const QString& path, bool folder) {

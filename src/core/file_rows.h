@@ -26,6 +26,9 @@ std::optional<FileRow> makeRow(const QString& path, const QLocale& locale = QLoc
 
 QString formatSize(qint64 bytes, const QLocale& locale = QLocale());
 QString formatDate(const QDateTime& time, const QLocale& locale = QLocale());
+// A wall-clock time in the locale's long time format without the time zone
+// ("07:27:03", "7:27:03 AM"): the list's dates and the batch log's stamps.
+QString timeText(const QTime& time, const QLocale& locale = QLocale());
 QString typeNameFor(const QString& path, bool folder);
 
 enum class SortColumn { Name = 0, Size = 1, Type = 2, Date = 3, Path = 4 };

@@ -1,5 +1,7 @@
 #include "hvcipher.h"
 
+#include "cipher_suite.h"
+
 namespace halvane {
 
 EngineEntryPoints& ThvCipher::Module() {
@@ -8,6 +10,12 @@ EngineEntryPoints& ThvCipher::Module() {
                                  &HalvaneEngine_Cipher_GetLastError, &HalvaneEngine_Cipher_CheckIndex,
                                  &HalvaneEngine_Cipher_Do};
   return entry;
+}
+
+std::string_view AlgorithmName(int algorithm) {
+  static_assert(kAlgorithmCount == engine::kCipherCount);
+  if (algorithm < 0 || algorithm >= kAlgorithmCount) return {};
+  return engine::kCiphers[static_cast<size_t>(algorithm)].name;
 }
 
 ThvCipher::ThvCipher() : ThvCipher(Module()) {}

@@ -3,6 +3,8 @@
 
 #include "hvcore.h"
 
+#include <string_view>
+
 namespace halvane {
 
 enum ThvcipherTAlgorithm {
@@ -10,6 +12,11 @@ enum ThvcipherTAlgorithm {
 };
 enum ThvcipherTCipherMode { cmCBC, cmECB, cmOFB, cmCFB, cmCTS };
 enum ThvcipherTPaddingMode { pmPKCS7, pmZeros, pmNone, pmANSIX923, pmISO10126 };
+
+// The number of algorithms and each one's name ("AES", "TripleDES"), from the
+// engine's one table of ciphers; empty for an id outside 0 to 9.
+inline constexpr int kAlgorithmCount = 10;
+std::string_view AlgorithmName(int algorithm);
 
 class ThvCipher : public ThvCore {
  public:

@@ -1,0 +1,76 @@
+// The Files tab: its tool bar, the file list with its context menu, and the
+// file count. The main window wires its requests (encrypt, decrypt, add,
+// paste, checksum) to the rest of the program.
+#pragma once
+
+#include "file_list.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace halvane {
+
+class TGlassButton;
+
+class FilesTab : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FilesTab(QWidget* parent);
+
+  TGlassButton* btn_Encrypt = nullptr;
+  TGlassButton* btn_Decrypt = nullptr;
+  TGlassButton* btn_Add = nullptr;
+  TGlassButton* btn_Paste = nullptr;
+  TGlassButton* btn_Checksum = nullptr;
+  TGlassButton* btn_Remove = nullptr;
+  FileListView* lw_Files = nullptr;
+  QLabel* lbl_Files = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction* Paste3 = nullptr;
+  QAction* SelectAll3 = nullptr;
+  QAction* AddFiles2 = nullptr;
+  QAction* Encrypt2 = nullptr;
+  QAction* Decrypt2 = nullptr;
+  QAction* Remove2 = nullptr;
+  QAction* Properties2 = nullptr;
+
+  FileListModel* model() const { return model_; }
+  QList<TGlassButton*> buttons() const;
+
+  // Adds the paths not listed yet and keeps the selection on the same rows.
+  void AddFiles(const QStringList& paths);
+  void UpdateFileCount();
+  void SetSortArrow(int column, bool descending);
+  // The selected rows, in list order.
+  QList<int> selectedRows() const;
+  // One row at a time while the checksum panel is shown.
+  void setSingleSelection(bool single);
+  void Clear();
+
+  void btn_RemoveClick();
+  void lw_FilesColumnClick(int column);
+  void lw_FilesDblClick();
+  void Properties1Click();
+  void PopupMenu1Popup();
+
+  // The local files and folders on the clipboard.
+  static QStringList GetClipboardFiles();
+
+ signals:
+  void encryptRequested();
+  void decryptRequested();
+  void addRequested();
+  void pasteRequested();
+  void checksumToggled();
+  // Files dropped on the list.
+  void filesOffered(const QStringList& paths);
+
+ private:
+  FileListModel* model_ = nullptr;
+};
+
+}  // namespace halvane

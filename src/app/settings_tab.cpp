@@ -1,0 +1,64 @@
+#include "settings_tab.h"
+
+#include "hvcipher.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace halvane {
+
+SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("TabSheet1"));
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(16, 16, 16, 16);
+  grid->setVerticalSpacing(10);
+  grid->addWidget(new QLabel(QStringLiteral("Algorithm:"), this), 0, 0);
+  cb_Algorithm = new QComboBox(this);
+  cb_Algorithm->setObjectName(QStringLiteral("cb_Algorithm"));
+  for (int i = 0; i < kAlgorithmCount; ++i) {
+    const std::string_view name = AlgorithmName(i);
+    QString item = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    if (i == 0) item += QStringLiteral(" (default)");
+    cb_Algorithm->addItem(item);
+  }
+  grid->addWidget(cb_Algorithm, 0, 1, Qt::AlignLeft);
+  grid->addWidget(new QLabel(QStringLiteral("Output folder:"), this), 1, 0, Qt::AlignTop);
+  radio_Select = new QRadioButton(QStringLiteral("Select output folder before processing"), this);
+  radio_Select->setObjectName(QStringLiteral("radio_Select"));
+  radio_Same = new QRadioButton(QStringLiteral("Use original folder as output folder"), this);
+  radio_Same->setObjectName(QStringLiteral("radio_Same"));
+  radio_Select->setChecked(true);
+  auto* radios = new QVBoxLayout;
+  radios->addWidget(radio_Select);
+  radios->addWidget(radio_Same);
+  grid->addLayout(radios, 1, 1);
+  chk_Hex = new QCheckBox(QStringLiteral("Hex encode output data"), this);
+  chk_Hex->setObjectName(QStringLiteral("chk_Hex"));
+  chk_Hex->setChecked(true);
+  chk_Backup = new QCheckBox(QStringLiteral("Backup original files"), this);
+  chk_Backup->setObjectName(QStringLiteral("chk_Backup"));
+  chk_Backup->setChecked(true);
+  chk_Scrollbar = new QCheckBox(QStringLiteral("Display horizontal scrollbar in text fields"), this);
+  chk_Scrollbar->setObjectName(QStringLiteral("chk_Scrollbar"));
+  grid->addWidget(chk_Hex, 2, 1);
+  grid->addWidget(chk_Backup, 3, 1);
+  grid->addWidget(chk_Scrollbar, 4, 1);
+  // The working settings are read at start-up only: say so where they are chosen.
+  lbl_NextStart = new QLabel(
+      QStringLiteral("Changes of the algorithm, output folder, hex and backup take effect the next time Halvane "
+                     "starts."),
+      this);
+  lbl_NextStart->setObjectName(QStringLiteral("lbl_NextStart"));
+  lbl_NextStart->setWordWrap(true);
+  lbl_NextStart->setEnabled(false);
+  grid->addWidget(lbl_NextStart, 5, 1, 1, 2);
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(6, 1);
+  connect(chk_Scrollbar, &QCheckBox::clicked, this, &SettingsTab::scrollbarClicked);
+}
+
+}  // namespace halvane

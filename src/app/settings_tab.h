@@ -1,0 +1,32 @@
+// The Settings tab: the algorithm, the output folder policy, hex encoding,
+// backups and the text panes' scroll bar. The main window loads and saves
+// them; most take effect at the next start, as the tab says.
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+namespace halvane {
+
+class SettingsTab : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SettingsTab(QWidget* parent);
+
+  QComboBox* cb_Algorithm = nullptr;
+  QRadioButton* radio_Select = nullptr;
+  QRadioButton* radio_Same = nullptr;
+  QCheckBox* chk_Hex = nullptr;
+  QCheckBox* chk_Backup = nullptr;
+  QCheckBox* chk_Scrollbar = nullptr;
+  QLabel* lbl_NextStart = nullptr;
+
+ signals:
+  void scrollbarClicked(bool both);
+};
+
+}  // namespace halvane

@@ -1,0 +1,132 @@
+#include "text_tab.h"
+
+#include "form_parts.h"
+#include "glass_button.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace halvane {
+
+namespace {
+
+QPlainTextEdit* textPane(QWidget* parent, const char* name) {
+  auto* t = new QPlainTextEdit(parent);
+  t->setObjectName(QLatin1String(name));
+  t->setFrameShape(QFrame::NoFrame);
+  return t;
+}
+
+// One pane: its tool bar, a line, its caption, its text.
+QWidget* pane(QSplitter* splitter, const char* name, const QList<TGlassButton*>& buttons,
+              const QList<int>& separatorsAfter, const char* labelName, const QString& caption, QLabel*& label,
+              const char* textName, QPlainTextEdit*& text) {
+  auto* w = new QWidget(splitter);
+  w->setObjectName(QLatin1String(name));
+  w->setMinimumWidth(50);
+  auto* col = new QVBoxLayout(w);
+  col->setContentsMargins(0, 0, 0, 0);
+  col->setSpacing(0);
+  col->addWidget(toolBar(w, buttons, separatorsAfter));
+  col->addWidget(underline(w));
+  label = new QLabel(caption, w);
+  label->setObjectName(QLatin1String(labelName));
+  label->setContentsMargins(6, 3, 6, 3);
+  col->addWidget(label);
+  text = textPane(w, textName);
+  col->addWidget(text, 1);
+  return w;
+}
+
+void pasteInto(QPlainTextEdit* t) { t->insertPlainText(QGuiApplication::clipboard()->text()); }
+
+void copyAll(QPlainTextEdit* t) {
+  t->selectAll();
+  QGuiApplication::clipboard()->setText(t->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+}
+
+}  // namespace
+
+TextTab::TextTab(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("tab_Text"));
+  auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(0, 0, 0, 0);
+  Splitter2 = new QSplitter(Qt::Horizontal, this);
+  Splitter2->setObjectName(QStringLiteral("Splitter2"));
+  Splitter2->setChildrenCollapsible(false);
+
+  btn_EncryptText = toolButton(this, "btn_EncryptText", QStringLiteral("Encrypt "), QStringLiteral("Encrypt text (F7)"));
+  btn_Paste2 = toolButton(this, "btn_Paste2", {}, QStringLiteral("Paste (Ctrl+V)"));
+  btn_CopyText = toolButton(this, "btn_CopyText", {}, QStringLiteral("Copy original text"));
+  btn_ChecksumText = toolButton(this, "btn_ChecksumText", {}, QStringLiteral("Checksum (F3)"));
+  btn_ChecksumText->setCheckable(true);
+  btn_ClearText = toolButton(this, "btn_ClearText", {}, QStringLiteral("Clear text"));
+  btn_DecryptText = toolButton(this, "btn_DecryptText", QStringLiteral("Decrypt"), QStringLiteral("Decrypt text (F8)"));
+  btn_Paste3 = toolButton(this, "btn_Paste3", {}, QStringLiteral("Paste (Ctrl+V)"));
+  btn_CopyText2 = toolButton(this, "btn_CopyText2", {}, QStringLiteral("Copy encrypted text"));
+  btn_ClearText2 = toolButton(this, "btn_ClearText2", {}, QStringLiteral("Clear text"));
+
+  pnl_Original = pane(Splitter2, "pnl_Original", {btn_EncryptText, btn_Paste2, btn_CopyText, btn_ChecksumText, btn_ClearText},
+                      {0, 2, 3}, "lbl_Original", QStringLiteral("Original Text"), lbl_Original, "txt_Original",
+                      txt_Original);
+  Panel2 = pane(Splitter2, "Panel2", {btn_DecryptText, btn_Paste3, btn_CopyText2, btn_ClearText2}, {0, 2},
+                "lbl_Encrypted", QStringLiteral("Encrypted Text"), lbl_Encrypted, "txt_Encrypted", txt_Encrypted);
+  Splitter2->addWidget(pnl_Original);
+  Splitter2->addWidget(Panel2);
+  Splitter2->setStretchFactor(1, 1);
+  v->addWidget(Splitter2);
+
+  connect(btn_Paste2, &QToolButton::clicked, this, [this] { pasteInto(txt_Original); });
+  connect(btn_Paste3, &QToolButton::clicked, this, [this] { pasteInto(txt_Encrypted); });
+  connect(btn_CopyText, &QToolButton::clicked, this, [this] { copyAll(txt_Original); });
+  connect(btn_CopyText2, &QToolButton::clicked, this, [this] { copyAll(txt_Encrypted); });
+  connect(btn_ClearText, &QToolButton::clicked, this, [this] { txt_Original->clear(); });
+  connect(btn_ClearText2, &QToolButton::clicked, this, [this] { txt_Encrypted->clear(); });
+  connect(btn_EncryptText, &QToolButton::clicked, this, &TextTab::encryptRequested);
+  connect(btn_DecryptText, &QToolButton::clicked, this, &TextTab::decryptRequested);
+  connect(btn_ChecksumText, &QToolButton::clicked, this, &TextTab::checksumToggled);
+}
+
+QList<TGlassButton*> TextTab::buttons() const {
+  return {btn_EncryptText, btn_Paste2,      btn_CopyText,  btn_ChecksumText, btn_ClearText,
+          btn_DecryptText, btn_Paste3,      btn_CopyText2, btn_ClearText2};
+}
+
+void TextTab::setScrollbars(bool both) {
+  for (QPlainTextEdit* t : {txt_Original, txt_Encrypted}) {
+    t->setLineWrapMode(both ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    t->setHorizontalScrollBarPolicy(both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+}
+
+QPlainTextEdit* TextTab::focusedPane() const {
+  if (txt_Encrypted->hasFocus()) return txt_Encrypted;
+  if (txt_Original->hasFocus()) return txt_Original;
+  return nullptr;
+}
+
+int TextTab::textWidth() const { return laidOut_ ? Splitter2->sizes().value(0, pendingWidth_) : pendingWidth_; }
+
+void TextTab::setTextWidth(int width) {
+  pendingWidth_ = width;
+  Splitter2->setSizes({width, std::max(1, Splitter2->width() - width)});
+}
+
+void TextTab::fitTo(int windowWidth) {
+  if (windowWidth - 86 < textWidth()) setTextWidth(windowWidth / 2);
+}
+
+void TextTab::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (laidOut_) return;
+  // The first showing lays the splitter out: give the left pane its width now.
+  Splitter2->setSizes({pendingWidth_, std::max(1, width() - pendingWidth_)});
+  laidOut_ = true;
+}
+
+}  // namespace halvane
