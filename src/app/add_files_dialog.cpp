@@ -112,10 +112,6 @@ QIcon SystemFileIcons::icon(const QFileInfo& info) const {
   return info.isDir() ? folder_ : file_;
 }
 
-void setSortMark(QHeaderView* header, int column, bool descending) {
-  header->setSortIndicator(column, descending ? Qt::AscendingOrder : Qt::DescendingOrder);
-}
-
 QString Tfrm_AddFiles::desktopFolder() {
   QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   if (!desktop.isEmpty() && QFileInfo(desktop).isDir()) return desktop;

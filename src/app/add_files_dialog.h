@@ -1,6 +1,8 @@
 // Tfrm_AddFiles: browse folders and add entries to the file list.
 #pragma once
 
+#include "file_list.h"
+
 #include <QDialog>
 #include <QFileIconProvider>
 
@@ -36,10 +38,6 @@ class SystemFileIcons : public QFileIconProvider {
   QIcon folder_;
   QIcon drive_;
 };
-
-// Shows the sort mark on `column` of `header`: up for ascending, down for
-// descending. (Qt draws its ascending order as an arrow pointing down.)
-void setSortMark(QHeaderView* header, int column, bool descending);
 
 class Tfrm_AddFiles : public QDialog {
   Q_OBJECT

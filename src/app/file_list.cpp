@@ -12,6 +12,10 @@
 
 namespace halvane {
 
+void setSortMark(QHeaderView* header, int column, bool descending) {
+  header->setSortIndicator(column, descending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
 namespace {
 const char* const kHeaders[] = {"Name", "Size", "Type", "Date Modified", "Path"};
 }

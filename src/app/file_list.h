@@ -12,9 +12,14 @@
 #include <QSet>
 #include <QTreeView>
 
+class QHeaderView;
 class QMimeData;
 
 namespace halvane {
+
+// Shows the sort mark on `column` of `header`: up for ascending, down for
+// descending. (Qt draws its ascending order as an arrow pointing down.)
+void setSortMark(QHeaderView* header, int column, bool descending);
 
 class FileListModel : public QAbstractTableModel {
   Q_OBJECT

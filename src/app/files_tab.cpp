@@ -149,11 +149,7 @@ void FilesTab::UpdateFileCount() {
 
 QStringList FilesTab::GetClipboardFiles() { return localPathsOf(QGuiApplication::clipboard()->mimeData()); }
 
-void FilesTab::SetSortArrow(int column, bool descending) {
-  // The header draws Qt's ascending order as an arrow pointing down; the list
-  // shows the arrow up for ascending and down for descending.
-  lw_Files->header()->setSortIndicator(column, descending ? Qt::AscendingOrder : Qt::DescendingOrder);
-}
+void FilesTab::SetSortArrow(int column, bool descending) { setSortMark(lw_Files->header(), column, descending); }
 
 void FilesTab::setSingleSelection(bool single) {
   lw_Files->setSelectionMode(single ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);

@@ -1,5 +1,7 @@
 #include "glass_button.h"
 
+#include "theme.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,12 +20,6 @@ constexpr int kLightHeight = 25;
 constexpr int kCaptionGap = 4;
 // How much lighter the face is under the mouse, in percent of its value.
 constexpr int kHotLift = 135;
-
-QColor towards(const QColor& from, const QColor& to, qreal t) {
-  return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
-                          float(from.greenF() + (to.greenF() - from.greenF()) * t),
-                          float(from.blueF() + (to.blueF() - from.blueF()) * t));
-}
 
 }  // namespace
 
@@ -105,8 +101,8 @@ void TGlassButton::paintEvent(QPaintEvent*) {
     const qreal gloss = kGlossyLevel / 255.0;
     const qreal split = kLightHeight / 100.0;
     QLinearGradient g(face.topLeft(), face.bottomLeft());
-    g.setColorAt(0.0, towards(base, Qt::white, gloss));
-    g.setColorAt(split, towards(base, Qt::white, gloss * 0.6));
+    g.setColorAt(0.0, blend(base, Qt::white, gloss));
+    g.setColorAt(split, blend(base, Qt::white, gloss * 0.6));
     g.setColorAt(std::min(1.0, split + 0.001), base);
     g.setColorAt(1.0, base.darker(104));
     p.fillPath(outline, g);
@@ -129,7 +125,7 @@ void TGlassButton::paintEvent(QPaintEvent*) {
 
   if (!text().isEmpty()) {
     QColor ink = text_.isValid() ? text_ : palette().color(QPalette::Active, QPalette::WindowText);
-    if (!isEnabled()) ink = towards(ink, pressed ? down_ : color_, 0.55);
+    if (!isEnabled()) ink = blend(ink, pressed ? down_ : color_, 0.55);
     p.setPen(ink);
     p.setFont(font());
     const QRect area(captionLeft, 0, std::max(0, width() - captionLeft - offset_ / 2), height());
