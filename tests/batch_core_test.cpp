@@ -516,6 +516,19 @@ TEST_F(BatchCore, FailedJobLeavesTheTreeAsItWas) {
   }
 }
 
+// An unknown algorithm fails every job of the batch, not only the first (the
+// engine reports the id only when it changes).
+TEST_F(BatchCore, UnknownAlgorithmFailsEveryJob) {
+  write("a.txt", "a");
+  write("b.txt", "b");
+  settings.algorithm = 12;
+  const auto before = snapshot();
+  const BatchResult r = run({row("a.txt"), row("b.txt")});
+  EXPECT_EQ(r.failed, 2);
+  EXPECT_EQ(sink.count(QStringLiteral("Error... Unable to process file!")), 2);
+  EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(BatchCore, TakenBackupNameGivesWayToTheFirstFreeOne) {
   write("Docs/report.pdf", kPlain);
   write("Docs/_bak_report.pdf", "an older backup");

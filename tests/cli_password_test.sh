@@ -4,32 +4,13 @@
 # that reaches the prompt (driven through a pseudo-terminal by script).
 # Usage: cli_password_test.sh PATH-TO-halvane-cli
 set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-cli-password.XXXXXX") || exit 1
 trap 'exec 3>&- 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work" || exit 1
 
-passed=0
-failed=0
-case_ok=1
-fail() {
-  echo "FAIL: $*" >&2
-  case_ok=0
-}
-# Closes a case: it passed when none of its checks failed.
-tally() {
-  if [ "$case_ok" -eq 1 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
-  case_ok=1
-}
-# wait_for COMMAND...: until the command succeeds; false after about ten seconds.
-wait_for() {
-  local _
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+. "$here/cli_test_lib.sh"
 # echo_of STTY-A-OUTPUT: "echo" or "-echo".
 echo_of() { tr ' ;' '\n\n' <<<"$1" | grep -x -- '-\?echo'; }
 

@@ -11,6 +11,7 @@
 #include "message_box.h"
 #include "pictures.h"
 #include "process_dialog.h"
+#include "process_text_dialog.h"
 #include "settings_tab.h"
 #include "text_tab.h"
 #include "theme.h"
@@ -93,6 +94,8 @@ Tfrm_Main::Tfrm_Main(std::unique_ptr<SecretStore> secrets, QWidget* parent)
     AddFiles();
   });
   connect(tab_Text, &TextTab::checksumToggled, this, &Tfrm_Main::btn_ChecksumClick);
+  connect(tab_Text, &TextTab::encryptRequested, this, &Tfrm_Main::btn_EncryptTextClick);
+  connect(tab_Text, &TextTab::decryptRequested, this, &Tfrm_Main::btn_DecryptTextClick);
   connect(TabSheet1, &SettingsTab::scrollbarClicked, this, &Tfrm_Main::chk_ScrollbarClick);
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SaveSettings(); });
 
@@ -178,10 +181,16 @@ void Tfrm_Main::buildMenus() {
   connect(New1, &QAction::triggered, this, &Tfrm_Main::btn_ClearClick);
   // The File menu's two commands follow the last Files or Text tab shown.
   connect(EncryptText1, &QAction::triggered, this, [this] {
-    if (filesCommandsActive_) btn_EncryptClick();
+    if (filesCommandsActive_)
+      btn_EncryptClick();
+    else
+      btn_EncryptTextClick();
   });
   connect(DecryptText1, &QAction::triggered, this, [this] {
-    if (filesCommandsActive_) btn_DecryptClick();
+    if (filesCommandsActive_)
+      btn_DecryptClick();
+    else
+      btn_DecryptTextClick();
   });
   connect(Restoredefaultsettings1, &QAction::triggered, this, &Tfrm_Main::Restoredefaultsettings1Click);
   connect(Exit1, &QAction::triggered, this, &Tfrm_Main::Exit1Click);
@@ -468,6 +477,44 @@ void Tfrm_Main::startBatch(bool encrypt) {
   if (const StyleFile* style = ThemeManager::instance().activeStyle()) inputs.darkText = style->windowText;
   Tfrm_Process dialog(*hvCipher1, std::move(inputs), this);
   dialog.exec();
+}
+
+// --- text ----------------------------------------------------------------
+
+void Tfrm_Main::btn_EncryptTextClick() { runTextFlow(true); }
+void Tfrm_Main::btn_DecryptTextClick() { runTextFlow(false); }
+
+// Checks, then the wait dialog runs the engine; the target pane is replaced
+// only after a success, the source pane is left as it was, and neither the
+// selection nor the focus moves.
+void Tfrm_Main::runTextFlow(bool encrypt) {
+  const TextDirection direction = encrypt ? TextDirection::Encrypt : TextDirection::Decrypt;
+  QPlainTextEdit* source = encrypt ? tab_Text->txt_Original : tab_Text->txt_Encrypted;
+  QPlainTextEdit* target = encrypt ? tab_Text->txt_Encrypted : tab_Text->txt_Original;
+  const QString text = source->toPlainText();
+  if (const QString problem = textProblem(direction, text, txt_PWD->text(), txt_Confirm->text());
+      !problem.isEmpty()) {
+    MessageBox::warning(this, problem);
+    return;
+  }
+  str_TextError.clear();
+  Tfrm_ProcessText::Job job;
+  job.direction = direction;
+  job.algorithm = int_Algorithm;
+  job.input = paneToText(text);
+  job.password = txt_PWD->text();  // as typed
+  TextOutcome outcome;
+  {
+    Tfrm_ProcessText dialog(*hvCipher1, std::move(job), this);
+    dialog.exec();
+    outcome = dialog.outcome();
+  }
+  str_TextError = outcome.error;
+  if (!str_TextError.isEmpty()) {
+    MessageBox::error(this, str_TextError);
+    return;
+  }
+  target->setPlainText(textToPane(outcome.output));
 }
 
 void Tfrm_Main::btn_AddClick() {

@@ -48,6 +48,10 @@ class Tfrm_Main : public QMainWindow {
   std::unique_ptr<ThvCipher> hvCipher1;
   std::unique_ptr<ThvHash> hvHash1;
 
+  // The outcome of the last text operation: empty means success, otherwise
+  // the message shown after the wait dialog has gone.
+  QString str_TextError;
+
   // Paths waiting for AddFiles; every route that adds files fills it.
   QStringList drop_List;
 
@@ -97,6 +101,8 @@ class Tfrm_Main : public QMainWindow {
   // Handlers.
   void btn_EncryptClick() { startBatch(true); }
   void btn_DecryptClick() { startBatch(false); }
+  void btn_EncryptTextClick();
+  void btn_DecryptTextClick();
   void btn_AddClick();
   void Paste1Click();
   void Paste2Click();
@@ -117,6 +123,7 @@ class Tfrm_Main : public QMainWindow {
 
  private:
   void startBatch(bool encrypt);
+  void runTextFlow(bool encrypt);
   void buildTopPanel(QWidget* parent);
   void buildMenus();
   void buildPictures();

@@ -69,22 +69,6 @@ std::pair<QString, QString> engineFailure(const EHalvaneEngine& e, bool encrypt)
   return {kGeneralError, cause};
 }
 
-// Forwards the engine's progress to the sink while it exists, then puts the
-// engine's previous handler back.
-class ProgressForwarding {
- public:
-  ProgressForwarding(ThvCipher& cipher, BatchSink& sink) : cipher_(cipher), saved_(std::move(cipher.OnProgress)) {
-    cipher_.OnProgress = [&sink](ThvCore*, int64_t, int percent) { sink.progress(percent); };
-  }
-  ~ProgressForwarding() { cipher_.OnProgress = std::move(saved_); }
-  ProgressForwarding(const ProgressForwarding&) = delete;
-  ProgressForwarding& operator=(const ProgressForwarding&) = delete;
-
- private:
-  ThvCipher& cipher_;
-  TProgressEvent saved_;
-};
-
 // True when `path` holds exactly the file `id` (a link is not followed).
 bool holds(const QByteArray& path, const FileId& id) {
   const std::optional<FileFacts> facts = factsOf(path, false);
@@ -213,7 +197,7 @@ class FileJob {
     if (!nowNamed || nowNamed->id != facts->id) throw JobFailure(QStringLiteral("being processed by another run"));
     memory_.processed.insert(facts->id);
 
-    cipher_.SetAlgorithm(static_cast<ThvcipherTAlgorithm>(settings_.algorithm & 0xFF));
+    setAlgorithmStrictly(cipher_, settings_.algorithm);
     cipher_.SetInputMessage(u"");
     cipher_.SetOutputMessage(u"");
     cipher_.SetUseHex(settings_.hex);
@@ -392,6 +376,15 @@ QString trimControls(const QString& text) {
   return text.mid(begin, end - begin);
 }
 
+void setAlgorithmStrictly(ThvCipher& cipher, int algorithm) {
+  const int id = algorithm & 0xFF;
+  cipher.SetAlgorithm(static_cast<ThvcipherTAlgorithm>(id));
+  // The engine refuses an unknown id when it is set, but keeps the cipher in
+  // effect before it, and setting the same id again changes nothing: without
+  // this, only the first job of a batch with such an id would fail.
+  if (AlgorithmName(id).empty()) throw EhvCipher(101, "Unsupported algorithm");
+}
+
 QString passwordProblem(const QString& password, const QString* confirm) {
   const QString trimmed = trimControls(password);
   if (trimmed.isEmpty()) return QStringLiteral("Please enter a password!");
@@ -417,7 +410,7 @@ QByteArray BatchRunner::stopNow() {
 
 BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSettings& settings,
                              const std::atomic<bool>& abort) {
-  ProgressForwarding forwarding(cipher_, sink_);
+  const ScopedProgress forwarding(cipher_, [this](ThvCore*, int64_t, int percent) { sink_.progress(percent); });
   BatchMemory memory;
   BatchResult result;
   const QString verb = settings.encrypt ? QStringLiteral("Encrypting ") : QStringLiteral("Decrypting ");

@@ -105,6 +105,11 @@ class BatchRunner {
 // messages are compared).
 QString trimControls(const QString& text);
 
+// Sets the engine's Algorithm to the low byte of `algorithm` and fails, as
+// the engine does, for an id it does not know, every time (the engine itself
+// reports it only when the id changes).
+void setAlgorithmStrictly(ThvCipher& cipher, int algorithm);
+
 // What is wrong with a password typed for a batch, in the words the window
 // shows and the CLI prints: "Please enter a password!" for one of blanks and
 // control characters only, "Password and confirm password do not match." when

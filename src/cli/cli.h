@@ -1,6 +1,8 @@
 // halvane-cli: the subcommands and what they share.
 #pragma once
 
+#include "password_input.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +21,14 @@ inline constexpr int kExitUsage = 2;   // the command line is wrong
 int runHash(std::span<char* const> args);
 // encrypt and decrypt: the file batch; args[0] tells which.
 int runCrypt(std::span<char* const> args);
+// encrypt-text and decrypt-text: the Text tab on standard input; args[0] tells which.
+int runText(std::span<char* const> args);
+
+// The cipher algorithm id of a name as the Settings tab lists it ("AES" also
+// as "AES (default)"), letter case ignored; none for an unknown name.
+std::optional<int> findAlgorithm(std::string_view name);
+// Every algorithm's name, in id order, separated by ", " (for the help).
+std::string algorithmNames();
 
 // Command-line text (UTF-8) as the UTF-16 text the engine components take;
 // a byte that is not valid UTF-8 becomes U+FFFD.
@@ -34,5 +44,29 @@ OptionArg splitOption(const std::string& arg);
 
 // Writes "halvane-cli: MESSAGE" and a hint to the help to stderr; returns kExitUsage.
 int usageError(std::string_view command, std::string_view message);
+
+// The value of an option: its own "=VALUE", or else the next argument, which
+// `i` then moves to. None, after a usage error, when there is neither.
+std::optional<std::string> optionValue(const std::string& command, const OptionArg& arg,
+                                       std::span<char* const> args, size_t& i);
+
+// The options that encrypt, decrypt, encrypt-text and decrypt-text share.
+struct CipherOptions {
+  int algorithm = 0;        // -a, --algorithm NAME
+  PasswordSource password;  // --password-file FILE, --password-stdin
+};
+enum class OptionParse {
+  Other,  // none of the shared options: the command's own, or unknown
+  Taken,  // stored in the CipherOptions
+  Wrong,  // a usage error has been written
+};
+// Takes `arg` (args[i], split) when it is a shared option, with a separate
+// value moving `i` on. Any other option beginning with "--password" is wrong:
+// a password is never taken from the command line.
+OptionParse parseCipherOption(const std::string& command, const OptionArg& arg, std::span<char* const> args,
+                              size_t& i, CipherOptions& opt);
+// After the last option: --password-file and --password-stdin exclude each
+// other. False after a usage error.
+bool cipherOptionsAgree(const std::string& command, const CipherOptions& opt);
 
 }  // namespace halvane::cli

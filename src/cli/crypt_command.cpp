@@ -37,8 +37,6 @@ namespace {
 
 void printHelp(const char* command) {
   const bool encrypt = std::strcmp(command, "encrypt") == 0;
-  std::string names;
-  for (int i = 0; i < kAlgorithmCount; ++i) names += std::string(i ? ", " : "") + std::string(AlgorithmName(i));
   std::printf(
       "Usage: %s %s [OPTION]... PATH...\n\n"
       "%s every PATH with a password, as the Files tab of the window does: each\n"
@@ -84,28 +82,16 @@ void printHelp(const char* command) {
       "or was skipped as the password file (its error line is in the log; the other\n"
       "files are still done) or the batch was interrupted, 2 when the command line is\n"
       "wrong or no usable password was given.\n",
-      kProgram, command, encrypt ? "Encrypts" : "Decrypts", AlgorithmName(0).data(), names.c_str(),
+      kProgram, command, encrypt ? "Encrypts" : "Decrypts", AlgorithmName(0).data(), algorithmNames().c_str(),
       encrypt ? ", twice, and both must match" : "", encrypt ? "encrypted" : "decrypted");
-}
-
-std::optional<int> findAlgorithm(const QString& name) {
-  if (name.compare(QStringLiteral("AES (default)"), Qt::CaseInsensitive) == 0) return 0;
-  for (int i = 0; i < kAlgorithmCount; ++i) {
-    const std::string_view known = AlgorithmName(i);
-    if (name.compare(QLatin1String(known.data(), static_cast<qsizetype>(known.size())), Qt::CaseInsensitive) == 0)
-      return i;
-  }
-  return std::nullopt;
 }
 
 struct Options {
   bool encrypt = true;
-  int algorithm = 0;
+  CipherOptions cipher;
   bool hex = true;
   bool backup = true;
   std::optional<QByteArray> outputDir;
-  std::optional<std::string> passwordFile;
-  bool passwordStdin = false;
   std::vector<QByteArray> paths;  // as given: the file system's bytes
 };
 
@@ -128,39 +114,26 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
       printHelp(command.c_str());
       return kExitOk;
     }
-    auto [option, value] = splitOption(arg);
-    if (option.starts_with("--password") && option != "--password-file" && option != "--password-stdin")
-      return usageError(command, "the password is never taken from the command line; use --password-file FILE, "
-                                 "--password-stdin or type it when asked");
-    const bool flag = option == "--hex" || option == "--no-hex" || option == "--backup" || option == "--no-backup" ||
-                      option == "--password-stdin";
+    const OptionArg split = splitOption(arg);
+    switch (parseCipherOption(command, split, args, i, opt.cipher)) {
+      case OptionParse::Taken: continue;
+      case OptionParse::Wrong: return kExitUsage;
+      case OptionParse::Other: break;
+    }
+    const std::string& option = split.option;
+    const bool flag = option == "--hex" || option == "--no-hex" || option == "--backup" || option == "--no-backup";
     if (flag) {
-      if (value) return usageError(command, "option '" + option + "' takes no value");
+      if (split.value) return usageError(command, "option '" + option + "' takes no value");
       if (option == "--hex" || option == "--no-hex") opt.hex = option == "--hex";
       if (option == "--backup" || option == "--no-backup") opt.backup = option == "--backup";
-      if (option == "--password-stdin") opt.passwordStdin = true;
       continue;
     }
-    const bool isAlgorithm = option == "--algorithm" || option == "-a";
-    const bool isOutput = option == "--output-dir" || option == "-o";
-    const bool isPasswordFile = option == "--password-file";
-    if (!isAlgorithm && !isOutput && !isPasswordFile) return usageError(command, "unknown option '" + arg + "'");
-    if (!value) {
-      if (i + 1 >= args.size()) return usageError(command, "option '" + option + "' needs a value");
-      value = args[++i];
-    }
-    if (isAlgorithm) {
-      const std::optional<int> id = findAlgorithm(QString::fromUtf8(*value));
-      if (!id) return usageError(command, "unknown algorithm '" + *value + "'");
-      opt.algorithm = *id;
-    } else if (isOutput) {
-      opt.outputDir = QByteArray::fromStdString(*value);
-    } else {
-      opt.passwordFile = *value;
-    }
+    if (option != "--output-dir" && option != "-o") return usageError(command, "unknown option '" + arg + "'");
+    const std::optional<std::string> value = optionValue(command, split, args, i);
+    if (!value) return kExitUsage;
+    opt.outputDir = QByteArray::fromStdString(*value);
   }
-  if (opt.passwordFile && opt.passwordStdin)
-    return usageError(command, "--password-file and --password-stdin exclude each other");
+  if (!cipherOptionsAgree(command, opt.cipher)) return kExitUsage;
   if (opt.paths.empty()) return usageError(command, "no path given");
   if (opt.outputDir) {
     const std::optional<FileFacts> facts = factsOf(*opt.outputDir, true);
@@ -396,11 +369,8 @@ int runCrypt(std::span<char* const> args) {
   if (!buildRows(command, opt.paths, rows)) return kExitUsage;
 
   Wiped password;
-  PasswordSource source;
-  source.file = opt.passwordFile;
-  source.fromStdin = opt.passwordStdin;
-  source.confirm = opt.encrypt;
-  switch (readPassword(command, source, password.text)) {
+  opt.cipher.password.confirm = opt.encrypt;
+  switch (readPassword(command, opt.cipher.password, password.text)) {
     case PasswordOutcome::Ok: break;
     case PasswordOutcome::Refused: return kExitUsage;
     case PasswordOutcome::Interrupted: return kExitFailed;
@@ -408,7 +378,7 @@ int runCrypt(std::span<char* const> args) {
 
   BatchSettings settings;
   settings.encrypt = opt.encrypt;
-  settings.algorithm = opt.algorithm;
+  settings.algorithm = opt.cipher.algorithm;
   settings.hex = opt.hex;
   settings.backup = opt.backup;
   settings.password = QString::fromUtf8(password.text);
@@ -419,8 +389,8 @@ int runCrypt(std::span<char* const> args) {
     settings.outputFolder = dir;
   }
   // The password file is never encrypted by the run that reads it.
-  if (opt.passwordFile) {
-    if (const std::optional<FileFacts> facts = factsOf(QByteArray::fromStdString(*opt.passwordFile), true))
+  if (opt.cipher.password.file) {
+    if (const std::optional<FileFacts> facts = factsOf(QByteArray::fromStdString(*opt.cipher.password.file), true))
       settings.excluded.push_back({facts->id, QStringLiteral("the password file of this run is never processed by it")});
   }
 

@@ -1,6 +1,9 @@
 // halvane-cli: a small dispatcher over the subcommands.
 #include "cli.h"
 #include "engine_core.h"
+#include "hvcipher.h"
+
+#include <QString>
 
 #include <array>
 #include <cstdio>
@@ -20,13 +23,15 @@ struct Command {
 constexpr std::array kCommands{
     Command{"encrypt", "encrypt files and folders with a password, as the Files tab does", &runCrypt},
     Command{"decrypt", "decrypt files and folders encrypted by encrypt or by the window", &runCrypt},
+    Command{"encrypt-text", "encrypt standard input into hexadecimal text, as the Text tab does", &runText},
+    Command{"decrypt-text", "decrypt hexadecimal text from standard input, as the Text tab does", &runText},
     Command{"hash", "print checksums of files (MD5, SHA-1, SHA-2, SHA-3, HMAC and more)", &runHash},
 };
 
 void printHelp() {
   std::printf("Usage: %s COMMAND [OPTION]... [ARGUMENT]...\n\n", kProgram);
   std::printf("Encrypts files and text with a password and computes checksums.\n\nCommands:\n");
-  for (const Command& c : kCommands) std::printf("  %-10s %s\n", c.name, c.summary);
+  for (const Command& c : kCommands) std::printf("  %-13s %s\n", c.name, c.summary);
   std::printf("\nOptions:\n"
               "  -h, --help     show this help and exit\n"
               "  --version      show the version and exit\n\n"
@@ -42,6 +47,23 @@ std::u16string utf16FromUtf8(std::string_view text) {
   return out;
 }
 
+std::optional<int> findAlgorithm(std::string_view name) {
+  const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  if (wanted.compare(QStringLiteral("AES (default)"), Qt::CaseInsensitive) == 0) return 0;
+  for (int i = 0; i < kAlgorithmCount; ++i) {
+    const std::string_view known = AlgorithmName(i);
+    if (wanted.compare(QLatin1String(known.data(), static_cast<qsizetype>(known.size())), Qt::CaseInsensitive) == 0)
+      return i;
+  }
+  return std::nullopt;
+}
+
+std::string algorithmNames() {
+  std::string names;
+  for (int i = 0; i < kAlgorithmCount; ++i) names += std::string(i ? ", " : "") + std::string(AlgorithmName(i));
+  return names;
+}
+
 OptionArg splitOption(const std::string& arg) {
   if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos)
     return {arg.substr(0, eq), arg.substr(eq + 1)};
@@ -53,6 +75,55 @@ int usageError(std::string_view command, std::string_view message) {
   std::fprintf(stderr, "%s: %.*s\nTry '%s' for more information.\n", kProgram, static_cast<int>(message.size()),
                message.data(), help.c_str());
   return kExitUsage;
+}
+
+std::optional<std::string> optionValue(const std::string& command, const OptionArg& arg,
+                                       std::span<char* const> args, size_t& i) {
+  if (arg.value) return arg.value;
+  if (i + 1 >= args.size()) {
+    usageError(command, "option '" + arg.option + "' needs a value");
+    return std::nullopt;
+  }
+  return std::string(args[++i]);
+}
+
+OptionParse parseCipherOption(const std::string& command, const OptionArg& arg, std::span<char* const> args,
+                              size_t& i, CipherOptions& opt) {
+  const std::string& option = arg.option;
+  if (option == "--password-stdin") {
+    if (arg.value) {
+      usageError(command, "option '" + option + "' takes no value");
+      return OptionParse::Wrong;
+    }
+    opt.password.fromStdin = true;
+    return OptionParse::Taken;
+  }
+  if (option.starts_with("--password") && option != "--password-file") {
+    usageError(command, "the password is never taken from the command line; use --password-file FILE, "
+                        "--password-stdin or type it when asked");
+    return OptionParse::Wrong;
+  }
+  const bool isAlgorithm = option == "--algorithm" || option == "-a";
+  if (!isAlgorithm && option != "--password-file") return OptionParse::Other;
+  const std::optional<std::string> value = optionValue(command, arg, args, i);
+  if (!value) return OptionParse::Wrong;
+  if (!isAlgorithm) {
+    opt.password.file = *value;
+    return OptionParse::Taken;
+  }
+  const std::optional<int> id = findAlgorithm(*value);
+  if (!id) {
+    usageError(command, "unknown algorithm '" + *value + "'");
+    return OptionParse::Wrong;
+  }
+  opt.algorithm = *id;
+  return OptionParse::Taken;
+}
+
+bool cipherOptionsAgree(const std::string& command, const CipherOptions& opt) {
+  if (!opt.password.file || !opt.password.fromStdin) return true;
+  usageError(command, "--password-file and --password-stdin exclude each other");
+  return false;
 }
 
 }  // namespace halvane::cli

@@ -83,4 +83,21 @@ class ThvCore {
   static int eventSink(void* userData, int eventId, int paramCount, void** params, int* lengths);
 };
 
+// Gives a component another progress handler for as long as it lives, then
+// puts the previous one back.
+class ScopedProgress {
+ public:
+  ScopedProgress(ThvCore& component, TProgressEvent handler)
+      : component_(component), saved_(std::move(component.OnProgress)) {
+    component_.OnProgress = std::move(handler);
+  }
+  ~ScopedProgress() { component_.OnProgress = std::move(saved_); }
+  ScopedProgress(const ScopedProgress&) = delete;
+  ScopedProgress& operator=(const ScopedProgress&) = delete;
+
+ private:
+  ThvCore& component_;
+  TProgressEvent saved_;
+};
+
 }  // namespace halvane

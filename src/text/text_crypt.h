@@ -1,0 +1,57 @@
+// The Text tab's work without a window: the checks before an operation, the
+// pane text's line ends, and one encryption or decryption of a text on the
+// shared cipher engine, with its failure in the tab's words. Used by the wait
+// dialog and, for the same cipher text, by halvane-cli encrypt-text.
+#pragma once
+
+#include "hvcipher.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace halvane {
+
+enum class TextDirection { Encrypt, Decrypt };
+
+// What stops a text operation before it starts, checked in this order: the
+// source text empty after trimming ("Please enter a text to encrypt!" /
+// "... to decrypt!"), the password empty after trimming, and, encrypting
+// only, the trimmed password and confirmation differing. Empty when it may run.
+QString textProblem(TextDirection direction, const QString& source, const QString& password,
+                    const QString& confirm);
+
+// A pane's text is its whole content with lines separated by CR LF, whatever
+// line ends the widget keeps; and back, for showing a text in a pane.
+QString paneToText(const QString& paneText);
+QString textToPane(const QString& text);
+
+// The failure of a text operation, in the tab's words: "Unsupported
+// algorithm." (2003), "Wrong password." (2004), otherwise "Unable to encrypt
+// text." / "Unable to decrypt text.".
+QString textFailure(const std::exception* e, TextDirection direction);
+
+struct TextOutcome {
+  QString output;  // the target pane's new text (success only)
+  QString error;   // empty on success
+};
+
+// One operation on `cipher`, in the engine calls' fixed order: Algorithm (the
+// low byte of `algorithm`), InputFile and OutputFile emptied, UseHex on,
+// "CodePage=65001" (which stays in force for later batches), InputMessage,
+// KeyPassword (as typed), then Encrypt or Decrypt and OutputMessage.
+// `progress` receives the engine's percentages while it runs.
+TextOutcome runText(ThvCipher& cipher, TextDirection direction, int algorithm, const QString& input,
+                    const QString& password, const std::function<void(int)>& progress = {});
+
+// The same on bytes (halvane-cli): `input` is the plain bytes or the hex text;
+// on success `output` holds the upper-case hex text or the plain bytes.
+struct TextBytesOutcome {
+  std::string output;
+  QString error;
+};
+TextBytesOutcome runTextBytes(ThvCipher& cipher, TextDirection direction, int algorithm, std::string_view input,
+                              const QString& password);
+
+}  // namespace halvane
