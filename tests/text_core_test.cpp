@@ -178,4 +178,21 @@ TEST(TextEngine, CallsInTheirOrderAndTheCodePageStays) {
   EXPECT_EQ(cipher.Config(u"CodePage"), u"65001");
 }
 
+// A batch after a text operation derives the same key from a non-ASCII
+// password as before it.
+TEST(TextEngine, ABatchAfterwardsKeepsItsKey) {
+  ThvCipher cipher;
+  auto batchLike = [&] {
+    cipher.SetAlgorithm(caAES);
+    cipher.SetUseHex(false);
+    cipher.SetInputMessageB("file content");
+    cipher.SetKeyPassword(kPassword.toStdU16String());
+    cipher.Encrypt();
+    return cipher.OutputMessageB();
+  };
+  const std::string before = batchLike();
+  ASSERT_TRUE(runText(cipher, TextDirection::Encrypt, 0, QStringLiteral("x"), kPassword).error.isEmpty());
+  EXPECT_EQ(batchLike(), before);
+}
+
 }  // namespace
