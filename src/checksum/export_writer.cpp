@@ -1,0 +1,164 @@
+#include "export_writer.h"
+
+#include "file_system.h"
+#include "folder_walk.h"
+#include "hvhash.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace halvane {
+
+namespace {
+
+struct DigestFacts {
+  const char* label;
+  const char* stem;
+};
+
+constexpr std::array<DigestFacts, kChecksumCount> kDigests{{
+    {"MD5: ", "Computing MD5 checksum..."},
+    {"SHA-1: ", "Computing SHA-1 checksum..."},
+    {"SHA-256: ", "Computing SHA-256 checksum..."},
+    {"SHA-384: ", "Computing SHA-384 checksum..."},
+    {"SHA-512: ", "Computing SHA-512 checksum..."},
+}};
+
+constexpr char kLineEnd[] = "\r\n";
+
+QByteArray fileNamePart(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
+
+// One file's block; false when a checksum failed and cut it.
+bool appendBlock(QByteArray& out, const QByteArray& name, const QByteArray& path, const ExportOptions& options,
+                 const ExportDigestFunction& digests, QString& error) {
+  if (options.name) out += name + kLineEnd;
+  if (options.path) out += path + kLineEnd;
+  if (options.anyDigest()) {
+    const ChecksumValues result = digests(path, options.digests);
+    for (std::size_t i = 0; i < kChecksumCount; ++i) {
+      if (!options.digests[i]) continue;
+      if (result.values[i].isEmpty()) {
+        error = result.error;
+        return false;
+      }
+      if (options.hashName) out += kDigests[i].label;
+      out += result.values[i] + kLineEnd;
+    }
+  }
+  out += kLineEnd;
+  return true;
+}
+
+}  // namespace
+
+QByteArray exportDigestLabel(ChecksumKind digest) { return kDigests[static_cast<std::size_t>(digest)].label; }
+
+QString exportDigestStem(ChecksumKind digest) {
+  return QString::fromLatin1(kDigests[static_cast<std::size_t>(digest)].stem);
+}
+
+bool ExportOptions::anyDigest() const { return std::find(digests.begin(), digests.end(), true) != digests.end(); }
+
+ExportDigestFunction engineDigests(ExportProgressFunction progress) {
+  return [progress = std::move(progress)](const QByteArray& path, const ChecksumSet& wanted) {
+    ChecksumValues result;
+    ThvHash hash;
+    for (std::size_t i = 0; i < kChecksumCount; ++i) {
+      if (!wanted[i]) continue;
+      const auto digest = static_cast<ChecksumKind>(i);
+      std::optional<ScopedProgress> reporting;
+      if (progress)
+        reporting.emplace(hash, [&progress, digest](ThvCore*, int64_t, int percent) { progress(digest, percent); });
+      try {
+        hash.Reset();
+        hash.SetAlgorithm(static_cast<ThvhashTAlgorithm>(checksumAlgorithm(digest)));
+        hash.SetInputFileB(std::string_view(path.constData(), static_cast<std::size_t>(path.size())));
+        hash.ComputeHash();
+      } catch (const EHalvaneEngine& e) {
+        result.error = QString::fromUtf8(e.what());
+        break;
+      }
+      // Hexadecimal digits only, so the UTF-16 text narrows without loss.
+      QByteArray& value = result.values[i];
+      for (char16_t c : hash.HashValue()) value.append(static_cast<char>(c));
+    }
+    return result;
+  };
+}
+
+ExportText buildExportText(const std::vector<QByteArray>& paths, const ExportOptions& options,
+                           const ExportDigestFunction& digests) {
+  ExportText run;
+  auto block = [&](const QByteArray& file) {
+    ++run.files;
+    QString error;
+    if (!appendBlock(run.text, fileNamePart(file), file, options, digests, error)) {
+      ++run.failedFiles;
+      run.lastError = error;
+    }
+  };
+  for (const QByteArray& path : paths) {
+    const std::optional<FileFacts> facts = factsOf(path, true);
+    if (!facts) continue;  // vanished since it was listed
+    if (!facts->isFolder()) {
+      block(path);
+      continue;
+    }
+    for (const QByteArray& file : ListFolderFiles(path).files) block(file);
+  }
+  return run;
+}
+
+ExportSaveResult saveExportText(const QByteArray& target, const QByteArray& text) {
+  const qsizetype cut = target.lastIndexOf('/');
+  const QByteArray folder = cut < 0 ? QByteArray("./") : target.left(cut + 1);
+  const QByteArray name = target.mid(cut + 1);
+  if (name.isEmpty()) return ExportSaveResult::Failed;
+
+  // A new file is made as the process makes any file (the creation mask
+  // applies); a replaced one keeps its permission bits.
+  const std::optional<FileFacts> old = factsOf(target, true);
+  if (old && !old->isRegular()) return ExportSaveResult::Failed;
+  FileFacts like;
+  if (old) {
+    like = *old;
+  } else {
+    like.owner = ::geteuid();
+    like.group = ::getegid();
+    like.mode = 0666;
+  }
+
+  QByteArray tempPath;
+  const int fd = createTemporary(folder, name, like, std::max<qsizetype>(target.size(), PATH_MAX - 1), tempPath);
+  if (fd < 0) return ExportSaveResult::Failed;
+  bool ok = true;
+  for (qsizetype done = 0; ok && done < text.size();) {
+    const ssize_t n = ::write(fd, text.constData() + done, static_cast<size_t>(text.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += n;
+  }
+  if (ok && old) {
+    const std::optional<FileFacts> now = factsOf(fd);
+    ok = now && matchOwnerAndMode(fd, *now, like);
+  }
+  ok = ok && syncFile(fd) && renameReplacing(tempPath, target);
+  if (ok) syncFolder(folder, fd);  // the new name on stable storage; the text is there already
+  else removeName(tempPath);
+  ::close(fd);  // after fsync, a failing close loses nothing
+  return ok ? ExportSaveResult::Saved : ExportSaveResult::Failed;
+}
+
+ExportOutcome exportOutcome(const ExportText& run, ExportSaveResult saved) {
+  if (saved == ExportSaveResult::Failed) return {ExportOutcomeKind::Error, QStringLiteral("Unable to save file!")};
+  if (!run.lastError.isEmpty()) return {ExportOutcomeKind::Error, run.lastError};
+  return {ExportOutcomeKind::Success, QStringLiteral("File has been saved successfully.")};
+}
+
+}  // namespace halvane

@@ -1,0 +1,84 @@
+// The checksum export without any window: the text of the export for a list
+// of paths (folders expanded, vanished paths skipped), and its safe save.
+#pragma once
+
+#include "multi_digest.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace halvane {
+
+// The line prefix of a checksum ("SHA-256: ") and the text shown while it is
+// computed ("Computing SHA-256 checksum...").
+QByteArray exportDigestLabel(ChecksumKind digest);
+QString exportDigestStem(ChecksumKind digest);
+
+// The eight choices of the export dialog, with its defaults.
+struct ExportOptions {
+  bool name = true;      // "Include file name"
+  bool path = true;      // "Include file path"
+  bool hashName = true;  // "Include hash name"
+  ChecksumSet digests{true, false, false, false, false};  // MD5 only
+
+  bool wants(ChecksumKind digest) const { return digests[static_cast<std::size_t>(digest)]; }
+  bool anyDigest() const;
+  // False when the export would hold nothing but empty lines ("Include hash
+  // name" alone does not count).
+  bool anyChosen() const { return name || path || anyDigest(); }
+};
+
+// Computes the wanted checksums of the file at `path` (the file system's
+// bytes), as MultiDigestReader::hashFile does: the value of each wanted
+// checksum computed, the first wanted one without a value being where
+// computing stopped and `error` telling why. Called once per exported file,
+// and never when no checksum is wanted.
+using ExportDigestFunction = std::function<ChecksumValues(const QByteArray& path, const ChecksumSet& wanted)>;
+
+// Progress of the default computation: the checksum being computed and the
+// percentage of the file read so far.
+using ExportProgressFunction = std::function<void(ChecksumKind digest, int percent)>;
+
+// The default computation: the hash engine, one checksum after the other in
+// the export's order, each reading the whole file; stops at the first failure.
+ExportDigestFunction engineDigests(ExportProgressFunction progress = {});
+
+struct ExportText {
+  QByteArray text;     // UTF-8 without a byte-order mark, CR LF after every line
+  int files = 0;       // file blocks written
+  int failedFiles = 0; // files whose block was cut by a failing checksum
+  QString lastError;   // the last failure of the run; empty when every file was hashed
+};
+
+// The export of `paths` (in list order, the file system's bytes): each
+// existing file gives its block; each existing folder gives the block of every
+// file below it, in the folder walk's order; a path that names neither is
+// skipped. A block is the name, the path, the checksum lines and an empty
+// line, each as the options say; a failing checksum cuts its block after the
+// last good line and the run goes on. Names and paths are written as their
+// bytes. With no checksum wanted no file is read.
+ExportText buildExportText(const std::vector<QByteArray>& paths, const ExportOptions& options,
+                           const ExportDigestFunction& digests = engineDigests());
+
+enum class ExportSaveResult { Saved, Failed };
+
+// Writes `text` to a hidden file beside `target` and renames it over `target`
+// once it is complete, so that a failure leaves an existing target as it was.
+// An existing target's permission bits are kept.
+ExportSaveResult saveExportText(const QByteArray& target, const QByteArray& text);
+
+// The outcome as the main window reports it: the save failure, else the
+// run's last failure, else success.
+enum class ExportOutcomeKind { Success, Error };
+struct ExportOutcome {
+  ExportOutcomeKind kind;
+  QString message;  // "File has been saved successfully.", "Unable to save file!" or the last failure
+};
+ExportOutcome exportOutcome(const ExportText& run, ExportSaveResult saved);
+
+}  // namespace halvane

@@ -1,0 +1,336 @@
+// The checksum export without windows: the exported text to the byte for a
+// small tree, cut blocks, skipped paths, and the save that never harms an
+// existing file.
+#include "export_writer.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "file_system.h"
+#include "folder_walk.h"
+
+namespace halvane {
+namespace {
+
+constexpr std::array<const char*, kChecksumCount> kOpenSslNames{"MD5", "SHA1", "SHA256", "SHA384", "SHA512"};
+
+// The checksum as another library computes it, upper-case hexadecimal.
+QByteArray opensslHex(ChecksumKind digest, const QByteArray& data) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(data.constData(), static_cast<size_t>(data.size()), md, &length,
+             EVP_get_digestbyname(kOpenSslNames[static_cast<size_t>(digest)]), nullptr);
+  return QByteArray(reinterpret_cast<const char*>(md), length).toHex().toUpper();
+}
+
+ExportOptions options(bool name, bool path, bool hashName, ChecksumSet digests) {
+  ExportOptions o;
+  o.name = name;
+  o.path = path;
+  o.hashName = hashName;
+  o.digests = digests;
+  return o;
+}
+
+constexpr ChecksumSet kNone{false, false, false, false, false};
+
+class ExportTree : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = QFile::encodeName(dir_.path()) + '/';
+    write("a.txt", "abc");
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath(QStringLiteral("tree/deep"))));
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath(QStringLiteral("empty"))));
+    write("tree/b.bin", QByteArray(300000, '\x5a'));  // more than one engine progress step
+    write("tree/deep/c.txt", "");
+    write("tree/a.txt", "abc");
+  }
+
+  void write(const QByteArray& relative, const QByteArray& data) {
+    QFile f(QFile::decodeName(root_ + relative));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(data), data.size());
+  }
+  QByteArray read(const QByteArray& path) {
+    QFile f(QFile::decodeName(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+  }
+  QByteArray at(const QByteArray& relative) const { return root_ + relative; }
+
+  // The block of one file, built from its own pieces.
+  QByteArray block(const QByteArray& path, const ExportOptions& o) {
+    QByteArray out;
+    if (o.name) out += path.mid(path.lastIndexOf('/') + 1) + "\r\n";
+    if (o.path) out += path + "\r\n";
+    const QByteArray data = read(path);
+    for (size_t i = 0; i < kChecksumCount; ++i) {
+      if (!o.digests[i]) continue;
+      if (o.hashName) out += exportDigestLabel(static_cast<ChecksumKind>(i));
+      out += opensslHex(static_cast<ChecksumKind>(i), data) + "\r\n";
+    }
+    return out + "\r\n";
+  }
+
+  QTemporaryDir dir_;
+  QByteArray root_;
+};
+
+TEST_F(ExportTree, OneFileToTheByte) {
+  const ExportText run = buildExportText({at("a.txt")}, options(true, true, true, {true, true, false, false, false}));
+  EXPECT_EQ(run.text, "a.txt\r\n" + at("a.txt") +
+                          "\r\n"
+                          "MD5: 900150983CD24FB0D6963F7D28E17F72\r\n"
+                          "SHA-1: A9993E364706816ABA3E25717850C26C9CD0D89D\r\n"
+                          "\r\n");
+  EXPECT_EQ(run.files, 1);
+  EXPECT_TRUE(run.lastError.isEmpty());
+  const ExportText bare =
+      buildExportText({at("a.txt")}, options(false, false, false, {true, false, false, false, false}));
+  EXPECT_EQ(bare.text, "900150983CD24FB0D6963F7D28E17F72\r\n\r\n");
+}
+
+// A file listed directly, the folder holding it (and a second copy), the same
+// file again, an empty folder and a vanished path: each listing gives its
+// blocks in place, the empty folder and the vanished path give nothing.
+TEST_F(ExportTree, ListInOrderWithFoldersExpanded) {
+  const std::vector<QByteArray> paths{at("tree/a.txt"), at("gone.txt"),   at("tree"),
+                                      at("empty"),      at("tree/a.txt"), at("gone")};
+  const std::vector<QByteArray> inTree = ListFolderFiles(at("tree")).files;
+  ASSERT_EQ(inTree.size(), 3u);
+  const std::vector<ExportOptions> cases{
+      ExportOptions{},  // the dialog's defaults: name, path, MD5 with its name
+      options(true, true, false, kAllChecksums),
+      options(true, true, true, kAllChecksums),
+      options(false, true, true, {false, false, true, false, true}),
+      options(false, false, false, {false, true, false, true, false}),
+  };
+  for (const ExportOptions& o : cases) {
+    QByteArray expected = block(at("tree/a.txt"), o);
+    for (const QByteArray& file : inTree) expected += block(file, o);
+    expected += block(at("tree/a.txt"), o);
+    const ExportText run = buildExportText(paths, o);
+    EXPECT_EQ(run.text, expected) << o.name << o.path << o.hashName;
+    EXPECT_EQ(run.files, 5);
+    EXPECT_TRUE(run.lastError.isEmpty());
+  }
+}
+
+// The one-pass reader gives the same export as the default, one engine run
+// per checksum.
+TEST_F(ExportTree, OnePassReaderPlugsIn) {
+  MultiDigestReader reader;
+  const ExportDigestFunction onePass = [&](const QByteArray& path, const ChecksumSet& wanted) {
+    return reader.hashFile(path, wanted);
+  };
+  const std::vector<QByteArray> paths{at("tree"), at("a.txt")};
+  const ExportOptions o = options(true, true, true, kAllChecksums);
+  EXPECT_EQ(buildExportText(paths, o, onePass).text, buildExportText(paths, o).text);
+}
+
+TEST_F(ExportTree, NameOrPathOnlyReadsNoFile) {
+  int calls = 0;
+  const ExportDigestFunction counting = [&](const QByteArray&, const ChecksumSet&) {
+    ++calls;
+    return ChecksumValues{};
+  };
+  const ExportText names = buildExportText({at("tree"), at("a.txt")}, options(true, false, true, kNone), counting);
+  QByteArray expected;
+  for (const QByteArray& file : ListFolderFiles(at("tree")).files)
+    expected += file.mid(file.lastIndexOf('/') + 1) + "\r\n\r\n";
+  EXPECT_EQ(names.text, expected + "a.txt\r\n\r\n");
+  const ExportText paths = buildExportText({at("a.txt")}, options(false, true, false, kNone), counting);
+  EXPECT_EQ(paths.text, at("a.txt") + "\r\n\r\n");
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(ExportOptions{}.anyChosen());
+  EXPECT_FALSE(options(false, false, true, kNone).anyChosen());
+  EXPECT_TRUE(options(false, false, false, {false, false, false, false, true}).anyChosen());
+}
+
+TEST_F(ExportTree, EveryPathVanishedGivesNothing) {
+  const ExportText run = buildExportText({at("gone"), at("empty"), at("tree/none")}, ExportOptions{});
+  EXPECT_TRUE(run.text.isEmpty());
+  EXPECT_EQ(run.files, 0);
+  const QByteArray target = at("out.txt");
+  ASSERT_EQ(saveExportText(target, run.text), ExportSaveResult::Saved);
+  EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(target)));
+  EXPECT_EQ(read(target), QByteArray());
+  const ExportOutcome outcome = exportOutcome(run, ExportSaveResult::Saved);
+  EXPECT_EQ(outcome.kind, ExportOutcomeKind::Success);
+  EXPECT_EQ(outcome.message, QStringLiteral("File has been saved successfully."));
+}
+
+// A file whose third checksum fails keeps its name, path and first two lines,
+// loses the rest and its empty line; the next files are done; the run
+// remembers the last failure.
+TEST_F(ExportTree, FailingFileCutsItsBlockAndTheRunGoesOn) {
+  const ExportOptions o = options(true, true, true, {true, true, true, false, true});
+  const ExportDigestFunction engine = engineDigests();
+  std::map<QByteArray, QString> failing{{at("tree/b.bin"), QStringLiteral("4: first")},
+                                        {at("a.txt"), QStringLiteral("9: last")}};
+  const ExportDigestFunction faulty = [&](const QByteArray& path, const ChecksumSet& wanted) {
+    ChecksumValues r = engine(path, wanted);
+    if (auto f = failing.find(path); f != failing.end()) {
+      r.values[2].clear();
+      r.values[4].clear();
+      r.error = f->second;
+    }
+    return r;
+  };
+  const ExportText run =
+      buildExportText({at("tree/b.bin"), at("tree/deep/c.txt"), at("a.txt"), at("tree/a.txt")}, o, faulty);
+  auto cut = [&](const QByteArray& path) {
+    const QByteArray data = read(path);
+    return path.mid(path.lastIndexOf('/') + 1) + "\r\n" + path + "\r\nMD5: " + opensslHex(ChecksumKind::MD5, data) +
+           "\r\nSHA-1: " + opensslHex(ChecksumKind::SHA1, data) + "\r\n";
+  };
+  EXPECT_EQ(run.text,
+            cut(at("tree/b.bin")) + block(at("tree/deep/c.txt"), o) + cut(at("a.txt")) + block(at("tree/a.txt"), o));
+  EXPECT_EQ(run.files, 4);
+  EXPECT_EQ(run.failedFiles, 2);
+  EXPECT_EQ(run.lastError, QStringLiteral("9: last"));
+  const ExportOutcome outcome = exportOutcome(run, ExportSaveResult::Saved);
+  EXPECT_EQ(outcome.kind, ExportOutcomeKind::Error);
+  EXPECT_EQ(outcome.message, QStringLiteral("9: last"));
+  EXPECT_EQ(exportOutcome(run, ExportSaveResult::Failed).message, QStringLiteral("Unable to save file!"));
+}
+
+TEST_F(ExportTree, EngineProgressNamesEachChecksum) {
+  std::vector<std::pair<ChecksumKind, int>> seen;
+  const ExportDigestFunction engine =
+      engineDigests([&](ChecksumKind d, int percent) { seen.emplace_back(d, percent); });
+  const ExportText run =
+      buildExportText({at("tree/b.bin")}, options(false, false, false, {true, false, true, false, false}), engine);
+  EXPECT_EQ(run.text, opensslHex(ChecksumKind::MD5, read(at("tree/b.bin"))) + "\r\n" +
+                          opensslHex(ChecksumKind::SHA256, read(at("tree/b.bin"))) + "\r\n\r\n");
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front().first, ChecksumKind::MD5);
+  EXPECT_EQ(seen.back(), std::make_pair(ChecksumKind::SHA256, 100));
+  EXPECT_EQ(exportDigestStem(ChecksumKind::SHA384), QStringLiteral("Computing SHA-384 checksum..."));
+}
+
+// Runs `work` in a child process, as an unprivileged user when `nobody` is
+// set, and hands back what it returns.
+QByteArray inChild(bool nobody, const std::function<QByteArray()>& work) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return "<no pipe>";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    if (nobody && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)) ::_exit(3);
+    const QByteArray out = work();
+    qsizetype done = 0;
+    while (done < out.size()) {
+      const ssize_t n = ::write(pipeFds[1], out.constData() + done, static_cast<size_t>(out.size() - done));
+      if (n <= 0) ::_exit(4);
+      done += n;
+    }
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  QByteArray out;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "<child failed>";
+  return out;
+}
+
+class ExportAsUser : public ExportTree {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    ExportTree::SetUp();
+    ASSERT_EQ(::chmod(dir_.path().toLocal8Bit().constData(), 0755), 0);
+  }
+};
+
+// An unreadable file fails in the engine with its own message; the files
+// after it are exported.
+TEST_F(ExportAsUser, UnreadableFileWithTheEngine) {
+  write("locked.txt", "secret");
+  ASSERT_EQ(::chmod(at("locked.txt").constData(), 0), 0);
+  const ExportOptions o = options(true, false, true, {true, true, false, false, false});
+  const QByteArray got = inChild(true, [&] {
+    const ExportText run = buildExportText({at("a.txt"), at("locked.txt"), at("tree/a.txt")}, o);
+    return run.text + '\0' + run.lastError.toUtf8();
+  });
+  EXPECT_EQ(got, block(at("a.txt"), o) + "locked.txt\r\n" + block(at("tree/a.txt"), o) + '\0' +
+                     "4: Can't open the file for read (doesn't exist?)");
+}
+
+TEST_F(ExportAsUser, FailedSaveLeavesTheOldFile) {
+  ASSERT_TRUE(QDir().mkpath(dir_.filePath(QStringLiteral("locked"))));
+  write("locked/out.txt", "old text\r\n");
+  ASSERT_EQ(::chmod(at("locked").constData(), 0555), 0);
+  const QByteArray got = inChild(true, [&] {
+    return saveExportText(at("locked/out.txt"), "new text\r\n") == ExportSaveResult::Failed ? "failed" : "saved";
+  });
+  EXPECT_EQ(got, "failed");
+  EXPECT_EQ(read(at("locked/out.txt")), "old text\r\n");
+  EXPECT_EQ(
+      QDir(dir_.filePath(QStringLiteral("locked"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+      QStringList{QStringLiteral("out.txt")});
+}
+
+// The disk fills part-way through the text: the old file stays whole and no
+// hidden file is left.
+TEST_F(ExportTree, SaveFailingPartWayLeavesTheOldFile) {
+  write("out.txt", "old text\r\n");
+  const QByteArray got = inChild(false, [&] {
+    ignoreFileSizeSignal();
+    const rlimit limit{64, 64};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return QByteArray("no limit");
+    return saveExportText(at("out.txt"), QByteArray(1000, 'x')) == ExportSaveResult::Failed ? QByteArray("failed")
+                                                                                            : QByteArray("saved");
+  });
+  EXPECT_EQ(got, "failed");
+  EXPECT_EQ(read(at("out.txt")), "old text\r\n");
+  for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden))
+    EXPECT_FALSE(isTemporaryName(QFile::encodeName(name))) << name.toStdString();
+}
+
+TEST_F(ExportTree, SaveReplacesOnlyWhenComplete) {
+  // A missing folder: nothing is written and nothing reported as saved.
+  EXPECT_EQ(saveExportText(at("missing/out.txt"), "text\r\n"), ExportSaveResult::Failed);
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("missing"))));
+  // A folder where the file should be is left alone.
+  EXPECT_EQ(saveExportText(at("empty"), "text\r\n"), ExportSaveResult::Failed);
+  EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("empty"))).isDir());
+
+  // An existing file is replaced, its permission bits kept, no hidden file left.
+  write("out.txt", "old text, longer than the new one\r\n");
+  ASSERT_EQ(::chmod(at("out.txt").constData(), 0640), 0);
+  const ExportText run = buildExportText({at("a.txt")}, ExportOptions{});
+  ASSERT_EQ(saveExportText(at("out.txt"), run.text), ExportSaveResult::Saved);
+  EXPECT_EQ(read(at("out.txt")), run.text);
+  struct stat st {};
+  ASSERT_EQ(::stat(at("out.txt").constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden))
+    EXPECT_FALSE(isTemporaryName(QFile::encodeName(name))) << name.toStdString();
+
+  // A new file, in a path relative to the working folder.
+  const QByteArray before = QDir::currentPath().toLocal8Bit();
+  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  EXPECT_EQ(saveExportText("fresh.txt", "x\r\n"), ExportSaveResult::Saved);
+  ASSERT_TRUE(QDir::setCurrent(QString::fromLocal8Bit(before)));
+  EXPECT_EQ(read(at("fresh.txt")), "x\r\n");
+}
+
+}  // namespace
+}  // namespace halvane

@@ -1,0 +1,174 @@
+// The one-pass reader against the reference it stands in for: one ComputeHash
+// per checksum, in the panel's order, stopping at the first failure.
+#include "multi_digest.h"
+
+#include "cipher_test_util.h"
+#include "hvhash.h"
+#include "read_fault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace halvane;
+using halvane::test::randomBytes;
+
+namespace {
+
+constexpr int64_t kChunk = 262144;
+const QString kOpenFailure = QStringLiteral("4: Can't open the file for read (doesn't exist?)");
+
+struct Input {
+  bool isFile;
+  QString path;
+  std::string message;
+};
+
+// What the panel gets from its engine for `wanted`, checksum by checksum.
+ChecksumValues reference(const Input& input, const ChecksumSet& wanted) {
+  ChecksumValues out;
+  ThvHash hash;
+  for (size_t i = 0; i < kChecksumCount; ++i) {
+    if (!wanted[i]) continue;
+    try {
+      hash.Reset();
+      hash.SetAlgorithm(static_cast<ThvhashTAlgorithm>(checksumAlgorithm(static_cast<ChecksumKind>(i))));
+      if (input.isFile) hash.SetInputFile(input.path.toStdU16String());
+      else hash.SetInputMessage(input.message.data(), input.message.size());
+      hash.ComputeHash();
+      out.values[i] = QString::fromStdU16String(hash.HashValue()).toLatin1();
+    } catch (const EhvHash& e) {
+      out.error = QString::fromUtf8(e.what());
+      out.errorCode = e.Code;
+      break;
+    }
+  }
+  return out;
+}
+
+void expectSame(const ChecksumValues& got, const ChecksumValues& want) {
+  for (size_t i = 0; i < kChecksumCount; ++i) EXPECT_EQ(got.values[i], want.values[i]) << "checksum " << i;
+  EXPECT_EQ(got.error, want.error);
+  EXPECT_EQ(got.errorCode, want.errorCode);
+}
+
+class MultiDigest : public ::testing::Test {
+ protected:
+  QString write(const QString& name, const std::string& content) {
+    const QString path = dir_.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_EQ(f.write(content.data(), static_cast<qint64>(content.size())), static_cast<qint64>(content.size()));
+    return path;
+  }
+
+  QTemporaryDir dir_;
+  MultiDigestReader reader_;
+};
+
+// Sizes around the chunk: none, part of one, exactly one, one byte into the
+// second. One reader for all, so each input also starts from the last one's state.
+TEST_F(MultiDigest, FileAndBytesGiveTheEngineValuesAtEverySize) {
+  for (int64_t size : {int64_t{0}, int64_t{1}, kChunk - 1, kChunk, kChunk + 1, 3 * kChunk + 17}) {
+    SCOPED_TRACE(size);
+    const std::string content = randomBytes(static_cast<size_t>(size), static_cast<unsigned>(size));
+    const QString path = write(QStringLiteral("f%1.bin").arg(size), content);
+    const ChecksumValues want = reference({true, path, {}}, kAllChecksums);
+    ASSERT_TRUE(want.ok());
+    for (const QByteArray& v : want.values) ASSERT_FALSE(v.isEmpty());
+    expectSame(reader_.hashFile(path, kAllChecksums), want);
+    expectSame(reader_.hashFile(QFile::encodeName(path), kAllChecksums), want);
+    // The same bytes as a message, zero bytes included.
+    expectSame(reader_.hashBytes(content, kAllChecksums), want);
+    expectSame(reader_.hashBytes(content, kAllChecksums), reference({false, {}, content}, kAllChecksums));
+  }
+  EXPECT_EQ(reader_.hashBytes({}, kAllChecksums).value(ChecksumKind::MD5), "D41D8CD98F00B204E9800998ECF8427E");
+}
+
+TEST_F(MultiDigest, AnySubsetGivesItsValuesAndLeavesTheOthersEmpty) {
+  const std::string content = randomBytes(2 * kChunk + 5, 7);
+  const QString path = write(QStringLiteral("subset.bin"), content);
+  const std::vector<ChecksumSet> subsets{
+      ChecksumSet{true, false, false, false, false}, ChecksumSet{false, false, false, true, false},
+      ChecksumSet{false, true, false, false, true},  ChecksumSet{true, false, true, true, false},
+      ChecksumSet{false, false, false, true, true},  ChecksumSet{false, false, false, false, false},
+  };
+  for (const ChecksumSet& wanted : subsets) {
+    SCOPED_TRACE(testing::PrintToString(wanted));
+    const ChecksumValues want = reference({true, path, {}}, wanted);
+    const ChecksumValues got = reader_.hashFile(path, wanted);
+    expectSame(got, want);
+    for (size_t i = 0; i < kChecksumCount; ++i) EXPECT_EQ(got.values[i].isEmpty(), !wanted[i]);
+  }
+}
+
+// Inputs the engine refuses, and an empty path (which it hashes as no bytes).
+TEST_F(MultiDigest, FailuresAndAnEmptyPathAreThoseOfComputeHash) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+  const std::vector<std::pair<QString, QString>> cases{
+      {dir_.filePath(QStringLiteral("missing.bin")), kOpenFailure},
+      {dir_.filePath(QStringLiteral("folder")), kOpenFailure},
+      {dir_.filePath(QString(1100, u'x')), QStringLiteral("16: The given filename doesn't exist")},
+      {QString(), QString()},
+  };
+  for (const auto& [path, message] : cases) {
+    SCOPED_TRACE(path.left(80).toStdString());
+    const ChecksumSet wanted{false, true, true, false, true};
+    const ChecksumValues want = reference({true, path, {}}, wanted);
+    EXPECT_EQ(want.error, message);
+    expectSame(reader_.hashFile(path, wanted), want);
+  }
+}
+
+// A read failing in the third chunk: the first checksum's ComputeHash fails,
+// so every field stays empty; the failure leaves nothing behind for the next file.
+TEST_F(MultiDigest, ReadFailingPartWayFailsAsComputeHash) {
+  const std::string content = randomBytes(3 * kChunk + 100, 9);
+  const QString path = write(QStringLiteral("torn.bin"), content);
+  const ChecksumValues whole = reference({true, path, {}}, kAllChecksums);
+  for (const ChecksumSet& wanted : {kAllChecksums, ChecksumSet{false, false, false, true, true}}) {
+    ChecksumValues want, got;
+    {
+      test::ReadFaultGuard guard;
+      ASSERT_TRUE(test::armReadFault(QFile::encodeName(path).toStdString(), 2 * kChunk));
+      want = reference({true, path, {}}, wanted);
+      got = reader_.hashFile(path, wanted);
+      EXPECT_GT(test::readFaultsInjected(), 1);
+    }
+    EXPECT_EQ(want.error, QStringLiteral("5: Can't read from file"));
+    expectSame(got, want);
+  }
+  expectSame(reader_.hashFile(path, kAllChecksums), whole);
+}
+
+// Progress as the engine reports it for each chunk, ending at 100.
+TEST_F(MultiDigest, ProgressFollowsTheEngineChunkByChunk) {
+  using Events = std::vector<std::pair<int64_t, int>>;
+  for (int64_t size : {int64_t{0}, kChunk, kChunk + 1, 5 * kChunk / 2}) {
+    SCOPED_TRACE(size);
+    const QString path = write(QStringLiteral("p%1.bin").arg(size), randomBytes(static_cast<size_t>(size), 3));
+    Events engine;
+    ThvHash hash;
+    hash.OnProgress = [&](ThvCore*, int64_t bytes, int percent) { engine.emplace_back(bytes, percent); };
+    hash.SetAlgorithm(haMD5);
+    hash.SetInputFile(path.toStdU16String());
+    hash.ComputeHash();
+
+    Events got;
+    const ChecksumValues values =
+        reader_.hashFile(path, kAllChecksums, [&](int64_t bytes, int percent) { got.emplace_back(bytes, percent); });
+    ASSERT_TRUE(values.ok());
+    EXPECT_EQ(got, engine);
+    if (size > 0) {
+      EXPECT_EQ(got.back(), (std::pair<int64_t, int>{size, 100}));
+    }
+  }
+}
+
+}  // namespace
