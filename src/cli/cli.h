@@ -3,10 +3,14 @@
 
 #include "password_input.h"
 
+#include <QByteArray>
+
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace halvane::cli {
 
@@ -23,6 +27,8 @@ int runHash(std::span<char* const> args);
 int runCrypt(std::span<char* const> args);
 // encrypt-text and decrypt-text: the Text tab on standard input; args[0] tells which.
 int runText(std::span<char* const> args);
+// checksum: the checksum export of the given paths.
+int runChecksum(std::span<char* const> args);
 
 // The cipher algorithm id of a name as the Settings tab lists it ("AES" also
 // as "AES (default)"), letter case ignored; none for an unknown name.
@@ -34,6 +40,15 @@ std::string algorithmNames();
 // a byte that is not valid UTF-8 becomes U+FFFD.
 std::u16string utf16FromUtf8(std::string_view text);
 
+// The current folder as the system names it ("/" when it has no name).
+QByteArray currentFolder();
+// An argument (the file system's bytes) as an absolute path, as the file list
+// holds it. Only the system resolves "." and "..": the folder part goes
+// through realpath and the last element is kept as given (a link stays a
+// link), unless it is "." or "..". A path whose folder cannot be resolved
+// stays as given, made absolute against `cwd`.
+QByteArray rowPath(const QByteArray& given, const QByteArray& cwd);
+
 // "--name=VALUE" split into the option and its value; any other argument
 // comes back whole, without a value.
 struct OptionArg {
@@ -41,6 +56,16 @@ struct OptionArg {
   std::optional<std::string> value;
 };
 OptionArg splitOption(const std::string& arg);
+
+// One option of a command (args[i], split), a separate value moving `i` on:
+// an exit status when the command is done, none to go on.
+using OptionHandler = std::function<std::optional<int>(const OptionArg& arg, size_t& i)>;
+// The argument loop of the commands that take paths: an operand ("-", an
+// argument not beginning with '-', or anything after "--") is appended to
+// `operands` as its bytes; "-h" and "--help" call `help` and end with kExitOk;
+// every other option goes to `option`.
+std::optional<int> parseArguments(std::span<char* const> args, std::vector<QByteArray>& operands,
+                                  const std::function<void()>& help, const OptionHandler& option);
 
 // Writes "halvane-cli: MESSAGE" and a hint to the help to stderr; returns kExitUsage.
 int usageError(std::string_view command, std::string_view message);

@@ -99,40 +99,30 @@ struct Options {
 std::optional<int> parse(std::span<char* const> args, Options& opt) {
   const std::string command = args[0];
   opt.encrypt = command == "encrypt";
-  bool optionsEnded = false;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string arg = args[i];
-    if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
-      opt.paths.push_back(QByteArray::fromStdString(arg));
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (arg == "-h" || arg == "--help") {
-      printHelp(command.c_str());
-      return kExitOk;
-    }
-    const OptionArg split = splitOption(arg);
-    switch (parseCipherOption(command, split, args, i, opt.cipher)) {
-      case OptionParse::Taken: continue;
-      case OptionParse::Wrong: return kExitUsage;
-      case OptionParse::Other: break;
-    }
-    const std::string& option = split.option;
-    const bool flag = option == "--hex" || option == "--no-hex" || option == "--backup" || option == "--no-backup";
-    if (flag) {
-      if (split.value) return usageError(command, "option '" + option + "' takes no value");
-      if (option == "--hex" || option == "--no-hex") opt.hex = option == "--hex";
-      if (option == "--backup" || option == "--no-backup") opt.backup = option == "--backup";
-      continue;
-    }
-    if (option != "--output-dir" && option != "-o") return usageError(command, "unknown option '" + arg + "'");
-    const std::optional<std::string> value = optionValue(command, split, args, i);
-    if (!value) return kExitUsage;
-    opt.outputDir = QByteArray::fromStdString(*value);
-  }
+  const std::optional<int> done = parseArguments(
+      args, opt.paths, [&] { printHelp(command.c_str()); },
+      [&](const OptionArg& split, size_t& i) -> std::optional<int> {
+        switch (parseCipherOption(command, split, args, i, opt.cipher)) {
+          case OptionParse::Taken: return std::nullopt;
+          case OptionParse::Wrong: return kExitUsage;
+          case OptionParse::Other: break;
+        }
+        const std::string& option = split.option;
+        const bool flag = option == "--hex" || option == "--no-hex" || option == "--backup" || option == "--no-backup";
+        if (flag) {
+          if (split.value) return usageError(command, "option '" + option + "' takes no value");
+          if (option == "--hex" || option == "--no-hex") opt.hex = option == "--hex";
+          if (option == "--backup" || option == "--no-backup") opt.backup = option == "--backup";
+          return std::nullopt;
+        }
+        if (option != "--output-dir" && option != "-o")
+          return usageError(command, "unknown option '" + std::string(args[i]) + "'");
+        const std::optional<std::string> value = optionValue(command, split, args, i);
+        if (!value) return kExitUsage;
+        opt.outputDir = QByteArray::fromStdString(*value);
+        return std::nullopt;
+      });
+  if (done) return done;
   if (!cipherOptionsAgree(command, opt.cipher)) return kExitUsage;
   if (opt.paths.empty()) return usageError(command, "no path given");
   if (opt.outputDir) {
@@ -144,42 +134,6 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
 }
 
 // --- The rows ------------------------------------------------------------
-
-QByteArray currentFolder() {
-  std::string buffer(4096, '\0');
-  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return "/";
-    buffer.resize(buffer.size() * 2);
-  }
-  return QByteArray(buffer.c_str());
-}
-
-// The system's own reading of a folder path ("lnk/.." is the parent of the
-// folder the link leads to, not the link's own folder); empty when it has none.
-QByteArray resolvedFolder(const QByteArray& path) {
-  struct Freer {
-    void operator()(char* p) const { std::free(p); }
-  };
-  const std::unique_ptr<char, Freer> real(::realpath(path.constData(), nullptr));
-  return real ? QByteArray(real.get()) : QByteArray();
-}
-
-// An argument as a row's absolute path. Only the system resolves "." and
-// "..": the folder part goes through realpath and the last element is kept
-// as given (a link stays a link), unless it is "." or "..". A path whose
-// folder cannot be resolved stays as given, made absolute.
-QByteArray rowPath(const QByteArray& given, const QByteArray& cwd) {
-  QByteArray path = given.startsWith('/') ? given : cwd + '/' + given;
-  while (path.size() > 1 && path.endsWith('/')) path.chop(1);
-  const QByteArray last = fileNameOf(path);
-  if (last == "." || last == "..") {
-    const QByteArray real = resolvedFolder(path);
-    return real.isEmpty() ? path : real;
-  }
-  const QByteArray real = resolvedFolder(folderOf(path));
-  if (real.isEmpty()) return path;
-  return (real.endsWith('/') ? real : real + '/') + last;
-}
 
 // The paths as the file list would hold them: absolute, one row per path, in
 // the list's default order (folders first, then by name, as sortRows puts

@@ -2,13 +2,18 @@
 #include "cli.h"
 #include "engine_core.h"
 #include "hvcipher.h"
+#include "output_naming.h"
 
 #include <QString>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace halvane::cli {
 
@@ -26,6 +31,7 @@ constexpr std::array kCommands{
     Command{"encrypt-text", "encrypt standard input into hexadecimal text, as the Text tab does", &runText},
     Command{"decrypt-text", "decrypt hexadecimal text from standard input, as the Text tab does", &runText},
     Command{"hash", "print checksums of files (MD5, SHA-1, SHA-2, SHA-3, HMAC and more)", &runHash},
+    Command{"checksum", "export names, paths and checksums of files and folders, as the window does", &runChecksum},
 };
 
 void printHelp() {
@@ -39,7 +45,39 @@ void printHelp() {
               kProgram);
 }
 
+// The system's own reading of a folder path ("lnk/.." is the parent of the
+// folder the link leads to, not the link's own folder); empty when it has none.
+QByteArray resolvedFolder(const QByteArray& path) {
+  struct Freer {
+    void operator()(char* p) const { std::free(p); }
+  };
+  const std::unique_ptr<char, Freer> real(::realpath(path.constData(), nullptr));
+  return real ? QByteArray(real.get()) : QByteArray();
+}
+
 }  // namespace
+
+QByteArray currentFolder() {
+  std::string buffer(4096, '\0');
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return "/";
+    buffer.resize(buffer.size() * 2);
+  }
+  return QByteArray(buffer.c_str());
+}
+
+QByteArray rowPath(const QByteArray& given, const QByteArray& cwd) {
+  QByteArray path = given.startsWith('/') ? given : cwd + '/' + given;
+  while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+  const QByteArray last = fileNameOf(path);
+  if (last == "." || last == "..") {
+    const QByteArray real = resolvedFolder(path);
+    return real.isEmpty() ? path : real;
+  }
+  const QByteArray real = resolvedFolder(folderOf(path));
+  if (real.isEmpty()) return path;
+  return (real.endsWith('/') ? real : real + '/') + last;
+}
 
 std::u16string utf16FromUtf8(std::string_view text) {
   std::u16string out;
@@ -68,6 +106,28 @@ OptionArg splitOption(const std::string& arg) {
   if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos)
     return {arg.substr(0, eq), arg.substr(eq + 1)};
   return {arg, std::nullopt};
+}
+
+std::optional<int> parseArguments(std::span<char* const> args, std::vector<QByteArray>& operands,
+                                  const std::function<void()>& help, const OptionHandler& option) {
+  bool optionsEnded = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string arg = args[i];
+    if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
+      operands.push_back(QByteArray::fromStdString(arg));
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (arg == "-h" || arg == "--help") {
+      help();
+      return kExitOk;
+    }
+    if (const std::optional<int> done = option(splitOption(arg), i)) return done;
+  }
+  return std::nullopt;
 }
 
 int usageError(std::string_view command, std::string_view message) {

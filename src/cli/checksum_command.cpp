@@ -1,0 +1,163 @@
+// halvane-cli checksum: the window's "Generate and export" run from a
+// terminal. The paths are the rows of the export, in the order given; the
+// text goes to stdout or, complete, to the chosen file.
+#include "cli.h"
+#include "export_writer.h"
+#include "multi_digest.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace halvane::cli {
+
+namespace {
+
+constexpr const char* kCommand = "checksum";
+
+struct DigestOption {
+  const char* option;
+  ChecksumKind digest;
+};
+constexpr std::array<DigestOption, kChecksumCount> kDigestOptions{{
+    {"--md5", ChecksumKind::MD5},
+    {"--sha1", ChecksumKind::SHA1},
+    {"--sha256", ChecksumKind::SHA256},
+    {"--sha384", ChecksumKind::SHA384},
+    {"--sha512", ChecksumKind::SHA512},
+}};
+
+void printHelp() {
+  std::printf(
+      "Usage: %s checksum [OPTION]... PATH...\n\n"
+      "Writes the names, paths and checksums of the files given, as \"Generate and\n"
+      "export\" of the window writes them, to standard output or to the file of\n"
+      "--output. Each PATH is taken in the order given: a file gives its block, a\n"
+      "folder gives the block of every file below it (hidden files included, in the\n"
+      "order the file system lists them, each subfolder's files where the subfolder\n"
+      "is met), a path that names nothing is skipped. A path given twice, or given\n"
+      "and also inside a given folder, is written each time.\n\n"
+      "The block of one file, each line present only when its option says so:\n"
+      "  the file name (no folder)\n"
+      "  the full path (a relative PATH made absolute against the current folder)\n"
+      "  the checksums in the order MD5, SHA-1, SHA-256, SHA-384, SHA-512, each in\n"
+      "  upper-case hexadecimal, after \"MD5: \", \"SHA-1: \", \"SHA-256: \", \"SHA-384: \"\n"
+      "  or \"SHA-512: \" unless --no-hash-name is given\n"
+      "  an empty line\n"
+      "Every line, the last one included, ends with CR LF; names and paths are\n"
+      "written as the file system's bytes. There is no header and no trailer.\n\n"
+      "Options:\n"
+      "      --md5            include the MD5 checksum\n"
+      "      --sha1           include the SHA-1 checksum\n"
+      "      --sha256         include the SHA-256 checksum\n"
+      "      --sha384         include the SHA-384 checksum\n"
+      "      --sha512         include the SHA-512 checksum\n"
+      "      --all            include all five checksums\n"
+      "                       (without any of these, MD5 alone)\n"
+      "      --no-name        leave out the file name line\n"
+      "      --no-path        leave out the full path line\n"
+      "      --no-hash-name   write the checksums without their names\n"
+      "  -o, --output FILE    write to FILE instead of standard output; FILE is\n"
+      "                       replaced only once the new text is complete\n"
+      "  -h, --help           show this help and exit\n"
+      "      --               end of the options: every later argument is a PATH\n\n"
+      "Each file is read once for all its checksums. A file that cannot be hashed\n"
+      "keeps its name and path lines, its other lines are left out, the run goes on\n"
+      "with the next file, and \"%s: PATH: MESSAGE\" is written to standard error.\n\n"
+      "Exit status: 0 when every file was hashed, 1 when any file could not be\n"
+      "hashed or the output could not be written, 2 when the command line is wrong.\n",
+      kProgram, kProgram);
+}
+
+struct Options {
+  ExportOptions exported;
+  bool digestChosen = false;
+  std::optional<QByteArray> output;
+  std::vector<QByteArray> paths;  // as given: the file system's bytes
+};
+
+// Parses the arguments; returns an exit status when the command is done with them.
+std::optional<int> parse(std::span<char* const> args, Options& opt) {
+  ChecksumSet chosen{};
+  const std::optional<int> done =
+      parseArguments(args, opt.paths, printHelp, [&](const OptionArg& split, size_t& i) -> std::optional<int> {
+        const std::string& option = split.option;
+        if (option == "--output" || option == "-o") {
+          const std::optional<std::string> value = optionValue(kCommand, split, args, i);
+          if (!value) return kExitUsage;
+          if (value->empty()) return usageError(kCommand, "the output file name is empty");
+          opt.output = QByteArray::fromStdString(*value);
+          return std::nullopt;
+        }
+        bool known = true;
+        if (option == "--all") {
+          chosen = kAllChecksums;
+        } else if (option == "--no-name") {
+          opt.exported.name = false;
+        } else if (option == "--no-path") {
+          opt.exported.path = false;
+        } else if (option == "--no-hash-name") {
+          opt.exported.hashName = false;
+        } else {
+          known = false;
+          for (const DigestOption& d : kDigestOptions) {
+            if (option != d.option) continue;
+            chosen[static_cast<size_t>(d.digest)] = true;
+            known = true;
+          }
+        }
+        if (!known) return usageError(kCommand, "unknown option '" + std::string(args[i]) + "'");
+        if (split.value) return usageError(kCommand, "option '" + option + "' takes no value");
+        if (option != "--no-name" && option != "--no-path" && option != "--no-hash-name") opt.digestChosen = true;
+        return std::nullopt;
+      });
+  if (done) return done;
+  if (opt.digestChosen) opt.exported.digests = chosen;
+  if (!opt.exported.anyChosen()) return usageError(kCommand, "Please select at least one option!");
+  if (opt.paths.empty()) return usageError(kCommand, "no path given");
+  return std::nullopt;
+}
+
+void reportFailure(const QByteArray& path, const QString& message) {
+  std::fprintf(stderr, "%s: %s: %s\n", kProgram, path.constData(), message.toUtf8().constData());
+}
+
+}  // namespace
+
+int runChecksum(std::span<char* const> args) {
+  Options opt;
+  if (const std::optional<int> done = parse(args, opt)) return *done;
+
+  std::vector<QByteArray> paths;
+  paths.reserve(opt.paths.size());
+  const QByteArray cwd = currentFolder();
+  for (const QByteArray& given : opt.paths) paths.push_back(rowPath(given, cwd));
+
+  // One reader for the whole run: its engines and second thread are set up once.
+  MultiDigestReader reader;
+  const ExportDigestFunction digests = [&reader](const QByteArray& path, const ChecksumSet& wanted) {
+    ChecksumValues values = reader.hashFile(path, wanted);
+    if (!values.ok()) reportFailure(path, values.error);
+    return values;
+  };
+  const ExportText run = buildExportText(paths, opt.exported, digests);
+
+  bool written = true;
+  if (opt.output) {
+    written = saveExportText(*opt.output, run.text) == ExportSaveResult::Saved;
+    if (!written) reportFailure(*opt.output, exportOutcome(run, ExportSaveResult::Failed).message);
+  } else {
+    written = std::fwrite(run.text.constData(), 1, static_cast<size_t>(run.text.size()), stdout) ==
+                  static_cast<size_t>(run.text.size()) &&
+              std::fflush(stdout) == 0;
+    if (!written) std::fprintf(stderr, "%s: cannot write to standard output\n", kProgram);
+  }
+  return written && run.failedFiles == 0 ? kExitOk : kExitFailed;
+}
+
+}  // namespace halvane::cli

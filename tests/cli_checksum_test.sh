@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# halvane-cli checksum: the export text to the byte for a small tree under
+# each kind of option (values from md5sum and its siblings), folders expanded
+# in the walk's order, paths listed twice, vanished or reached through "..",
+# a file that cannot be read cut from the output, --output, and usage errors.
+# Usage: cli_checksum_test.sh PATH-TO-halvane-cli
+set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-cli-checksum.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+root=$(pwd -P)
+
+. "$here/cli_test_lib.sh"
+# run WANTED-STATUS ARGUMENT...: halvane-cli with its output in out and err.
+run() {
+  local want=$1
+  shift
+  "$cli" "$@" >out 2>err
+  local got=$?
+  [ "$got" -eq "$want" ] || fail "'$*' exited with $got, expected $want; stderr: $(cat err)"
+}
+# same FILE EXPECTED WHAT: FILE holds exactly the bytes of EXPECTED.
+same() {
+  cmp -s "$1" "$2" || fail "$3: the output differs from the expected text:
+$(diff <(od -c "$2") <(od -c "$1") | head -20)"
+}
+
+# --- The tree --------------------------------------------------------------
+printf 'abc' >a.txt
+printf '\000\001\377 binary\r\n' >'sp ace.bin'
+mkdir -p d/e empty
+: >d/e/zero
+printf 'hello\n' >d/y
+printf 'hidden' >d/.dot
+seq 1 100000 >d/e/big
+ln -s d/e lnk  # lnk/.. is d, not the tree's root
+
+# The paths given, and the files each stands for (a folder: every file below
+# it in the walk's order, which is find's; a vanished path and an empty folder:
+# nothing). a.txt is given twice and d/y also inside d.
+args=(a.txt "$root/sp ace.bin" d gone empty lnk/../y a.txt)
+files=(a.txt "sp ace.bin")
+while IFS= read -r f; do files+=("$f"); done < <(find d -type f)
+files+=(d/y a.txt)
+[ "${#files[@]}" -eq 8 ] || { echo "cannot list the tree" >&2; exit 1; }
+
+# expected FILE... with NAME, PATH, HASHNAME (1 or 0) and DIGESTS set: the
+# export of FILEs (relative to the root) as md5sum and its siblings compute it.
+declare -A labels=([md5]="MD5: " [sha1]="SHA-1: " [sha256]="SHA-256: " [sha384]="SHA-384: " [sha512]="SHA-512: ")
+expected() {
+  local f d
+  for f in "$@"; do
+    [ "$NAME" -eq 1 ] && printf '%s\r\n' "$(basename "$f")"
+    [ "$PATH_LINE" -eq 1 ] && printf '%s\r\n' "$root/$f"
+    for d in $DIGESTS; do
+      [ "$HASHNAME" -eq 1 ] && printf '%s' "${labels[$d]}"
+      printf '%s\r\n' "$("${d}sum" <"$f" | cut -d' ' -f1 | tr a-f A-F)"
+    done
+    printf '\r\n'
+  done
+}
+
+# --- The options, on the whole tree ------------------------------------------
+# OPTIONS | NAME PATH HASHNAME | DIGESTS in the export's order
+cases=(
+  "|1 1 1|md5"
+  "--all|1 1 1|md5 sha1 sha256 sha384 sha512"
+  "--sha512 --sha1 --sha256|1 1 1|sha1 sha256 sha512"
+  "--all --no-hash-name|1 1 0|md5 sha1 sha256 sha384 sha512"
+  "--no-name --no-path --sha384|0 0 1|sha384"
+  "--no-hash-name --no-path|1 0 0|md5"
+  "--md5 --all --sha1|1 1 1|md5 sha1 sha256 sha384 sha512"
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r options flags DIGESTS <<<"$c"
+  read -r NAME PATH_LINE HASHNAME <<<"$flags"
+  expected "${files[@]}" >want
+  # shellcheck disable=SC2086
+  run 0 checksum $options "${args[@]}"
+  same out want "'$options'"
+  [ -s err ] && fail "'$options': stderr: $(cat err)"
+  tally
+done
+
+# --- --output: the same bytes, a file replaced whole ------------------------
+NAME=1 PATH_LINE=1 HASHNAME=1 DIGESTS="md5 sha256"
+expected "${files[@]}" >want
+printf 'old text, longer than nothing\n' >saved.txt
+run 0 checksum --md5 --sha256 --output saved.txt "${args[@]}"
+same saved.txt want "--output"
+[ -s out ] && fail "--output also wrote to stdout"
+run 0 checksum --md5 --sha256 --output="$root/saved2.txt" "${args[@]}"
+same saved2.txt want "--output=FILE"
+[ -z "$(find . -maxdepth 1 -name '.saved*')" ] || fail "a temporary file was left: $(find . -name '.saved*')"
+# Nothing to export (every path vanished) gives an empty file and success.
+run 0 checksum --output saved.txt gone also-gone
+[ -f saved.txt ] && [ ! -s saved.txt ] || fail "every path vanished: the file is not empty"
+# An output that cannot be written: status 1, the window's message.
+run 1 checksum --output no-such-folder/x.txt a.txt
+[ "$(cat err)" = "halvane-cli: no-such-folder/x.txt: Unable to save file!" ] || fail "failed save: stderr '$(cat err)'"
+tally
+
+# --- A file that cannot be read, between two good ones ------------------------
+# Run as an unprivileged user, for whom a file of mode 600 owned by root is
+# unreadable; its name and path stay, its checksums and empty line are cut.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  chmod 755 "$work"
+  printf 'secret' >secret
+  chmod 600 secret
+  setpriv --reuid=65534 --regid=65534 --clear-groups "$cli" checksum --sha1 a.txt secret d/y >out 2>err
+  got=$?
+  [ "$got" -eq 1 ] || fail "unreadable file: exited with $got, expected 1"
+  NAME=1 PATH_LINE=1 HASHNAME=1 DIGESTS=sha1
+  { expected a.txt; printf 'secret\r\n%s\r\n' "$root/secret"; expected d/y; } >want
+  same out want "unreadable file"
+  [ "$(cat err)" = "halvane-cli: $root/secret: 4: Can't open the file for read (doesn't exist?)" ] ||
+    fail "unreadable file: stderr '$(cat err)'"
+  tally
+else
+  echo "SKIP: the unreadable file needs root to switch to an unprivileged user"
+fi
+
+# --- Usage errors: status 2, nothing written ---------------------------------
+usage_cases=(
+  "checksum"
+  "checksum --md5"
+  "checksum --bogus a.txt"
+  "checksum --md5=yes a.txt"
+  "checksum --no-name=1 a.txt"
+  "checksum a.txt --output"
+  "checksum -x a.txt"
+)
+for c in "${usage_cases[@]}"; do
+  # shellcheck disable=SC2086
+  run 2 $c
+  [ -s out ] && fail "'$c' wrote to stdout"
+  grep -q "^halvane-cli: " err && grep -q "checksum --help" err || fail "'$c': no usage message: $(cat err)"
+done
+tally
+
+# --- The help ---------------------------------------------------------------
+run 0 checksum --help
+for word in --md5 --sha1 --sha256 --sha384 --sha512 --all --no-name --no-path --no-hash-name --output \
+  'CR LF' 'SHA-512: ' 'Exit status'; do
+  grep -qF -- "$word" out || fail "the help does not mention '$word'"
+done
+run 0 --help
+grep -q '^  checksum ' out || fail "the command list lacks checksum"
+tally
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
