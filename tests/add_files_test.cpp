@@ -6,6 +6,7 @@
 #include "file_list.h"
 #include "files_tab.h"
 #include "main_window.h"
+#include "window_test_env.h"
 #include "message_box.h"
 
 #include <QAbstractItemView>
@@ -81,10 +82,9 @@ class AddFilesTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> appData_;
-  std::unique_ptr<QTemporaryDir> files_;
+  std::unique_ptr<WindowTestEnv> env_;
 
-  QString path(const QString& name) const { return QDir::cleanPath(files_->filePath(name)); }
+  QString path(const QString& name) const { return QDir::cleanPath(env_->files.filePath(name)); }
 
   std::unique_ptr<Tfrm_Main> window(const QString& remembered) {
     auto w = std::make_unique<Tfrm_Main>(std::make_unique<MemorySecretStore>());
@@ -115,15 +115,9 @@ class AddFilesTest : public QObject {
 
  private slots:
   void init() {
-    appData_ = std::make_unique<QTemporaryDir>();
-    files_ = std::make_unique<QTemporaryDir>();
-    qputenv("APPDATA", appData_->path().toUtf8());
-    MessageBox::setTestMode(true);
-    MessageBox::clearHistory();
-    FileDialog::setTestMode(true);
-    FileDialog::reset();
+    env_ = std::make_unique<WindowTestEnv>();
     // Created in an order that is neither the shown one nor its reverse.
-    QDir dir(files_->path());
+    QDir dir(env_->files.path());
     makeFile(path(QStringLiteral("Banana.txt")));
     QVERIFY(dir.mkdir(QStringLiteral("Zeta")));
     makeFile(path(QStringLiteral("cherry.txt")));
@@ -143,7 +137,7 @@ class AddFilesTest : public QObject {
   void addTakesTheSelectedEntries_data() { views_data(); }
   void addTakesTheSelectedEntries() {
     QFETCH(int, view);
-    auto w = window(files_->path());
+    auto w = window(env_->files.path());
     Tfrm_AddFiles dialog(w.get());
     dialog.cb_View->setCurrentIndex(view);
     showAndWait(dialog);
@@ -170,7 +164,7 @@ class AddFilesTest : public QObject {
   void entriesAreFoldersFirstThenByName_data() { views_data(); }
   void entriesAreFoldersFirstThenByName() {
     QFETCH(int, view);
-    auto w = window(files_->path());
+    auto w = window(env_->files.path());
     Tfrm_AddFiles dialog(w.get());
     showAndWait(dialog);
     dialog.cb_View->setCurrentIndex(view);
@@ -191,7 +185,7 @@ class AddFilesTest : public QObject {
   }
 
   void detailsSortMarkPointsAsInTheFileList() {
-    auto w = window(files_->path());
+    auto w = window(env_->files.path());
     QHeaderView* mainHeader = w->tab_Files->lw_Files->header();
     Tfrm_AddFiles dialog(w.get());
     dialog.cb_View->setCurrentIndex(kDetails);
@@ -241,7 +235,7 @@ class AddFilesTest : public QObject {
 
   void reopeningShowsTheRememberedFolderInTheTree() {
     // Many folders before it, so that it lies below a small tree's bottom.
-    QDir dir(files_->path());
+    QDir dir(env_->files.path());
     for (int i = 0; i < 30; ++i) QVERIFY(dir.mkdir(QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'))));
     QVERIFY(dir.mkpath(QStringLiteral("zz/deep/deeper")));
     const QString remembered = path(QStringLiteral("zz/deep"));
@@ -256,9 +250,9 @@ class AddFilesTest : public QObject {
     QVERIFY(tree->selectionModel()->isSelected(tree->currentIndex()));
 
     // Once the folders above it are listed and sorted, it is still in sight.
-    const QPersistentModelIndex parent = folderModel(dialog)->index(files_->path());
+    const QPersistentModelIndex parent = folderModel(dialog)->index(env_->files.path());
     QTRY_VERIFY(std::any_of(loaded.begin(), loaded.end(), [&](const QList<QVariant>& args) {
-      return QDir::cleanPath(args.at(0).toString()) == QDir::cleanPath(files_->path());
+      return QDir::cleanPath(args.at(0).toString()) == QDir::cleanPath(env_->files.path());
     }));
     QTRY_COMPARE(folderModel(dialog)->rowCount(parent), 33);  // with alpha and Zeta
     QTRY_COMPARE(folderModel(dialog)->index(32, 0, parent).data().toString(), QStringLiteral("zz"));
@@ -268,7 +262,7 @@ class AddFilesTest : public QObject {
   }
 
   void iconsForFilesAndFolders() {
-    auto w = window(files_->path());
+    auto w = window(env_->files.path());
     Tfrm_AddFiles dialog(w.get());
     showAndWait(dialog);
     QAbstractItemView* shown = shownView(dialog);

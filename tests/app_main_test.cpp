@@ -8,6 +8,7 @@
 #include "checksum_panel.h"
 #include "files_tab.h"
 #include "main_window.h"
+#include "window_test_env.h"
 #include "settings_tab.h"
 #include "text_tab.h"
 #include "message_box.h"
@@ -70,24 +71,17 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> appData_;
-  std::unique_ptr<QTemporaryDir> files_;
+  std::unique_ptr<WindowTestEnv> env_;
   MemorySecretStore store_;
 
   std::unique_ptr<Tfrm_Main> window() { return std::make_unique<Tfrm_Main>(std::make_unique<SharedStore>(&store_)); }
   QString ini() const { return settingsFile(); }
-  QString file(const QString& name) const { return files_->filePath(name); }
+  QString file(const QString& name) const { return env_->files.filePath(name); }
 
  private slots:
   void init() {
-    appData_ = std::make_unique<QTemporaryDir>();
-    files_ = std::make_unique<QTemporaryDir>();
-    qputenv("APPDATA", appData_->path().toUtf8());
+    env_ = std::make_unique<WindowTestEnv>();
     store_ = MemorySecretStore();
-    MessageBox::setTestMode(true);
-    MessageBox::clearHistory();
-    FileDialog::setTestMode(true);
-    FileDialog::reset();
   }
 
   void firstStartUsesDefaultsAndCreatesTheFolder() {
@@ -414,7 +408,7 @@ class MainWindowTest : public QObject {
 
   void droppedFilesAndFoldersAreAdded() {
     makeFile(file(QStringLiteral("dropped.txt")), 5);
-    QDir(files_->path()).mkdir(QStringLiteral("dropped folder"));
+    QDir(env_->files.path()).mkdir(QStringLiteral("dropped folder"));
     auto w = window();
     w->show();
     QMimeData mime;
@@ -431,7 +425,7 @@ class MainWindowTest : public QObject {
     makeFile(file(QStringLiteral("b9.bin")), 9);
     makeFile(file(QStringLiteral("a100.txt")), 100);
     makeFile(file(QStringLiteral("c10.dat")), 10);
-    QDir(files_->path()).mkdir(QStringLiteral("zfolder"));
+    QDir(env_->files.path()).mkdir(QStringLiteral("zfolder"));
     auto w = window();
     w->show();
     w->drop_List = {file(QStringLiteral("b9.bin")), file(QStringLiteral("a100.txt")), file(QStringLiteral("c10.dat")),
@@ -506,7 +500,7 @@ class MainWindowTest : public QObject {
   }
 
   void addFilesDialogRemembersItsFolderAndView() {
-    QDir(files_->path()).mkdir(QStringLiteral("sub"));
+    QDir(env_->files.path()).mkdir(QStringLiteral("sub"));
     makeFile(file(QStringLiteral("sub/one.txt")), 1);
     const QString folder = file(QStringLiteral("sub"));
     {

@@ -5,6 +5,7 @@
 #include "checksum_panel.h"
 #include "files_tab.h"
 #include "main_window.h"
+#include "window_test_env.h"
 #include "settings_tab.h"
 #include "text_tab.h"
 #include "message_box.h"
@@ -52,11 +53,10 @@ class BatchDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> appData_;
-  std::unique_ptr<QTemporaryDir> files_;
+  std::unique_ptr<WindowTestEnv> env_;
   Finished finished_;
 
-  QString file(const QString& name) const { return files_->filePath(name); }
+  QString file(const QString& name) const { return env_->files.filePath(name); }
   std::unique_ptr<Tfrm_Main> window() {
     auto w = std::make_unique<Tfrm_Main>(std::make_unique<MemorySecretStore>());
     w->bool_Select = false;  // beside the originals unless a test says otherwise
@@ -74,13 +74,7 @@ class BatchDialogTest : public QObject {
 
  private slots:
   void init() {
-    appData_ = std::make_unique<QTemporaryDir>();
-    files_ = std::make_unique<QTemporaryDir>();
-    qputenv("APPDATA", appData_->path().toUtf8());
-    MessageBox::setTestMode(true);
-    MessageBox::clearHistory();
-    FileDialog::setTestMode(true);
-    FileDialog::reset();
+    env_ = std::make_unique<WindowTestEnv>();
     finished_ = {};
     Tfrm_Process::setOnFinished([this](Tfrm_Process& d) {
       finished_.lines = d.lines();
@@ -165,7 +159,7 @@ class BatchDialogTest : public QObject {
 
   void outputFolderIsAskedForWhenTheSettingsSaySo() {
     writeAll(file(QStringLiteral("report.pdf")), "report");
-    QDir(files_->path()).mkdir(QStringLiteral("out"));
+    QDir(env_->files.path()).mkdir(QStringLiteral("out"));
     auto w = window();
     w->bool_Select = true;
     w->drop_List = {file(QStringLiteral("report.pdf"))};

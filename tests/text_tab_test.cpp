@@ -9,6 +9,7 @@
 #include "settings_tab.h"
 #include "text_crypt.h"
 #include "text_tab.h"
+#include "window_test_env.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,7 +29,7 @@ class TextTabTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> appData_;
+  std::unique_ptr<WindowTestEnv> env_;
 
   std::unique_ptr<Tfrm_Main> window(const QByteArray& ini = {}) {
     if (!ini.isEmpty()) {
@@ -54,10 +55,7 @@ class TextTabTest : public QObject {
 
  private slots:
   void init() {
-    appData_ = std::make_unique<QTemporaryDir>();
-    qputenv("APPDATA", appData_->path().toUtf8());
-    MessageBox::setTestMode(true);
-    MessageBox::clearHistory();
+    env_ = std::make_unique<WindowTestEnv>();
     Tfrm_ProcessText::setOnProgress(nullptr);
   }
 

@@ -84,9 +84,7 @@ ExportDigestFunction engineDigests(ExportProgressFunction progress) {
         result.error = QString::fromUtf8(e.what());
         break;
       }
-      // Hexadecimal digits only, so the UTF-16 text narrows without loss.
-      QByteArray& value = result.values[i];
-      for (char16_t c : hash.HashValue()) value.append(static_cast<char>(c));
+      result.values[i] = QByteArray::fromStdString(hash.HashValueB());  // hexadecimal text, as the reader keeps it
     }
     return result;
   };

@@ -136,38 +136,26 @@ struct Options {
 
 // Parses the arguments; returns an exit status when the command is done with them.
 std::optional<int> parse(std::span<char* const> args, Options& opt) {
-  bool optionsEnded = false;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string arg = args[i];
-    if (optionsEnded || arg == "-" || !arg.starts_with('-')) {  // "-" is a file name like any other
-      opt.files.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (arg == "-h" || arg == "--help") {
-      printHelp();
-      return kExitOk;
-    }
-    // An option with a value: "--name VALUE", "--name=VALUE" or "-x VALUE".
-    auto [option, value] = splitOption(arg);
-    const bool isAlgorithm = option == "--algorithm" || option == "-a";
-    const bool isKeyFile = option == "--key-file" || option == "-k";
-    if (!isAlgorithm && !isKeyFile) return usageError(kCommand, "unknown option '" + arg + "'");
-    if (!value) {
-      if (i + 1 >= args.size()) return usageError(kCommand, "option '" + option + "' needs a value");
-      value = args[++i];
-    }
-    if (isKeyFile) {
-      opt.keyFile = *value;
-      continue;
-    }
-    const DigestName* d = findDigest(*value);
-    if (!d) return usageError(kCommand, "unknown algorithm '" + *value + "'");
-    opt.digests.push_back(d);
-  }
+  std::vector<QByteArray> operands;  // "-" is a file name like any other
+  const std::optional<int> done =
+      parseArguments(args, operands, printHelp, [&](const OptionArg& arg, size_t& i) -> std::optional<int> {
+        // An option with a value: "--name VALUE", "--name=VALUE" or "-x VALUE".
+        const bool isAlgorithm = arg.option == "--algorithm" || arg.option == "-a";
+        const bool isKeyFile = arg.option == "--key-file" || arg.option == "-k";
+        if (!isAlgorithm && !isKeyFile) return usageError(kCommand, "unknown option '" + std::string(args[i]) + "'");
+        const std::optional<std::string> value = optionValue(kCommand, arg, args, i);
+        if (!value) return kExitUsage;
+        if (isKeyFile) {
+          opt.keyFile = *value;
+          return std::nullopt;
+        }
+        const DigestName* d = findDigest(*value);
+        if (!d) return usageError(kCommand, "unknown algorithm '" + *value + "'");
+        opt.digests.push_back(d);
+        return std::nullopt;
+      });
+  if (done) return done;
+  for (const QByteArray& operand : operands) opt.files.push_back(operand.toStdString());
   if (opt.files.empty()) return usageError(kCommand, "no file given");
   if (opt.digests.empty()) opt.digests.push_back(findDigest(kDefaultDigest));
   for (const DigestName* d : opt.digests)
