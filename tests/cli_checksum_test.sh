@@ -118,6 +118,15 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   [ "$(cat err)" = "halvane-cli: $root/secret: 4: Can't open the file for read (doesn't exist?)" ] ||
     fail "unreadable file: stderr '$(cat err)'"
   tally
+  # A folder that cannot be read adds no lines, but is named, and the run fails.
+  mkdir -p closed/inner && printf 'x' >closed/inner/x && chmod 700 closed/inner
+  setpriv --reuid=65534 --regid=65534 --clear-groups "$cli" checksum --sha1 closed >out 2>err
+  got=$?
+  [ "$got" -eq 1 ] || fail "unreadable folder: exited with $got, expected 1"
+  [ -s out ] && fail "unreadable folder: wrote '$(cat out)'"
+  [ "$(cat err)" = "halvane-cli: $root/closed/inner: cannot read the folder: Permission denied" ] ||
+    fail "unreadable folder: stderr '$(cat err)'"
+  tally
 else
   echo "SKIP: the unreadable file needs root to switch to an unprivileged user"
 fi

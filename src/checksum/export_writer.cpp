@@ -108,7 +108,9 @@ ExportText buildExportText(const std::vector<QByteArray>& paths, const ExportOpt
       block(path);
       continue;
     }
-    for (const QByteArray& file : ListFolderFiles(path).files) block(file);
+    const FolderListing listing = ListFolderFiles(path);
+    for (const QByteArray& file : listing.files) block(file);
+    run.unreadFolders.insert(run.unreadFolders.end(), listing.failures.begin(), listing.failures.end());
   }
   return run;
 }

@@ -2,6 +2,8 @@
 // of paths (folders expanded, vanished paths skipped), and its safe save.
 #pragma once
 
+#include "folder_walk.h"
+
 #include "multi_digest.h"
 
 #include <QByteArray>
@@ -53,6 +55,9 @@ struct ExportText {
   int files = 0;       // file blocks written
   int failedFiles = 0; // files whose block was cut by a failing checksum
   QString lastError;   // the last failure of the run; empty when every file was hashed
+  // Folders below a listed folder that could not be read: they add no lines,
+  // and a caller that can say so (halvane-cli) reports them.
+  std::vector<FolderListing::Failure> unreadFolders;
 };
 
 // The export of `paths` (in list order, the file system's bytes): each

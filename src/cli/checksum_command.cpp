@@ -3,6 +3,7 @@
 // text goes to stdout or, complete, to the chosen file.
 #include "cli.h"
 #include "export_writer.h"
+#include "file_system.h"
 #include "multi_digest.h"
 
 #include <QByteArray>
@@ -146,6 +147,9 @@ int runChecksum(std::span<char* const> args) {
     return values;
   };
   const ExportText run = buildExportText(paths, opt.exported, digests);
+  // A folder that could not be read is no silent gap in the list.
+  for (const FolderListing::Failure& f : run.unreadFolders)
+    reportFailure(f.folder, QStringLiteral("cannot read the folder: ") + systemError(f.error));
 
   bool written = true;
   if (opt.output) {
@@ -157,7 +161,7 @@ int runChecksum(std::span<char* const> args) {
               std::fflush(stdout) == 0;
     if (!written) std::fprintf(stderr, "%s: cannot write to standard output\n", kProgram);
   }
-  return written && run.failedFiles == 0 ? kExitOk : kExitFailed;
+  return written && run.failedFiles == 0 && run.unreadFolders.empty() ? kExitOk : kExitFailed;
 }
 
 }  // namespace halvane::cli
