@@ -1,6 +1,7 @@
 #include "file_dialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <deque>
 
 namespace halvane {
@@ -32,13 +33,24 @@ QStringList FileDialog::getOpenFileNames(QWidget* owner, const QString& caption,
 }
 
 QString FileDialog::getSaveFileName(QWidget* owner, const QString& caption, const QString& folder,
-                                    const QString& filter) {
+                                    const QString& filter, const QString& defaultSuffix) {
   ++state().calls;
   if (state().testMode) {
     QStringList a = nextAnswer();
-    return a.isEmpty() ? QString() : a.first();
+    if (a.isEmpty() || a.first().isEmpty()) return {};
+    QString name = a.first();
+    // As the dialog itself completes a typed name.
+    if (!defaultSuffix.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += u'.' + defaultSuffix;
+    return name;
   }
-  return QFileDialog::getSaveFileName(owner, caption, folder, filter);
+  QFileDialog dialog(owner, caption, folder, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  dialog.setSizeGripEnabled(true);
+  if (!defaultSuffix.isEmpty()) dialog.setDefaultSuffix(defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
 }
 
 QString FileDialog::getExistingDirectory(QWidget* owner, const QString& caption, const QString& folder) {

@@ -13,8 +13,10 @@ class FileDialog {
  public:
   static QStringList getOpenFileNames(QWidget* owner, const QString& caption, const QString& folder = {},
                                       const QString& filter = {});
+  // `defaultSuffix` ("txt") is added to a name typed without one; the
+  // dialog asks before an existing file is replaced.
   static QString getSaveFileName(QWidget* owner, const QString& caption, const QString& folder = {},
-                                 const QString& filter = {});
+                                 const QString& filter = {}, const QString& defaultSuffix = {});
   static QString getExistingDirectory(QWidget* owner, const QString& caption, const QString& folder = {});
 
   // Tests: once enabled, no dialog is shown; each call takes the next queued

@@ -4,6 +4,7 @@
 #include "add_files_dialog.h"
 #include "app_paths.h"
 #include "checksum_panel.h"
+#include "export_dialog.h"
 #include "file_dialog.h"
 #include "files_tab.h"
 #include "form_parts.h"
@@ -97,6 +98,7 @@ Tfrm_Main::Tfrm_Main(std::unique_ptr<SecretStore> secrets, QWidget* parent)
   connect(tab_Text, &TextTab::encryptRequested, this, &Tfrm_Main::btn_EncryptTextClick);
   connect(tab_Text, &TextTab::decryptRequested, this, &Tfrm_Main::btn_DecryptTextClick);
   connect(TabSheet1, &SettingsTab::scrollbarClicked, this, &Tfrm_Main::chk_ScrollbarClick);
+  wireChecksums();
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SaveSettings(); });
 
   setWindowTitle(QStringLiteral("Halvane"));
@@ -370,6 +372,8 @@ void Tfrm_Main::resizeEvent(QResizeEvent* event) {
 }
 
 void Tfrm_Main::tabChanged(int index) {
+  if ((index == 0 || index == 1) && !pnl_Hash->isHidden()) pnl_Hash->Button6Click();
+  Checksum1Click();
   if (index == 0) {
     EncryptText1->setText(QStringLiteral("Encrypt files"));
     DecryptText1->setText(QStringLiteral("Decrypt files"));
@@ -548,12 +552,68 @@ void Tfrm_Main::SelectAll2Click() {
 
 void Tfrm_Main::btn_ClearClick() { tab_Files->Clear(); }
 
+// --- checksums -------------------------------------------------------------
+
+void Tfrm_Main::wireChecksums() {
+  pnl_Hash->setSubjectSource([this] {
+    ChecksumSubject subject;
+    if (pc_Layout->currentWidget() == tab_Files) {
+      const QList<int> rows = tab_Files->selectedRows();
+      if (rows.isEmpty()) {
+        subject.kind = ChecksumSubject::Kind::NoFileSelected;
+      } else {
+        subject.kind = ChecksumSubject::Kind::File;
+        subject.path = fileModel()->row(rows.first()).path;
+      }
+    } else if (pc_Layout->currentWidget() == tab_Text) {
+      subject.kind = ChecksumSubject::Kind::Text;
+      subject.text = tab_Text->txt_Original->toPlainText();
+    }
+    return subject;
+  });
+  // The fields belong to the subject they were computed for.
+  connect(tab_Files->lw_Files->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!pnl_Hash->isHidden()) pnl_Hash->Button6Click();
+  });
+  FileListModel* rows = fileModel();
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(rows, signal, this, &Tfrm_Main::Checksum1Click);
+  connect(rows, &QAbstractItemModel::modelReset, this, &Tfrm_Main::Checksum1Click);
+  connect(menuBar()->findChild<QMenu*>(QStringLiteral("Checksum1")), &QMenu::aboutToShow, this,
+          &Tfrm_Main::Checksum1Click);
+  connect(Generate1, &QAction::triggered, pnl_Hash, &ChecksumPanel::btn_GenerateClick);
+  connect(GenerateandExport1, &QAction::triggered, this, &Tfrm_Main::GenerateandExport1Click);
+}
+
+// "Refresh" works while the panel is shown; "Generate and export" on the
+// Files tab with a non-empty list. Kept current as these change, so that F9
+// and the menu agree.
+void Tfrm_Main::Checksum1Click() {
+  Generate1->setEnabled(!pnl_Hash->isHidden());
+  GenerateandExport1->setEnabled(pc_Layout->currentWidget() == tab_Files && fileModel()->count() > 0);
+}
+
+void Tfrm_Main::GenerateandExport1Click() {
+  Checksum1Click();
+  if (!GenerateandExport1->isEnabled()) return;
+  std::vector<ExportSource> rows;
+  const FileListModel* model = fileModel();
+  rows.reserve(static_cast<size_t>(model->count()));
+  for (int r = 0; r < model->count(); ++r) {
+    const QString& path = model->row(r).path;
+    rows.push_back({QFile::encodeName(path), path.contains(QChar(0xFFFD))});
+  }
+  Tfrm_Export::run(this, std::move(rows));
+}
+
 void Tfrm_Main::setChecksumVisible(bool visible) {
   pnl_Hash->setVisible(visible);
   Checksum3->setChecked(visible);
   tab_Files->btn_Checksum->setChecked(visible);
   tab_Text->btn_ChecksumText->setChecked(visible);
   tab_Files->setSingleSelection(visible);
+  if (visible) pnl_Hash->Button6Click();
+  Checksum1Click();
 }
 
 void Tfrm_Main::btn_ChecksumClick() { setChecksumVisible(pnl_Hash->isHidden()); }

@@ -109,6 +109,8 @@ class Tfrm_Main : public QMainWindow {
   void SelectAll2Click();
   void btn_ClearClick();
   void btn_ChecksumClick();
+  void Checksum1Click();
+  void GenerateandExport1Click();
   void Darktheme1Click();
   void chk_ScrollbarClick();
   void Help2Click();
@@ -130,6 +132,7 @@ class Tfrm_Main : public QMainWindow {
   void FormShow();
   void tabChanged(int index);
   void setChecksumVisible(bool visible);
+  void wireChecksums();
   QString storePassword(MainSettings& settings);
   QList<TGlassButton*> glassButtons() const;
 

@@ -17,19 +17,6 @@ namespace halvane {
 
 namespace {
 
-struct DigestFacts {
-  const char* label;
-  const char* stem;
-};
-
-constexpr std::array<DigestFacts, kChecksumCount> kDigests{{
-    {"MD5: ", "Computing MD5 checksum..."},
-    {"SHA-1: ", "Computing SHA-1 checksum..."},
-    {"SHA-256: ", "Computing SHA-256 checksum..."},
-    {"SHA-384: ", "Computing SHA-384 checksum..."},
-    {"SHA-512: ", "Computing SHA-512 checksum..."},
-}};
-
 constexpr char kLineEnd[] = "\r\n";
 
 QByteArray fileNamePart(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
@@ -47,7 +34,7 @@ bool appendBlock(QByteArray& out, const QByteArray& name, const QByteArray& path
         error = result.error;
         return false;
       }
-      if (options.hashName) out += kDigests[i].label;
+      if (options.hashName) out += exportDigestLabel(static_cast<ChecksumKind>(i));
       out += result.values[i] + kLineEnd;
     }
   }
@@ -57,10 +44,10 @@ bool appendBlock(QByteArray& out, const QByteArray& name, const QByteArray& path
 
 }  // namespace
 
-QByteArray exportDigestLabel(ChecksumKind digest) { return kDigests[static_cast<std::size_t>(digest)].label; }
+QByteArray exportDigestLabel(ChecksumKind digest) { return checksumName(digest).toLatin1() + ": "; }
 
 QString exportDigestStem(ChecksumKind digest) {
-  return QString::fromLatin1(kDigests[static_cast<std::size_t>(digest)].stem);
+  return QStringLiteral("Computing %1 checksum...").arg(checksumName(digest));
 }
 
 bool ExportOptions::anyDigest() const { return std::find(digests.begin(), digests.end(), true) != digests.end(); }
@@ -92,6 +79,14 @@ ExportDigestFunction engineDigests(ExportProgressFunction progress) {
 
 ExportText buildExportText(const std::vector<QByteArray>& paths, const ExportOptions& options,
                            const ExportDigestFunction& digests) {
+  std::vector<ExportSource> sources;
+  sources.reserve(paths.size());
+  for (const QByteArray& path : paths) sources.push_back({path, false});
+  return buildExportText(sources, options, digests);
+}
+
+ExportText buildExportText(const std::vector<ExportSource>& sources, const ExportOptions& options,
+                           const ExportDigestFunction& digests) {
   ExportText run;
   auto block = [&](const QByteArray& file) {
     ++run.files;
@@ -101,7 +96,11 @@ ExportText buildExportText(const std::vector<QByteArray>& paths, const ExportOpt
       run.lastError = error;
     }
   };
-  for (const QByteArray& path : paths) {
+  for (const auto& [path, unreadableName] : sources) {
+    if (unreadableName) {
+      block(path);
+      continue;
+    }
     const std::optional<FileFacts> facts = factsOf(path, true);
     if (!facts) continue;  // vanished since it was listed
     if (!facts->isFolder()) {

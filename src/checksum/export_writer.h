@@ -70,6 +70,17 @@ struct ExportText {
 ExportText buildExportText(const std::vector<QByteArray>& paths, const ExportOptions& options,
                            const ExportDigestFunction& digests = engineDigests());
 
+// A row of the window's list as the export takes it.
+struct ExportSource {
+  QByteArray path;  // the file system's bytes
+  // The row's text could not name the file again (its name is not valid
+  // UTF-8): it is exported as a file, so that its failing checksums are
+  // reported instead of the row being skipped as vanished.
+  bool unreadableName = false;
+};
+ExportText buildExportText(const std::vector<ExportSource>& sources, const ExportOptions& options,
+                           const ExportDigestFunction& digests = engineDigests());
+
 enum class ExportSaveResult { Saved, Failed };
 
 // Writes `text` to a hidden file beside `target` and renames it over `target`

@@ -18,6 +18,7 @@ namespace halvane {
 namespace {
 
 constexpr std::array<ThvhashTAlgorithm, kChecksumCount> kAlgorithms{haMD5, haSHA1, haSHA256, haSHA384, haSHA512};
+constexpr std::array<const char*, kChecksumCount> kNames{"MD5", "SHA-1", "SHA-256", "SHA-384", "SHA-512"};
 
 // Time per byte of each checksum on one core, in relative units (measured:
 // hundredths of a second per GiB, with SHA-1 and SHA-256 on the processor's
@@ -137,6 +138,7 @@ void setFailure(ChecksumValues& out, const engine::EngineError& e) {
 }  // namespace
 
 int checksumAlgorithm(ChecksumKind kind) { return kAlgorithms[static_cast<size_t>(kind)]; }
+QString checksumName(ChecksumKind kind) { return QString::fromLatin1(kNames[static_cast<size_t>(kind)]); }
 
 struct MultiDigestReader::State {
   std::array<DigestComponent, kChecksumCount> components;

@@ -25,6 +25,8 @@ inline constexpr ChecksumSet kAllChecksums{true, true, true, true, true};
 
 // The hash engine's algorithm id of a checksum (ThvhashTAlgorithm).
 int checksumAlgorithm(ChecksumKind kind);
+// Its name as the program shows it ("SHA-256").
+QString checksumName(ChecksumKind kind);
 
 struct ChecksumValues {
   // The upper-case hexadecimal value of each wanted checksum that was

@@ -1,0 +1,199 @@
+#include "checksum_panel.h"
+
+#include "export_writer.h"
+#include "generate_dialog.h"
+#include "message_box.h"
+#include "multi_digest.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace halvane {
+
+ChecksumPanel::ChecksumPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("pnl_Hash"));
+  setFixedHeight(227);
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(8, 8, 8, 8);
+  const char* fieldNames[] = {"txt_MD5", "txt_SHA1", "txt_SHA256", "txt_SHA384", "txt_SHA512"};
+  const char* copyNames[] = {"btn_CopyMD5", "btn_CopySHA1", "btn_CopySHA256", "btn_CopySHA384", "btn_CopySHA512"};
+  QLineEdit** targets[] = {&txt_MD5, &txt_SHA1, &txt_SHA256, &txt_SHA384, &txt_SHA512};
+  for (int i = 0; i < static_cast<int>(kChecksumCount); ++i) {
+    const auto at = static_cast<size_t>(i);
+    const auto kind = static_cast<ChecksumKind>(i);
+    auto* label = new QLabel(checksumName(kind) + u':', this);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(label, i, 0);
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(fieldNames[i]));
+    edit->setReadOnly(true);
+    *targets[i] = edit;
+    grid->addWidget(edit, i, 1);
+    btn_Refresh[at] = new QPushButton(QStringLiteral("Refresh"), this);
+    btn_Refresh[at]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
+    grid->addWidget(btn_Refresh[at], i, 2);
+    connect(btn_Refresh[at], &QPushButton::clicked, this, [this, i] { RunChecksum(i + 1); });
+    btn_Copy[at] = new QPushButton(QStringLiteral("Copy"), this);
+    btn_Copy[at]->setObjectName(QLatin1String(copyNames[i]));
+    grid->addWidget(btn_Copy[at], i, 3);
+    connect(btn_Copy[at], &QPushButton::clicked, this, [this, kind] { CopyClick(kind); });
+  }
+  auto* buttons = new QHBoxLayout;
+  btn_Generate = new QPushButton(QStringLiteral("Refresh all"), this);
+  btn_Generate->setObjectName(QStringLiteral("btn_Generate"));
+  btn_CopyAll = new QPushButton(QStringLiteral("Copy all"), this);
+  btn_CopyAll->setObjectName(QStringLiteral("btn_CopyAll"));
+  Button6 = new QPushButton(QStringLiteral("Clear all"), this);
+  Button6->setObjectName(QStringLiteral("Button6"));
+  buttons->addWidget(btn_Generate);
+  buttons->addWidget(btn_CopyAll);
+  buttons->addWidget(Button6);
+  buttons->addStretch(1);
+  grid->addLayout(buttons, 5, 1, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Verify:"), this), 6, 0, Qt::AlignRight);
+  txt_Verify = new QLineEdit(this);
+  txt_Verify->setObjectName(QStringLiteral("txt_Verify"));
+  grid->addWidget(txt_Verify, 6, 1);
+  btn_Verify = new QPushButton(QStringLiteral("Verify"), this);
+  btn_Verify->setObjectName(QStringLiteral("btn_Verify"));
+  grid->addWidget(btn_Verify, 6, 2);
+  grid->setColumnStretch(1, 1);
+  connect(btn_Generate, &QPushButton::clicked, this, &ChecksumPanel::btn_GenerateClick);
+  connect(btn_CopyAll, &QPushButton::clicked, this, &ChecksumPanel::btn_CopyAllClick);
+  connect(Button6, &QPushButton::clicked, this, &ChecksumPanel::Button6Click);
+  connect(btn_Verify, &QPushButton::clicked, this, &ChecksumPanel::btn_VerifyClick);
+  hide();
+}
+
+ChecksumPanel::~ChecksumPanel() = default;
+
+QLineEdit* ChecksumPanel::field(ChecksumKind kind) const {
+  const std::array<QLineEdit*, kChecksumCount> all{txt_MD5, txt_SHA1, txt_SHA256, txt_SHA384, txt_SHA512};
+  return all[static_cast<size_t>(kind)];
+}
+
+ChecksumFields ChecksumPanel::fields() const {
+  ChecksumFields values;
+  for (size_t i = 0; i < kChecksumCount; ++i) values[i] = field(static_cast<ChecksumKind>(i))->text();
+  return values;
+}
+
+void ChecksumPanel::RunChecksum(int code) {
+  if (code < 1 || code > 6) return;
+  const ChecksumSubject what = subject();
+  if (what.kind == ChecksumSubject::Kind::NoFileSelected) return;
+  str_HashError.clear();
+
+  ChecksumSet wanted{};
+  if (code == 6)
+    wanted = kAllChecksums;
+  else
+    wanted[static_cast<size_t>(code - 1)] = true;
+  for (size_t i = 0; i < kChecksumCount; ++i)
+    if (wanted[i]) field(static_cast<ChecksumKind>(i))->clear();
+
+  if (!reader_) reader_ = std::make_unique<MultiDigestReader>();
+  const QString stem =
+      code == 6 ? QStringLiteral("Computing checksum...") : exportDigestStem(static_cast<ChecksumKind>(code - 1));
+  // The subject as bytes, taken now: the work's thread touches no widget.
+  const QByteArray input = what.kind == ChecksumSubject::Kind::File ? QFile::encodeName(what.path)
+                           : what.kind == ChecksumSubject::Kind::Text ? checksumTextBytes(what.text)
+                                                                      : QByteArray();
+  ChecksumValues result;
+  {
+    Tfrm_Generate dialog(window(), [&](const Tfrm_Generate::ShowText& show) {
+      auto progress = [&](int64_t, int percent) {
+        if (percent >= 0) show(Tfrm_Generate::progressText(stem, percent));
+      };
+      // On the Settings tab no input is set: the checksum of zero bytes.
+      if (what.kind == ChecksumSubject::Kind::File)
+        result = reader_->hashFile(input, wanted, progress);
+      else
+        result = reader_->hashBytes(std::string_view(input.constData(), static_cast<size_t>(input.size())), wanted,
+                                    progress);
+    });
+    dialog.int_Hash = code;
+    dialog.str_Checkshum = stem;
+    dialog.exec();
+    if (dialog.workFailed()) result.error = QStringLiteral("Out of memory.");
+  }
+  for (size_t i = 0; i < kChecksumCount; ++i)
+    if (wanted[i] && !result.values[i].isEmpty())
+      field(static_cast<ChecksumKind>(i))->setText(QString::fromLatin1(result.values[i]));
+  str_HashError = result.error;
+
+  bool anyValue = false;
+  for (const QString& value : fields()) anyValue = anyValue || !value.isEmpty();
+  txt_Verify->setEnabled(anyValue);
+  btn_Verify->setEnabled(anyValue);
+  if (!str_HashError.isEmpty()) MessageBox::error(this, str_HashError);
+}
+
+void ChecksumPanel::btn_GenerateClick() {
+  for (size_t i = 0; i < kChecksumCount; ++i) field(static_cast<ChecksumKind>(i))->clear();
+  if (isHidden()) return;
+  const ChecksumSubject what = subject();
+  switch (what.kind) {
+    case ChecksumSubject::Kind::NoFileSelected:
+      MessageBox::warning(this, QStringLiteral("Please select a file!"));
+      return;
+    case ChecksumSubject::Kind::File:
+      if (!QFileInfo(what.path).isFile()) {
+        MessageBox::error(this, QStringLiteral("File not found!"));
+        return;
+      }
+      RunChecksum(6);
+      return;
+    case ChecksumSubject::Kind::Text:
+      if (checksumTextIsBlank(what.text)) {
+        MessageBox::warning(this, QStringLiteral("Please enter a text!"));
+        return;
+      }
+      RunChecksum(6);
+      return;
+    case ChecksumSubject::Kind::None:
+      return;
+  }
+}
+
+void ChecksumPanel::Button6Click() {
+  for (size_t i = 0; i < kChecksumCount; ++i) {
+    QLineEdit* edit = field(static_cast<ChecksumKind>(i));
+    if (!edit->text().isEmpty()) edit->clear();
+  }
+}
+
+void ChecksumPanel::CopyClick(ChecksumKind kind) {
+  QLineEdit* edit = field(kind);
+  edit->selectAll();
+  edit->copy();
+}
+
+void ChecksumPanel::btn_CopyAllClick() {
+  const QString text = copyAllText(fields());
+  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void ChecksumPanel::btn_VerifyClick() {
+  const VerifyAnswer answer = verifyChecksum(txt_Verify->text(), fields());
+  switch (answer.kind) {
+    case VerifyKind::Blank:
+      MessageBox::warning(this, answer.message);
+      break;
+    case VerifyKind::Valid:
+      MessageBox::information(this, answer.message);
+      break;
+    case VerifyKind::NotFound:
+      MessageBox::error(this, answer.message);
+      break;
+  }
+}
+
+}  // namespace halvane

@@ -1,0 +1,78 @@
+// The checksum panel at the bottom of the main window: the five checksums of
+// the selected file or of the text, with their buttons, and the verify field.
+// The main window tells it what the subject is; the panel does the rest.
+#pragma once
+
+#include "checksum_fields.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace halvane {
+
+class MultiDigestReader;
+
+// What the checksums are of, as the active tab has it.
+struct ChecksumSubject {
+  enum class Kind {
+    None,            // the Settings tab: nothing to hash
+    NoFileSelected,  // the Files tab without a selected row
+    File,            // the first selected row of the file list
+    Text,            // the Text tab's left pane
+  };
+  Kind kind = Kind::None;
+  QString path;  // Kind::File: the row's path
+  QString text;  // Kind::Text: the pane's text as it stands
+};
+
+class ChecksumPanel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ChecksumPanel(QWidget* parent);
+  ~ChecksumPanel() override;
+
+  void setSubjectSource(std::function<ChecksumSubject()> source) { subject_ = std::move(source); }
+
+  QLineEdit* txt_MD5 = nullptr;
+  QLineEdit* txt_SHA1 = nullptr;
+  QLineEdit* txt_SHA256 = nullptr;
+  QLineEdit* txt_SHA384 = nullptr;
+  QLineEdit* txt_SHA512 = nullptr;
+  std::array<QPushButton*, kChecksumCount> btn_Refresh{};  // Button1 .. Button5
+  std::array<QPushButton*, kChecksumCount> btn_Copy{};     // btn_CopyMD5 .. btn_CopySHA512
+  QPushButton* btn_Generate = nullptr;
+  QPushButton* btn_CopyAll = nullptr;
+  QPushButton* Button6 = nullptr;
+  QLineEdit* txt_Verify = nullptr;
+  QPushButton* btn_Verify = nullptr;
+
+  // The failure of the last run; empty means success.
+  QString str_HashError;
+
+  // Computes one checksum (code 1..5: MD5, SHA-1, SHA-256, SHA-384,
+  // SHA-512) or all five (6) of the subject in the wait dialog.
+  void RunChecksum(int code);
+  void btn_GenerateClick();  // "Refresh all"
+  void Button6Click();       // "Clear all"
+  void btn_CopyAllClick();
+  void CopyClick(ChecksumKind kind);
+  void btn_VerifyClick();
+
+  QLineEdit* field(ChecksumKind kind) const;
+  ChecksumFields fields() const;
+
+ private:
+  ChecksumSubject subject() const { return subject_ ? subject_() : ChecksumSubject{}; }
+
+  std::function<ChecksumSubject()> subject_;
+  std::unique_ptr<MultiDigestReader> reader_;  // made on first use; kept for the next runs
+};
+
+}  // namespace halvane

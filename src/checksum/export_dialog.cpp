@@ -1,0 +1,209 @@
+#include "export_dialog.h"
+
+#include "app_paths.h"
+#include "file_dialog.h"
+#include "generate_dialog.h"
+#include "ini_store.h"
+#include "message_box.h"
+#include "multi_digest.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace halvane {
+
+Tfrm_Export* frm_Export = nullptr;
+
+namespace {
+
+// The settings key of each check box, with its default.
+struct OptionKey {
+  const char* key;
+  bool fallback;
+};
+constexpr OptionKey kNameKey{"Name", true};
+constexpr OptionKey kPathKey{"Path", true};
+constexpr OptionKey kHashKey{"Hash", true};
+constexpr std::array<OptionKey, kChecksumCount> kDigestKeys{
+    {{"MD5", true}, {"SHA1", false}, {"SHA256", false}, {"SHA384", false}, {"SHA512", false}}};
+
+QCheckBox* makeBox(QWidget* parent, const char* objectName, const QString& caption) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(QLatin1String(objectName));
+  return box;
+}
+
+}  // namespace
+
+Tfrm_Export::Tfrm_Export(QWidget* owner, std::vector<ExportSource> rows)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), rows_(std::move(rows)) {
+  setObjectName(QStringLiteral("frm_Export"));
+  setWindowTitle(QStringLiteral("Export checksums"));
+  setFont(QApplication::font());
+  setFixedSize(413, 245);
+
+  auto* columns = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  chk_Name = makeBox(this, "chk_Name", QStringLiteral("Include file name"));
+  chk_Path = makeBox(this, "chk_Path", QStringLiteral("Include file path"));
+  chk_Hash = makeBox(this, "chk_Hash", QStringLiteral("Include hash name"));
+  left->addWidget(chk_Name);
+  left->addWidget(chk_Path);
+  left->addWidget(chk_Hash);
+  left->addStretch(1);
+  auto* group = new QGroupBox(QStringLiteral("Checksums"), this);
+  auto* inGroup = new QVBoxLayout(group);
+  const char* boxNames[] = {"chk_MD5", "chk_SHA1", "chk_SHA256", "chk_SHA384", "chk_SHA512"};
+  QCheckBox** boxes[] = {&chk_MD5, &chk_SHA1, &chk_SHA256, &chk_SHA384, &chk_SHA512};
+  for (size_t i = 0; i < kChecksumCount; ++i) {
+    *boxes[i] = makeBox(group, boxNames[i], checksumName(static_cast<ChecksumKind>(i)));
+    inGroup->addWidget(*boxes[i]);
+  }
+  columns->addLayout(left, 1);
+  columns->addWidget(group, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  btn_Save = new QPushButton(QStringLiteral("Save"), this);
+  btn_Save->setObjectName(QStringLiteral("btn_Save"));
+  btn_Save->setDefault(true);
+  btn_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btn_Cancel->setObjectName(QStringLiteral("btn_Cancel"));
+  buttons->addWidget(btn_Save);
+  buttons->addWidget(btn_Cancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  layout->addLayout(buttons);
+  connect(btn_Save, &QPushButton::clicked, this, &Tfrm_Export::btn_SaveClick);
+  connect(btn_Cancel, &QPushButton::clicked, this, &Tfrm_Export::reject);  // Esc as well
+
+  readSettings();
+  frm_Export = this;
+}
+
+Tfrm_Export::~Tfrm_Export() {
+  if (frm_Export == this) frm_Export = nullptr;
+}
+
+std::array<QCheckBox*, kChecksumCount> Tfrm_Export::digestBoxes() const {
+  return {chk_MD5, chk_SHA1, chk_SHA256, chk_SHA384, chk_SHA512};
+}
+
+void Tfrm_Export::readSettings() {
+  IniStore ini;
+  ini.load(settingsFile());
+  auto read = [&](QCheckBox* box, const OptionKey& key) {
+    box->setChecked(ini.readBool(kSectionSettings, QLatin1String(key.key), key.fallback));
+  };
+  read(chk_Name, kNameKey);
+  read(chk_Path, kPathKey);
+  read(chk_Hash, kHashKey);
+  const auto boxes = digestBoxes();
+  for (size_t i = 0; i < kChecksumCount; ++i) read(boxes[i], kDigestKeys[i]);
+}
+
+void Tfrm_Export::writeSettings() const {
+  IniStore ini;
+  if (!ini.load(settingsFile())) return;  // an unreadable file is not replaced by eight keys
+  auto write = [&](const QCheckBox* box, const OptionKey& key) {
+    ini.writeBool(kSectionSettings, QLatin1String(key.key), box->isChecked());
+  };
+  write(chk_Name, kNameKey);
+  write(chk_Path, kPathKey);
+  write(chk_Hash, kHashKey);
+  const auto boxes = digestBoxes();
+  for (size_t i = 0; i < kChecksumCount; ++i) write(boxes[i], kDigestKeys[i]);
+  QDir().mkpath(settingsFolder());
+  ini.save(settingsFile());
+}
+
+// Every way of closing ends here: Save, Cancel, Esc and the close box.
+void Tfrm_Export::done(int result) {
+  writeSettings();
+  QDialog::done(result);
+}
+
+ExportOptions Tfrm_Export::options() const {
+  ExportOptions o;
+  o.name = chk_Name->isChecked();
+  o.path = chk_Path->isChecked();
+  o.hashName = chk_Hash->isChecked();
+  const auto boxes = digestBoxes();
+  for (size_t i = 0; i < kChecksumCount; ++i) o.digests[i] = boxes[i]->isChecked();
+  return o;
+}
+
+void Tfrm_Export::btn_SaveClick() {
+  const ExportOptions chosen = options();
+  if (!chosen.anyChosen()) {
+    MessageBox::warning(this, QStringLiteral("Please select at least one option!"));
+    return;
+  }
+  const QString target =
+      FileDialog::getSaveFileName(this, QStringLiteral("Save As"), {}, QStringLiteral("TXT File (*.txt)"),
+                                  QStringLiteral("txt"));
+  if (target.isEmpty()) {
+    reject();
+    return;
+  }
+
+  // The stem shown while a file is read: its first chosen checksum, as all
+  // chosen ones are computed in the same pass.
+  QString stem = QStringLiteral("Computing checksum...");
+  for (size_t i = 0; i < kChecksumCount; ++i) {
+    if (chosen.digests[i]) {
+      stem = exportDigestStem(static_cast<ChecksumKind>(i));
+      break;
+    }
+  }
+  ExportText text;
+  ExportSaveResult saved = ExportSaveResult::Failed;
+  {
+    Tfrm_Generate dialog(this, [&](const Tfrm_Generate::ShowText& show) {
+      MultiDigestReader reader;
+      auto progress = [&](int64_t, int percent) {
+        if (percent >= 0) show(Tfrm_Generate::progressText(stem, percent));
+      };
+      text = buildExportText(rows_, chosen, [&](const QByteArray& path, const ChecksumSet& wanted) {
+        return reader.hashFile(path, wanted, progress);
+      });
+      saved = saveExportText(QFile::encodeName(target), text.text);
+    });
+    dialog.bool_MultiHash = true;
+    dialog.str_Checkshum = stem;
+    dialog.exec();
+    if (dialog.workFailed()) saved = ExportSaveResult::Failed;
+  }
+  outcome = exportOutcome(text, saved);
+  bool_Export = true;
+  accept();
+}
+
+void Tfrm_Export::run(QWidget* owner, std::vector<ExportSource> rows) {
+  ExportOutcome result{ExportOutcomeKind::Success, {}};
+  bool ran = false;
+  {
+    Tfrm_Export dialog(owner, std::move(rows));
+    dialog.exec();
+    ran = dialog.bool_Export;
+    result = dialog.outcome;
+  }
+  if (!ran) return;
+  if (result.kind == ExportOutcomeKind::Error)
+    MessageBox::error(owner, result.message);
+  else
+    MessageBox::information(owner, result.message);
+}
+
+}  // namespace halvane

@@ -1,0 +1,69 @@
+// Tfrm_Generate: the small modal wait dialog of the checksum panel and of the
+// checksum export. The work runs on a thread of its own, so the dialog keeps
+// painting and shows the percentage of a large file; it cannot be closed or
+// cancelled, and closes itself when the work has ended.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class QLabel;
+class QTimer;
+
+namespace halvane {
+
+class Tfrm_Generate : public QDialog {
+  Q_OBJECT
+ public:
+  // Shows a progress text in the dialog; safe to call from the work's thread.
+  using ShowText = std::function<void(const QString& text)>;
+  // Runs on the work's thread. It must not touch any widget.
+  using Work = std::function<void(const ShowText& show)>;
+
+  Tfrm_Generate(QWidget* owner, Work work);
+  ~Tfrm_Generate() override;
+
+  // The caption of a run under way: the stem, a blank and the percentage.
+  static QString progressText(const QString& stem, int percent);
+
+  QLabel* pnl_Main = nullptr;
+  QTimer* tmr_Generate = nullptr;  // one-shot: starts the work once the dialog is painted
+  int int_Hash = 0;                // the panel's selection code (1..5 one checksum, 6 all)
+  bool bool_MultiHash = false;     // true for an export run
+  QString str_Checkshum;           // the stem shown with the percentage
+
+  // True when the work ended by an exception it did not handle.
+  bool workFailed() const { return workFailed_; }
+
+  // Tests: called on the window's thread with each text the dialog shows.
+  static void setOnText(std::function<void(const QString&)> hook);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+ private:
+  void startWork();
+  void showPending();
+  void finishWork();
+
+  Work work_;
+  std::thread thread_;
+  std::mutex mutex_;
+  QString pending_;      // the newest text from the work, not shown yet
+  QString lastPosted_;   // the text last handed to the window's thread
+  bool posted_ = false;  // a call to showPending is on its way
+  bool shown_ = false;
+  bool done_ = false;
+  bool workFailed_ = false;
+};
+
+// Points to the wait dialog while it exists.
+extern Tfrm_Generate* frm_Generate;
+
+}  // namespace halvane
