@@ -130,6 +130,19 @@ TEST_F(ExportTree, ListInOrderWithFoldersExpanded) {
 
 // The one-pass reader gives the same export as the default, one engine run
 // per checksum.
+// A row whose text cannot name its file again (a name that is not valid
+// UTF-8) is not taken for a vanished path: its name and path lines are
+// written and the failure of its checksums is reported.
+TEST_F(ExportTree, RowWithUnreadableNameFailsInsteadOfVanishing) {
+  const QByteArray shown = at("caf\xef\xbf\xbd.txt");  // as the list shows "caf\xe9.txt"
+  const std::vector<ExportSource> rows{{at("a.txt"), false}, {shown, true}, {at("gone.txt"), false}};
+  const ExportText run = buildExportText(rows, ExportOptions{});
+  EXPECT_EQ(run.text, block(at("a.txt"), ExportOptions{}) + "caf\xef\xbf\xbd.txt\r\n" + shown + "\r\n");
+  EXPECT_EQ(run.files, 2);
+  EXPECT_EQ(run.failedFiles, 1);
+  EXPECT_EQ(run.lastError, QStringLiteral("4: Can't open the file for read (doesn't exist?)"));
+}
+
 TEST_F(ExportTree, OnePassReaderPlugsIn) {
   MultiDigestReader reader;
   const ExportDigestFunction onePass = [&](const QByteArray& path, const ChecksumSet& wanted) {

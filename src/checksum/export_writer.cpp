@@ -97,12 +97,11 @@ ExportText buildExportText(const std::vector<ExportSource>& sources, const Expor
     }
   };
   for (const auto& [path, unreadableName] : sources) {
-    if (unreadableName) {
-      block(path);
-      continue;
-    }
     const std::optional<FileFacts> facts = factsOf(path, true);
-    if (!facts) continue;  // vanished since it was listed
+    if (!facts) {
+      if (unreadableName) block(path);  // fails as the file it stood for
+      continue;                         // otherwise vanished since it was listed
+    }
     if (!facts->isFolder()) {
       block(path);
       continue;

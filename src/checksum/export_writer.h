@@ -73,8 +73,9 @@ ExportText buildExportText(const std::vector<QByteArray>& paths, const ExportOpt
 // A row of the window's list as the export takes it.
 struct ExportSource {
   QByteArray path;  // the file system's bytes
-  // The row's text could not name the file again (its name is not valid
-  // UTF-8): it is exported as a file, so that its failing checksums are
+  // The row's text may not name the file again (it holds U+FFFD, which may
+  // stand for bytes that are not valid UTF-8). When `path` then names
+  // nothing, it is exported as a file, so that its failing checksums are
   // reported instead of the row being skipped as vanished.
   bool unreadableName = false;
 };
