@@ -23,7 +23,7 @@ constexpr std::array<const char*, kChecksumCount> kNames{"MD5", "SHA-1", "SHA-25
 // Time per byte of each checksum on one core, in relative units (measured:
 // hundredths of a second per GiB, with SHA-1 and SHA-256 on the processor's
 // SHA instructions), to share them out between the threads.
-constexpr std::array<int, kChecksumCount> kCost{129, 64, 62, 101, 103};
+constexpr std::array<int, kChecksumCount> kCost{118, 50, 52, 88, 87};
 
 // A hash engine component fed with raw bytes. The component's own HashBlock
 // takes text, which the engine converts and cuts at the first zero byte; the
@@ -41,9 +41,17 @@ class DigestComponent final : public ThvHash {
 
 using Parts = std::vector<DigestComponent*>;
 
-// Feeds the same bytes to each part; stops at the first failure.
+// Feeds the same bytes to each part; stops at the first failure. The parts
+// take turns on slices small enough to stay in the core's cache, so that each
+// slice comes from memory once however many parts read it.
 void feedParts(const Parts& parts, const uint8_t* data, size_t n, bool last) {
-  for (DigestComponent* part : parts) part->feed(data, n, last);
+  constexpr size_t kSlice = 32 * 1024;
+  if (parts.size() < 2 || last) {
+    for (DigestComponent* part : parts) part->feed(data, n, last);
+    return;
+  }
+  for (size_t at = 0; at < n; at += kSlice)
+    for (DigestComponent* part : parts) part->feed(data + at, std::min(kSlice, n - at), false);
 }
 
 // The second thread: feeds its parts each chunk the reading thread posts.

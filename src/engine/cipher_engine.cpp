@@ -137,11 +137,11 @@ class CipherEngine final : public EngineBase {
 
   void invoke(MethodCall& call) override {
     switch (call.id) {
-      case mConfig: config(*call.args[0], call.result); break;
+      case mConfig: config(std::string(call.text), call.result); break;
       case mEncrypt: whole(false); break;
       case mDecrypt: whole(true); break;
       case mEncryptBlock: case mDecryptBlock: {
-        const std::string& in = *call.args[0];
+        const std::string_view in = call.text;
         bool decrypt = call.id == mDecryptBlock;
         std::vector<uint8_t> out(outputCapacity(in.size()));
         size_t n = blockStep(reinterpret_cast<const uint8_t*>(in.data()), in.size(), call.intArgs[1] != 0, decrypt,

@@ -513,12 +513,12 @@ int EngineBase::doMethod(int methodId, int argCount, void** args, int* argLength
       if (p && utf16) {
         if (!bytesFromUtf16(codePage_, std::u16string_view(static_cast<const char16_t*>(p)), first))
           throw EngineError{kConversion, nullptr};
+        call.text = first;
       } else if (p) {
         int len = argLengths ? argLengths[0] : 0;
         if (len < 0) throw EngineError{kFailed, nullptr};
-        first.assign(static_cast<const char*>(p), static_cast<size_t>(len));
+        call.text = std::string_view(static_cast<const char*>(p), static_cast<size_t>(len));
       }
-      call.args[0] = &first;
     } else {
       call.intArgs[i] = present ? static_cast<int64_t>(reinterpret_cast<intptr_t>(args[i])) : 0;
     }

@@ -126,7 +126,7 @@ class EngineBase {
   struct MethodCall {
     int id;
     int argCount;
-    const std::string* args[2];
+    std::string_view text;  // the first argument when it is a string: the caller's bytes, not a copy
     int64_t intArgs[2];
     std::string result;
     int resultSlot = -1;

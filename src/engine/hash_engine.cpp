@@ -156,9 +156,9 @@ class HashEngine final : public EngineBase {
   void invoke(MethodCall& call) override {
     switch (call.id) {
       case kComputeHash: computeHash(); break;
-      case kConfig: config(*call.args[0], call.result); break;
+      case kConfig: config(std::string(call.text), call.result); break;
       case kHashBlock: {
-        const std::string& bytes = *call.args[0];
+        const std::string_view bytes = call.text;
         bool last = call.intArgs[1] != 0;
         hashBlock(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), last);
         if (last) call.result = hashValueOut();
