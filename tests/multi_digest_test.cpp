@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <utility>
@@ -123,6 +124,18 @@ TEST_F(MultiDigest, FailuresAndAnEmptyPathAreThoseOfComputeHash) {
     const ChecksumValues want = reference({true, path, {}}, wanted);
     EXPECT_EQ(want.error, message);
     expectSame(reader_.hashFile(path, wanted), want);
+  }
+}
+
+// A fifo (which nobody writes) or a device met in a listed folder would never
+// end: they are refused as files that cannot be opened, without waiting.
+TEST_F(MultiDigest, FifoAndDeviceAreRefusedAtOnce) {
+  const QByteArray fifo = QFile::encodeName(dir_.filePath(QStringLiteral("fifo")));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  for (const QByteArray& path : {fifo, QByteArray("/dev/zero")}) {
+    const ChecksumValues got = reader_.hashFile(path, kAllChecksums);
+    EXPECT_EQ(got.error, kOpenFailure) << path.constData();
+    EXPECT_EQ(got.values, (std::array<QByteArray, kChecksumCount>{}));
   }
 }
 

@@ -125,8 +125,11 @@ void ChecksumPanel::RunChecksum(int code) {
     if (dialog.workFailed()) result.error = QStringLiteral("Out of memory.");
   }
   for (size_t i = 0; i < kChecksumCount; ++i)
-    if (wanted[i] && !result.values[i].isEmpty())
-      field(static_cast<ChecksumKind>(i))->setText(QString::fromLatin1(result.values[i]));
+    if (wanted[i] && !result.values[i].isEmpty()) {
+      QLineEdit* edit = field(static_cast<ChecksumKind>(i));
+      edit->setText(QString::fromLatin1(result.values[i]));
+      edit->setCursorPosition(0);  // a value wider than its field shows its start
+    }
   str_HashError = result.error;
 
   bool anyValue = false;

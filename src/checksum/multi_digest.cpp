@@ -257,7 +257,7 @@ ChecksumValues MultiDigestReader::hashFile(const QByteArray& path, const Checksu
   engine::FileReader reader;
   auto next = [&] { return reader.next(); };
   try {
-    reader.open(path.toStdString(), true);
+    reader.open(path.toStdString(), true, true);  // a fifo or a device would never end
   } catch (const engine::EngineError& e) {
     ChecksumValues out;
     setFailure(out, e);

@@ -15,12 +15,13 @@ const EngineError kReadError{kReadFile, kTextReadFile};
 
 FileReader::~FileReader() { close(); }
 
-void FileReader::open(const std::string& path, bool prefetch) {
+void FileReader::open(const std::string& path, bool prefetch, bool regularOnly) {
   close();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
   if (fd < 0) throw EngineError{kOpenFile, kTextOpenFile};
   struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || (regularOnly && !S_ISREG(st.st_mode)) ||
+      (regularOnly && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
     ::close(fd);
     throw EngineError{kOpenFile, kTextOpenFile};
   }

@@ -30,7 +30,10 @@ class FileReader {
   // thread while the caller works on the previous chunk. Without it, each
   // chunk is read on the caller's thread, which keeps it in that core's cache:
   // better for work that is faster than the copy between cores.
-  void open(const std::string& path, bool prefetch = true);
+  // With `regularOnly`, anything but a regular file (a fifo, a device, a
+  // socket) is refused with 4 instead of being read; opening does not wait
+  // for a fifo's writer.
+  void open(const std::string& path, bool prefetch = true, bool regularOnly = false);
   int64_t size() const { return size_; }
   bool sameFileAs(const struct stat& st) const;
   // The next chunk of at most kChunkSize bytes, empty at the end of the file.
