@@ -15,6 +15,12 @@ struct WindowTestEnv {
 
   WindowTestEnv() {
     qputenv("APPDATA", appData.path().toUtf8());
+    // A window that is shown checks for an update: through a proxy that
+    // refuses at once, so that no test reaches beyond the machine.
+    qputenv("http_proxy", "http://127.0.0.1:9");
+    qunsetenv("HTTP_PROXY");
+    qunsetenv("no_proxy");
+    qunsetenv("NO_PROXY");
     halvane::MessageBox::setTestMode(true);
     halvane::MessageBox::clearHistory();
     halvane::FileDialog::setTestMode(true);

@@ -43,6 +43,8 @@ QFont boldPlus(const QFont& base, int extra) {
 
 }  // namespace
 
+bool Tfrm_About::openUrl(const QString& url) { return urlOpener(url); }
+
 void Tfrm_About::setUrlOpener(bool (*opener)(const QString& url)) {
   urlOpener = opener ? opener : openWithDesktop;
 }

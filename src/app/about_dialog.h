@@ -18,6 +18,8 @@ class Tfrm_About : public QDialog {
 
   // Opens the maker's web site; replaceable for tests.
   static void setUrlOpener(bool (*opener)(const QString& url));
+  // Opens an address as the link does (the update check's Yes button too).
+  static bool openUrl(const QString& url);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -15,7 +15,9 @@
 #include "process_text_dialog.h"
 #include "settings_tab.h"
 #include "text_tab.h"
+#include "update_check.h"
 #include "theme.h"
+#include "product.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,6 +101,7 @@ Tfrm_Main::Tfrm_Main(std::unique_ptr<SecretStore> secrets, QWidget* parent)
   connect(tab_Text, &TextTab::decryptRequested, this, &Tfrm_Main::btn_DecryptTextClick);
   connect(TabSheet1, &SettingsTab::scrollbarClicked, this, &Tfrm_Main::chk_ScrollbarClick);
   wireChecksums();
+  updateCheck = new UpdateCheck(this, [] { Tfrm_About::openUrl(QLatin1String(product::kWebSite)); });
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SaveSettings(); });
 
   setWindowTitle(QStringLiteral("Halvane"));
@@ -361,6 +364,7 @@ void Tfrm_Main::showEvent(QShowEvent* event) {
 
 void Tfrm_Main::FormShow() {
   bool_Shown = true;
+  if (CheckforUpdateonStartup1->isChecked()) updateCheck->arm();
   QCoreApplication::processEvents();
   tab_Files->SetSortArrow(0, false);
   tab_Files->UpdateFileCount();

@@ -26,6 +26,7 @@ class FilesTab;
 class SettingsTab;
 class TextTab;
 class TGlassButton;
+class UpdateCheck;
 
 class Tfrm_Main : public QMainWindow {
   Q_OBJECT
@@ -82,6 +83,7 @@ class Tfrm_Main : public QMainWindow {
   TextTab* tab_Text = nullptr;
   SettingsTab* TabSheet1 = nullptr;
   ChecksumPanel* pnl_Hash = nullptr;
+  UpdateCheck* updateCheck = nullptr;  // tmr_Update and the fetch
 
   QAction* New1 = nullptr;
   QAction* EncryptText1 = nullptr;

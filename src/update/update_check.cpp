@@ -1,0 +1,58 @@
+#include "update_check.h"
+
+#include "message_box.h"
+#include "product.h"
+#include "version_check.h"
+#include "web_data.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace halvane {
+
+namespace {
+QString g_testUrl;
+}  // namespace
+
+void UpdateCheck::setUrlForTests(const QString& url) { g_testUrl = url; }
+
+UpdateCheck::UpdateCheck(QWidget* owner, std::function<void()> openSite)
+    : QObject(owner), owner_(owner), openSite_(std::move(openSite)) {
+  tmr_Update = new QTimer(this);
+  tmr_Update->setInterval(100);
+  tmr_Update->setSingleShot(true);
+  connect(tmr_Update, &QTimer::timeout, this, &UpdateCheck::tmr_UpdateTimer);
+}
+
+UpdateCheck::~UpdateCheck() = default;  // the fetch, a child, stops with it
+
+void UpdateCheck::arm() {
+  if (armed_) return;
+  armed_ = true;
+  tmr_Update->start();
+}
+
+void UpdateCheck::tmr_UpdateTimer() {
+  tmr_Update->stop();
+  if (Update) return;
+  Update = new TWebData(this);
+  TWebDataItem& item = Update->Data.Add();
+  item.URL = g_testUrl.isEmpty() ? updateFileUrl() : g_testUrl;
+  Update->OnData = [this](TWebData*, int, const QString& data) { UpdateDataReceived(data); };
+  Update->ThreadCollectData();
+}
+
+void UpdateCheck::UpdateDataReceived(const QString& data) {
+  if (!isNewerVersion(data, QString::fromLatin1(product::kVersion))) return;
+  // The box belongs to the window's thread; dropped if this check is gone.
+  QMetaObject::invokeMethod(this, [this, data] { askToVisit(data); }, Qt::QueuedConnection);
+}
+
+void UpdateCheck::askToVisit(const QString& version) {
+  if (!owner_) return;
+  const auto answer = MessageBox::show(owner_, QStringLiteral("Update"), updateQuestion(version),
+                                       QMessageBox::Information, QMessageBox::Yes | QMessageBox::No);
+  if (answer == QMessageBox::Yes && openSite_) openSite_();
+}
+
+}  // namespace halvane
