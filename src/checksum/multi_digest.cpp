@@ -150,6 +150,7 @@ QString checksumName(ChecksumKind kind) { return QString::fromLatin1(kNames[stat
 
 struct MultiDigestReader::State {
   std::array<DigestComponent, kChecksumCount> components;
+  DigestComponent single;  // hashFileAs
   Helper helper;
   Parts here, there;  // the parts fed on the reading thread and on the helper
 
@@ -264,6 +265,34 @@ ChecksumValues MultiDigestReader::hashFile(const QByteArray& path, const Checksu
     return out;
   }
   return d_->run(reader.size(), next, wanted, progress);
+}
+
+QByteArray MultiDigestReader::hashFileAs(const QByteArray& path, int algorithm, QString& error,
+                                         const ChecksumProgress& progress) {
+  error.clear();
+  ChecksumValues out;
+  try {
+    if (path.isEmpty() || static_cast<size_t>(path.size()) > engine::kMaxPathBytes)
+      throw EhvHash(engine::kOpenFile, engine::kTextOpenFile);
+    engine::FileReader reader;
+    reader.open(path.toStdString(), true, true);
+    DigestComponent& digest = d_->single;
+    digest.SetAlgorithm(static_cast<ThvhashTAlgorithm>(algorithm));
+    int64_t done = 0;
+    for (std::span<const uint8_t> chunk = reader.next(); !chunk.empty(); chunk = reader.next()) {
+      digest.feed(chunk.data(), chunk.size(), false);
+      done += static_cast<int64_t>(chunk.size());
+      if (progress) progress(done, engine::progressPercent(done, reader.size()));
+    }
+    digest.feed(nullptr, 0, true);
+    return QByteArray::fromStdString(digest.HashValueB());
+  } catch (const EHalvaneEngine& e) {
+    setFailure(out, e);
+  } catch (const engine::EngineError& e) {
+    setFailure(out, e);
+  }
+  error = out.error;
+  return {};
 }
 
 ChecksumValues MultiDigestReader::hashFile(const QString& path, const ChecksumSet& wanted,

@@ -64,6 +64,12 @@ class MultiDigestReader {
   // The bytes of a message (the Text tab's text as the caller encoded it).
   ChecksumValues hashBytes(std::string_view bytes, const ChecksumSet& wanted, const ChecksumProgress& progress = {});
 
+  // One checksum of any of the hash engine's algorithms (ThvhashTAlgorithm)
+  // of the file at `path`: its upper-case hexadecimal value, or empty with
+  // `error` set to the engine's message.
+  QByteArray hashFileAs(const QByteArray& path, int algorithm, QString& error,
+                        const ChecksumProgress& progress = {});
+
  private:
   struct State;
   std::unique_ptr<State> d_;

@@ -1,0 +1,91 @@
+#include "checksum_verify.h"
+
+#include "file_system.h"
+
+#include <QLocale>
+
+#include <optional>
+
+namespace halvane {
+
+QString verdictText(FileVerdict verdict) {
+  switch (verdict) {
+    case FileVerdict::OK: return QStringLiteral("OK");
+    case FileVerdict::Failed: return QStringLiteral("FAILED");
+    case FileVerdict::Missing: return QStringLiteral("missing");
+    case FileVerdict::Unreadable: return QStringLiteral("unreadable");
+    case FileVerdict::NothingToCheck: return QStringLiteral("nothing to check");
+  }
+  return {};
+}
+
+void CheckCounts::add(FileVerdict verdict) {
+  switch (verdict) {
+    case FileVerdict::OK: ++ok; break;
+    case FileVerdict::Failed: ++failed; break;
+    case FileVerdict::Missing: ++missing; break;
+    case FileVerdict::Unreadable: ++unreadable; break;
+    case FileVerdict::NothingToCheck: ++nothing; break;
+  }
+}
+
+QString CheckCounts::text() const {
+  const QLocale locale;
+  QString out = locale.toString(ok) + QStringLiteral(" OK");
+  auto part = [&](int n, const char* what) {
+    if (n > 0) out += QStringLiteral(", ") + locale.toString(n) + u' ' + QLatin1String(what);
+  };
+  part(failed, "FAILED");
+  part(missing, "missing");
+  part(unreadable, "unreadable");
+  part(nothing, "with nothing to check");
+  part(badLines, badLines == 1 ? "improperly formatted line" : "improperly formatted lines");
+  return out;
+}
+
+FileResult ChecksumVerifier::check(const ListedFile& file, const ChecksumProgress& progress) {
+  FileResult result;
+  result.actual.resize(file.digests.size());
+  if (file.digests.empty()) return result;
+  if (!factsOf(file.path, true)) {
+    result.verdict = FileVerdict::Missing;
+    return result;
+  }
+  // The program's five from one read; any other digest from a read of its own.
+  ChecksumSet five{};
+  std::vector<std::optional<ChecksumKind>> kinds(file.digests.size());
+  for (size_t i = 0; i < file.digests.size(); ++i) {
+    for (size_t k = 0; k < kChecksumCount; ++k) {
+      if (checksumAlgorithm(static_cast<ChecksumKind>(k)) == file.digests[i].algorithm) {
+        kinds[i] = static_cast<ChecksumKind>(k);
+        five[k] = true;
+      }
+    }
+  }
+  ChecksumValues values;
+  if (std::find(five.begin(), five.end(), true) != five.end()) values = reader_.hashFile(file.path, five, progress);
+  if (!values.ok()) {
+    result.verdict = FileVerdict::Unreadable;
+    result.error = values.error;
+    return result;
+  }
+  bool allMatch = true;
+  for (size_t i = 0; i < file.digests.size(); ++i) {
+    if (kinds[i]) {
+      result.actual[i] = values.value(*kinds[i]);
+    } else {
+      QString error;
+      result.actual[i] = reader_.hashFileAs(file.path, file.digests[i].algorithm, error, progress);
+      if (!error.isEmpty()) {
+        result.verdict = FileVerdict::Unreadable;
+        result.error = error;
+        return result;
+      }
+    }
+    allMatch = allMatch && result.actual[i] == file.digests[i].expected;
+  }
+  result.verdict = allMatch ? FileVerdict::OK : FileVerdict::Failed;
+  return result;
+}
+
+}  // namespace halvane
