@@ -176,8 +176,14 @@ class Reader {
       --end;
     }
     // One line: a path, or a name in the list's folder. Two: the name, then
-    // the path, which names the file.
-    if (end != 1 && end != 2) {
+    // the path, which names the file. A line shaped like a checksum line
+    // (a label, or a bare value) that did not read as one is no name.
+    const bool shapedLikeValue = std::any_of(lines.begin(), lines.begin() + end, [](const QByteArray& line) {
+      for (const auto& [label, id] : kExportLabels)
+        if (line.startsWith(label)) return true;
+      return isHex(line) && exportDigestByLength(line.size()) >= 0;
+    });
+    if ((end != 1 && end != 2) || shapedLikeValue) {
       list.badLines.push_back(first);
       return;
     }

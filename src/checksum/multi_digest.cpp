@@ -277,6 +277,7 @@ QByteArray MultiDigestReader::hashFileAs(const QByteArray& path, int algorithm, 
     engine::FileReader reader;
     reader.open(path.toStdString(), true, true);
     DigestComponent& digest = d_->single;
+    digest.Config(u"SHA3Version=2");  // SHA-3 as FIPS 202 has it, as other tools print it
     digest.SetAlgorithm(static_cast<ThvhashTAlgorithm>(algorithm));
     int64_t done = 0;
     for (std::span<const uint8_t> chunk = reader.next(); !chunk.empty(); chunk = reader.next()) {

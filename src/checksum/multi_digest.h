@@ -66,7 +66,8 @@ class MultiDigestReader {
 
   // One checksum of any of the hash engine's algorithms (ThvhashTAlgorithm)
   // of the file at `path`: its upper-case hexadecimal value, or empty with
-  // `error` set to the engine's message.
+  // `error` set to the engine's message. SHA-3 is the standard one (FIPS
+  // 202), as other tools write it, not the engine's default Keccak.
   QByteArray hashFileAs(const QByteArray& path, int algorithm, QString& error,
                         const ChecksumProgress& progress = {});
 
