@@ -5,6 +5,7 @@
 #include "app_paths.h"
 #include "checksum_panel.h"
 #include "export_dialog.h"
+#include "verify_dialog.h"
 #include "file_dialog.h"
 #include "files_tab.h"
 #include "form_parts.h"
@@ -165,6 +166,8 @@ void Tfrm_Main::buildMenus() {
   checksum->addAction(Generate1);
   checksum->addSeparator();
   checksum->addAction(GenerateandExport1);
+  VerifyChecksumFile1 = makeAction(this, "VerifyChecksumFile1", QStringLiteral("Verify checksum file..."));
+  checksum->addAction(VerifyChecksumFile1);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
   Darktheme1 = makeAction(this, "Darktheme1", QStringLiteral("Dark theme"));
@@ -587,6 +590,22 @@ void Tfrm_Main::wireChecksums() {
           &Tfrm_Main::Checksum1Click);
   connect(Generate1, &QAction::triggered, pnl_Hash, &ChecksumPanel::btn_GenerateClick);
   connect(GenerateandExport1, &QAction::triggered, this, &Tfrm_Main::GenerateandExport1Click);
+  connect(VerifyChecksumFile1, &QAction::triggered, this, [this] { VerifyChecksumFile1Click(); });
+  connect(pnl_Hash, &ChecksumPanel::checksumFileDropped, this, &Tfrm_Main::VerifyChecksumFile1Click);
+}
+
+void Tfrm_Main::VerifyChecksumFile1Click(const QString& listPath) {
+  QString path = listPath;
+  if (path.isEmpty()) {
+    const QStringList chosen = FileDialog::getOpenFileNames(
+        this, QStringLiteral("Verify checksum file"), {},
+        QStringLiteral("Checksum files (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;"
+                       "All files (*)"));
+    if (chosen.isEmpty()) return;
+    path = chosen.first();
+  }
+  Tfrm_Verify dialog(this, QFile::encodeName(path));
+  dialog.exec();
 }
 
 // "Refresh" works while the panel is shown; "Generate and export" on the

@@ -95,6 +95,7 @@ class Tfrm_Main : public QMainWindow {
   QAction* Checksum3 = nullptr;
   QAction* Generate1 = nullptr;
   QAction* GenerateandExport1 = nullptr;
+  QAction* VerifyChecksumFile1 = nullptr;
   QAction* Darktheme1 = nullptr;
   QAction* Help2 = nullptr;
   QAction* CheckforUpdateonStartup1 = nullptr;
@@ -113,6 +114,8 @@ class Tfrm_Main : public QMainWindow {
   void btn_ChecksumClick();
   void Checksum1Click();
   void GenerateandExport1Click();
+  // Opens the results window for a checksum file; asks for one when empty.
+  void VerifyChecksumFile1Click(const QString& listPath = {});
   void Darktheme1Click();
   void chk_ScrollbarClick();
   void Help2Click();

@@ -6,6 +6,10 @@
 #include "multi_digest.h"
 
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -69,10 +73,30 @@ ChecksumPanel::ChecksumPanel(QWidget* parent) : QWidget(parent) {
   connect(btn_CopyAll, &QPushButton::clicked, this, &ChecksumPanel::btn_CopyAllClick);
   connect(Button6, &QPushButton::clicked, this, &ChecksumPanel::Button6Click);
   connect(btn_Verify, &QPushButton::clicked, this, &ChecksumPanel::btn_VerifyClick);
+  setAcceptDrops(true);
   hide();
 }
 
 ChecksumPanel::~ChecksumPanel() = default;
+
+QString ChecksumPanel::droppedFile(const QMimeData* mime) {
+  if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+  const QUrl url = mime->urls().first();
+  if (!url.isLocalFile()) return {};
+  const QString path = url.toLocalFile();
+  return QFileInfo(path).isFile() ? path : QString();
+}
+
+void ChecksumPanel::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void ChecksumPanel::dropEvent(QDropEvent* event) {
+  const QString path = droppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  emit checksumFileDropped(path);
+}
 
 QLineEdit* ChecksumPanel::field(ChecksumKind kind) const {
   const std::array<QLineEdit*, kChecksumCount> all{txt_MD5, txt_SHA1, txt_SHA256, txt_SHA384, txt_SHA512};

@@ -12,7 +12,10 @@
 #include <functional>
 #include <memory>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 
 namespace halvane {
@@ -68,7 +71,16 @@ class ChecksumPanel : public QWidget {
   QLineEdit* field(ChecksumKind kind) const;
   ChecksumFields fields() const;
 
+ signals:
+  // A single local file was dropped on the panel: a checksum file to verify.
+  void checksumFileDropped(const QString& path);
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
  private:
+  static QString droppedFile(const QMimeData* mime);
   ChecksumSubject subject() const { return subject_ ? subject_() : ChecksumSubject{}; }
 
   std::function<ChecksumSubject()> subject_;

@@ -29,6 +29,8 @@ int runCrypt(std::span<char* const> args);
 int runText(std::span<char* const> args);
 // checksum: the checksum export of the given paths.
 int runChecksum(std::span<char* const> args);
+// check: the files that checksum files list, checked as sha256sum -c checks them.
+int runCheck(std::span<char* const> args);
 
 // The cipher algorithm id of a name as the Settings tab lists it ("AES" also
 // as "AES (default)"), letter case ignored; none for an unknown name.

@@ -32,6 +32,7 @@ constexpr std::array kCommands{
     Command{"decrypt-text", "decrypt hexadecimal text from standard input, as the Text tab does", &runText},
     Command{"hash", "print checksums of files (MD5, SHA-1, SHA-2, SHA-3, HMAC and more)", &runHash},
     Command{"checksum", "export names, paths and checksums of files and folders, as the window does", &runChecksum},
+    Command{"check", "check files against checksum files (sha256sum -c lists and the export)", &runCheck},
 };
 
 void printHelp() {
