@@ -1,5 +1,6 @@
 // The UI-free core of the program: the INI store, the scrambled legacy
 // password, the settings keys, the file list's rows and their order.
+#include "app_paths.h"
 #include "file_rows.h"
 #include "ini_store.h"
 #include "password_codec.h"
@@ -576,4 +577,15 @@ TEST(FileRows, TimeTextLeavesOutTheZone) {
 }
 
 }  // namespace
+}  // namespace halvane
+
+namespace halvane {
+TEST(CommandLinePaths, AbsoluteAsGivenRelativeFromTheCurrentFolderUrlsAsPaths) {
+  const QStringList got = commandLinePaths(
+      {QStringLiteral("/abs/a b.txt"), QStringLiteral("rel/../x"), QStringLiteral("file:///tmp/caf%C3%A9.txt"),
+       QStringLiteral("")},
+      QStringLiteral("/home/ann"));
+  EXPECT_EQ(got, (QStringList{QStringLiteral("/abs/a b.txt"), QStringLiteral("/home/ann/rel/../x"),
+                              QStringLiteral("/tmp/caf\u00e9.txt")}));
+}
 }  // namespace halvane

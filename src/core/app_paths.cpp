@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace halvane {
 
@@ -34,6 +35,17 @@ QString shippedFile(const QString& name, const QString& installedSubfolder) {
   const QString installed = QDir::cleanPath(dir + withSlash(installedSubfolder) + name);
   if (QFileInfo::exists(installed)) return installed;
   return beside;
+}
+
+QStringList commandLinePaths(const QStringList& arguments, const QString& currentFolder) {
+  QStringList paths;
+  for (const QString& argument : arguments) {
+    const QString path = argument.startsWith(QLatin1String("file:")) ? QUrl(argument).toLocalFile() : argument;
+    if (path.isEmpty()) continue;
+    paths << (QDir::isAbsolutePath(path) ? path
+                                         : currentFolder + (currentFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) + path);
+  }
+  return paths;
 }
 
 }  // namespace halvane

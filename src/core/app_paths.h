@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace halvane {
 
@@ -14,5 +15,10 @@ QString settingsFile();  // settingsFolder() + "halvane.ini"
 // `installedSubfolder` relative to it (for example "../share/halvane").
 // Returns the first that exists, or the path beside the executable.
 QString shippedFile(const QString& name, const QString& installedSubfolder);
+
+// The files and folders named on the program's command line ("Open with"), as
+// the file list takes them: relative paths made absolute from
+// `currentFolder` (nothing collapsed), local file URLs turned into paths.
+QStringList commandLinePaths(const QStringList& arguments, const QString& currentFolder);
 
 }  // namespace halvane
