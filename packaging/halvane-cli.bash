@@ -1,0 +1,52 @@
+# bash completion for halvane-cli
+_halvane_cli() {
+  local cur prev words cword
+  _init_completion || return
+
+  local commands="encrypt decrypt encrypt-text decrypt-text hash checksum check"
+  local ciphers="AES Blowfish CAST DES IDEA RC2 RC4 TEA TripleDES Twofish"
+  local digests="md5 sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512 ripemd160"
+  if [[ $cword -eq 1 ]]; then
+    COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
+    return
+  fi
+  local command=${words[1]} options
+  case $command in
+    encrypt | decrypt)
+      options="--algorithm --hex --no-hex --output-dir --backup --no-backup --password-file --password-stdin --help --"
+      case $prev in
+        -a | --algorithm) COMPREPLY=($(compgen -W "$ciphers" -- "$cur")); return ;;
+        -o | --output-dir) _filedir -d; return ;;
+        --password-file) _filedir; return ;;
+      esac ;;
+    encrypt-text | decrypt-text)
+      options="--algorithm --password-file --password-stdin --help"
+      case $prev in
+        -a | --algorithm) COMPREPLY=($(compgen -W "$ciphers" -- "$cur")); return ;;
+        --password-file) _filedir; return ;;
+      esac ;;
+    hash)
+      options="--algorithm --key-file --help --"
+      case $prev in
+        -a | --algorithm) COMPREPLY=($(compgen -W "$digests hmac-md5 hmac-sha1 hmac-sha256 hmac-sha512" -- "$cur")); return ;;
+        -k | --key-file) _filedir; return ;;
+      esac ;;
+    checksum)
+      options="--md5 --sha1 --sha256 --sha384 --sha512 --all --no-name --no-path --no-hash-name --output --help --"
+      case $prev in
+        -o | --output) _filedir; return ;;
+      esac ;;
+    check)
+      options="--algorithm --quiet --status --ignore-missing --strict --help --"
+      case $prev in
+        -a | --algorithm) COMPREPLY=($(compgen -W "$digests" -- "$cur")); return ;;
+      esac ;;
+    *) return ;;
+  esac
+  if [[ $cur == -* ]]; then
+    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+  else
+    _filedir
+  fi
+}
+complete -F _halvane_cli halvane-cli
