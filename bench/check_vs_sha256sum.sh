@@ -2,7 +2,8 @@
 # Whole-process timings of "halvane-cli check": a tree of 10 000 small files
 # listed by sha256sum, beside "sha256sum -c" on the same list; and one large
 # file in the page cache listed with the program's five checksums, beside
-# hashing it once with the slowest of them alone (MD5).
+# hashing it once with the slowest of them alone (MD5), and (for reference)
+# beside exporting the same five with "halvane-cli checksum --all".
 #
 #   bench/check_vs_sha256sum.sh [BUILD_DIR] [WORK_DIR] [RUNS]
 #
@@ -52,9 +53,12 @@ read -r ht_w ht_m < <(cd "$tree" && measure "" "$cli" check --quiet SHA256SUMS)
 read -r st_w st_m < <(cd "$tree" && measure "" sha256sum -c --quiet SHA256SUMS)
 read -r hb_w hb_m < <(measure "" "$cli" check "$work/in/large.txt")
 read -r mb_w mb_m < <(measure "" "$cli" checksum --md5 "$big")
+read -r ab_w ab_m < <(measure "" "$cli" checksum --all "$big")
 row "halvane-cli check --quiet, the tree's SHA256SUMS" "$ht_w" "$ht_m"
 row "sha256sum -c --quiet, the same list" "$st_w" "$st_m"
 row "halvane-cli check, one large file, five checksums" "$hb_w" "$hb_m"
 row "halvane-cli checksum --md5, the same file" "$mb_w" "$mb_m"
+row "halvane-cli checksum --all, the same file" "$ab_w" "$ab_m"
 echo "small files: check / sha256sum -c = $(ratio "$ht_w" "$st_w") (target at most 1.00)"
 echo "large file: check of five / MD5 alone = $(ratio "$hb_w" "$mb_w") (target at most 1.1)"
+echo "large file: check of five / checksum --all = $(ratio "$hb_w" "$ab_w") (for reference)"

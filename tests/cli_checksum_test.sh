@@ -13,14 +13,6 @@ cd "$work" || exit 1
 root=$(pwd -P)
 
 . "$here/cli_test_lib.sh"
-# run WANTED-STATUS ARGUMENT...: halvane-cli with its output in out and err.
-run() {
-  local want=$1
-  shift
-  "$cli" "$@" >out 2>err
-  local got=$?
-  [ "$got" -eq "$want" ] || fail "'$*' exited with $got, expected $want; stderr: $(cat err)"
-}
 # same FILE EXPECTED WHAT: FILE holds exactly the bytes of EXPECTED.
 same() {
   cmp -s "$1" "$2" || fail "$3: the output differs from the expected text:
@@ -150,13 +142,8 @@ done
 tally
 
 # --- The help ---------------------------------------------------------------
-run 0 checksum --help
-for word in --md5 --sha1 --sha256 --sha384 --sha512 --all --no-name --no-path --no-hash-name --output \
-  'CR LF' 'SHA-512: ' 'Exit status'; do
-  grep -qF -- "$word" out || fail "the help does not mention '$word'"
-done
-run 0 --help
-grep -q '^  checksum ' out || fail "the command list lacks checksum"
+help_lists checksum --md5 --sha1 --sha256 --sha384 --sha512 --all --no-name --no-path --no-hash-name --output \
+  'CR LF' 'SHA-512: ' 'Exit status'
 tally
 
 echo "$passed passed, $failed failed"

@@ -21,3 +21,24 @@ wait_for() {
   done
   return 1
 }
+# run WANTED-STATUS ARGUMENT...: halvane-cli ($cli) with its output in out and
+# err; a different exit status is a failure.
+run() {
+  local want=$1
+  shift
+  "$cli" "$@" >out 2>err
+  local got=$?
+  [ "$got" -eq "$want" ] || fail "'$*' exited with $got, expected $want; stderr: $(cat err)"
+}
+# help_lists COMMAND WORD...: "COMMAND --help" mentions every WORD, and
+# "halvane-cli --help" lists COMMAND.
+help_lists() {
+  local command=$1 word
+  shift
+  run 0 "$command" --help
+  for word in "$@"; do
+    grep -qF -- "$word" out || fail "the help of $command does not mention '$word'"
+  done
+  run 0 --help
+  grep -q "^  $command " out || fail "the command list lacks $command"
+}

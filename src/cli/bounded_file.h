@@ -29,4 +29,11 @@ struct SmallFileRead {
 // so a caller that wipes `bytes` wipes every copy.
 SmallFileRead readSmallFile(const std::string& path, std::string& bytes);
 
+// Waits until `fd`, which may have been left non-blocking by another program, is ready.
+void waitFor(int fd, short events);
+
+// Appends the rest of `fd` (standard input, a checksum list) to `bytes`, a
+// large piece at a time; false (with errno set) when a read fails.
+bool readRest(int fd, std::string& bytes);
+
 }  // namespace halvane::cli

@@ -3,6 +3,7 @@
 // sha256sum -c, so that scripts written for one serve the other.
 #include "checksum_list.h"
 #include "checksum_verify.h"
+#include "bounded_file.h"
 #include "cli.h"
 #include "file_system.h"
 
@@ -10,14 +11,19 @@
 #include <QString>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace halvane::cli {
@@ -39,11 +45,11 @@ void printHelp() {
       "with \"\\\\\" and \"\\n\" for the backslashes and newlines and a backslash\n"
       "before the line.\n\n"
       "The forms read:\n"
-      "  this program's export (\"%s checksum\", \"Generate and export\"): blocks of\n"
-      "    the file's name and/or path and its checksums (\"SHA-256: HEX\" or the\n"
-      "    bare value), each block ended by an empty line; every checksum of a\n"
-      "    block is checked. A block without any checksum is named on standard\n"
-      "    error and is not a failure.\n"
+      "  this program's export (\"%s checksum\", \"Generate and export\"):\n"
+      "    blocks of the file's name and/or path and its checksums (\"SHA-256: HEX\"\n"
+      "    or the bare value), each block ended by an empty line; every checksum\n"
+      "    of a block is checked. A block without any checksum is named on\n"
+      "    standard error and is not a failure.\n"
       "  GNU lines, as sha256sum and its siblings write them: \"HEX  NAME\" or\n"
       "    \"HEX *NAME\", a backslash before the line for an escaped NAME, \"#\"\n"
       "    starting a comment. The digest is the one --algorithm names, else the\n"
@@ -63,9 +69,9 @@ void printHelp() {
       "                         sha512, sha3-224, sha3-256, sha3-384, sha3-512,\n"
       "                         ripemd160, md4, md2 (also as SHA-256, SHA2-256 ...)\n"
       "      --quiet            do not write the OK lines\n"
-      "      --status           write nothing: the exit status tells (a wrong\n"
-      "                         command line or a CHECKSUM-FILE that cannot be read\n"
-      "                         is still reported)\n"
+      "      --status           write no lines and no warnings: the exit status\n"
+      "                         tells (what could not be read is still named on\n"
+      "                         standard error)\n"
       "      --ignore-missing   say nothing of listed files that do not exist and\n"
       "                         do not count them as failures\n"
       "      --strict           fail when a line is improperly formatted\n"
@@ -128,34 +134,18 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   return std::nullopt;
 }
 
-// All of `fd`; false (errno set) when a read fails.
-bool readAll(int fd, QByteArray& text) {
-  constexpr qsizetype kPiece = qsizetype{1} << 16;
-  for (;;) {
-    const qsizetype had = text.size();
-    text.resize(had + kPiece);
-    const ssize_t n = ::read(fd, text.data() + had, static_cast<size_t>(kPiece));
-    text.resize(had + (n > 0 ? n : 0));
-    if (n == 0) return true;
-    if (n < 0 && errno != EINTR) return false;
-  }
-}
-
 // The text of a checksum file ("-": standard input); none, with errno set,
 // when it cannot be read. A pipe is waited on, as a list made on the fly is.
 std::optional<QByteArray> readList(const QByteArray& given) {
-  if (given == "-") {
-    QByteArray text;
-    return readAll(STDIN_FILENO, text) ? std::optional(text) : std::nullopt;
-  }
+  std::string text;
+  if (given == "-") return readRest(STDIN_FILENO, text) ? std::optional(QByteArray::fromStdString(text)) : std::nullopt;
   const int fd = ::open(given.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return std::nullopt;
-  QByteArray text;
-  const bool read = readAll(fd, text);
+  const bool read = readRest(fd, text);
   const int error = errno;
   ::close(fd);
   errno = error;
-  return read ? std::optional(text) : std::nullopt;
+  return read ? std::optional(QByteArray::fromStdString(text)) : std::nullopt;
 }
 
 // A name as sha256sum -c writes it: as it is, unless it holds a newline; then
@@ -200,9 +190,21 @@ ReadFailure readFailure(const QByteArray& path, const QString& engineError) {
   return {false, engineError.isEmpty() ? QStringLiteral("cannot be read") : engineError};
 }
 
+// The counts of one checksum file, as sha256sum keeps them.
+struct ListCounts {
+  int matched = 0;     // files whose every checksum matched
+  int mismatched = 0;  // checksums that did not
+  int unread = 0;      // files missing or unreadable
+};
+
 class Checker {
  public:
-  explicit Checker(const Options& opt) : opt_(opt) {}
+  explicit Checker(const Options& opt) : opt_(opt) {
+    // The files are checked on every core (a small file costs mostly system
+    // calls, which run side by side), and reported in the list's order.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    verifiers_.resize(std::min(cores, kMostWorkers));
+  }
 
   // Checks the files one checksum file lists: kExitOk when all matched, else
   // kExitFailed, or kExitUsage when the checksum file itself cannot be read.
@@ -219,64 +221,103 @@ class Checker {
     const ChecksumList list = parseChecksumList(*text, listPath, opt_.algorithm);
     const QByteArray folder = listPath.left(listPath.lastIndexOf('/') + 1);
 
-    int matched = 0;     // files whose every checksum matched
-    int mismatched = 0;  // checksums that did not
-    int unread = 0;      // files missing or unreadable
-    for (const ListedFile& file : list.files) {
-      const QByteArray name = shownName(listedName(file, folder));
-      const FileResult result = verifier_.check(file);
-      switch (result.verdict) {
-        case FileVerdict::OK:
-          ++matched;
-          if (!opt_.quiet) line(name, "OK");
-          break;
-        case FileVerdict::Failed:
-          for (size_t i = 0; i < file.digests.size(); ++i)
-            mismatched += result.actual[i] != file.digests[i].expected ? 1 : 0;
-          line(name, "FAILED");
-          break;
-        case FileVerdict::Missing:
-        case FileVerdict::Unreadable: {
-          const ReadFailure why = readFailure(file.path, result.error);
-          if (why.missing && opt_.ignoreMissing) break;
-          ++unread;
-          warn(name + ": " + why.reason.toUtf8());
-          line(name, "FAILED open or read");
-          break;
-        }
-        case FileVerdict::NothingToCheck:
-          warn(name + ": no checksum listed, nothing to check");
-          break;
-      }
-    }
-
-    if (list.files.empty()) {
-      warn(shown + ": no properly formatted checksum lines found");
+    // A text without a single checksum (which the export's blocks would
+    // take as names) is no checksum file.
+    if (std::ranges::all_of(list.files, [](const ListedFile& f) { return f.digests.empty(); })) {
+      error(shown + ": no properly formatted checksum lines found");
       return kExitFailed;
     }
+    ListCounts counts;
+    checkAll(list.files, [&](const ListedFile& file, const FileResult& result) {
+      report(shownName(listedName(file, folder)), file, result, counts);
+    });
+
     const auto count = [this](qsizetype n, const char* one, const char* many) {
       if (n > 0) warn("WARNING: " + QByteArray::number(n) + ' ' + (n == 1 ? one : many));
     };
     const qsizetype bad = static_cast<qsizetype>(list.badLines.size());
     count(bad, "line is improperly formatted", "lines are improperly formatted");
-    count(unread, "listed file could not be read", "listed files could not be read");
-    count(mismatched, "computed checksum did NOT match", "computed checksums did NOT match");
-    // Nothing compared at all (every file skipped as missing or without a
-    // checksum), or with --ignore-missing nothing matched: no success claimed.
-    const bool noneVerified = matched == 0 && (opt_.ignoreMissing || (mismatched == 0 && unread == 0));
+    count(counts.unread, "listed file could not be read", "listed files could not be read");
+    count(counts.mismatched, "computed checksum did NOT match", "computed checksums did NOT match");
+    // With --ignore-missing a list whose files are all gone claims no success.
+    const bool noneVerified = opt_.ignoreMissing && counts.matched == 0;
     if (noneVerified) warn(shown + ": no file was verified");
-    const bool failed = mismatched > 0 || unread > 0 || noneVerified || (opt_.strict && bad > 0);
+    const bool failed = counts.mismatched > 0 || counts.unread > 0 || noneVerified || (opt_.strict && bad > 0);
     return failed ? kExitFailed : kExitOk;
   }
 
  private:
+  static constexpr unsigned kMostWorkers = 4;
+
+  using Report = std::function<void(const ListedFile& file, const FileResult& result)>;
+  // Checks every file, the workers taking the next unchecked one in turn;
+  // `done` gets each result on this thread, in the files' order, as soon as
+  // it and all before it are in.
+  void checkAll(const std::vector<ListedFile>& files, const Report& done) {
+    const size_t n = files.size();
+    std::vector<FileResult> results(n);
+    std::vector<std::atomic<bool>> ready(n);
+    std::atomic<size_t> next{0};
+    size_t reported = 0;
+    const auto reportReady = [&](bool wait) {
+      for (; reported < n; ++reported) {
+        if (wait) ready[reported].wait(false, std::memory_order_acquire);
+        else if (!ready[reported].load(std::memory_order_acquire)) return;
+        done(files[reported], results[reported]);
+        results[reported] = {};  // a long list keeps no value it has reported
+      }
+    };
+    // A worker checks the next file not taken yet until none is left; the
+    // one on this thread also reports between its files.
+    const auto work = [&](ChecksumVerifier& verifier, bool reporting) {
+      for (size_t i; (i = next.fetch_add(1)) < n;) {
+        results[i] = verifier.check(files[i]);
+        ready[i].store(true, std::memory_order_release);
+        ready[i].notify_one();
+        if (reporting) reportReady(false);
+      }
+    };
+    std::vector<std::jthread> helpers;
+    for (size_t w = 1; w < verifiers_.size() && w < n; ++w)
+      helpers.emplace_back([&work, &verifier = verifiers_[w]] { work(verifier, false); });
+    work(verifiers_[0], true);
+    reportReady(true);
+  }
+
+  // One file's line and its share of the counts.
+  void report(const QByteArray& name, const ListedFile& file, const FileResult& result, ListCounts& counts) const {
+    switch (result.verdict) {
+      case FileVerdict::OK:
+        ++counts.matched;
+        if (!opt_.quiet) line(name, "OK");
+        break;
+      case FileVerdict::Failed:
+        for (size_t i = 0; i < file.digests.size(); ++i)
+          counts.mismatched += result.actual[i] != file.digests[i].expected ? 1 : 0;
+        line(name, "FAILED");
+        break;
+      case FileVerdict::Missing:
+      case FileVerdict::Unreadable: {
+        const ReadFailure why = readFailure(file.path, result.error);
+        if (why.missing && opt_.ignoreMissing) break;
+        ++counts.unread;
+        error(name + ": " + why.reason.toUtf8());
+        line(name, "FAILED open or read");
+        break;
+      }
+      case FileVerdict::NothingToCheck:
+        warn(name + ": no checksum listed, nothing to check");
+        break;
+    }
+  }
+
   // "NAME: VERDICT" on standard output, unless --status.
   void line(const QByteArray& name, const char* verdict) const {
     if (opt_.status) return;
     std::fwrite(name.constData(), 1, static_cast<size_t>(name.size()), stdout);
     std::fprintf(stdout, ": %s\n", verdict);
   }
-  // A warning or a file's failure on standard error, unless --status.
+  // A warning on standard error, unless --status.
   void warn(const QByteArray& message) const {
     if (!opt_.status) error(message);
   }
@@ -287,7 +328,8 @@ class Checker {
   }
 
   const Options& opt_;
-  ChecksumVerifier verifier_;  // one for the run: its engines are set up once
+  // One per worker for the whole run: its engines are set up once.
+  std::deque<ChecksumVerifier> verifiers_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // standard input. encrypt-text turns the bytes of standard input into the
 // tab's cipher text, upper-case hexadecimal digits and one line end;
 // decrypt-text turns such text back into the bytes, with nothing added.
+#include "bounded_file.h"
 #include "cli.h"
 #include "file_system.h"
 #include "text_crypt.h"
@@ -23,7 +24,6 @@ namespace halvane::cli {
 
 namespace {
 
-constexpr size_t kReadPiece = size_t{1} << 20;  // standard input is read 1 MiB at a time
 
 void printHelp(const std::string& command, bool encrypt) {
   std::printf("Usage: %s %s [--algorithm NAME] [--password-file FILE | --password-stdin]\n\n", kProgram,
@@ -112,32 +112,7 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   return std::nullopt;
 }
 
-// Waits until `fd`, which may have been left non-blocking by another program, is ready.
-void waitFor(int fd, short events) {
-  pollfd p{fd, events, 0};
-  ::poll(&p, 1, -1);
-}
 
-// Appends the rest of `fd` to `bytes`, a large piece at a time; false (with
-// errno set) when a read fails.
-bool readRest(int fd, std::string& bytes) {
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    const off_t at = ::lseek(fd, 0, SEEK_CUR);
-    if (at >= 0 && st.st_size > at) bytes.reserve(bytes.size() + static_cast<size_t>(st.st_size - at));
-  }
-  for (;;) {
-    const size_t had = bytes.size();
-    if (bytes.capacity() - had < kReadPiece) bytes.reserve(std::max(bytes.capacity() * 2, had + kReadPiece));
-    bytes.resize(had + kReadPiece);
-    const ssize_t n = ::read(fd, bytes.data() + had, kReadPiece);
-    bytes.resize(had + static_cast<size_t>(std::max<ssize_t>(n, 0)));
-    if (n == 0) return true;
-    if (n > 0) continue;
-    if (errno == EAGAIN) waitFor(fd, POLLIN);
-    else if (errno != EINTR) return false;
-  }
-}
 
 // The text from standard input; on a terminal after a prompt. False (with the
 // reason printed) when it could not be read.
