@@ -14,14 +14,18 @@ _halvane_cli() {
   case $command in
     encrypt | decrypt)
       options="--algorithm --hex --no-hex --output-dir --backup --no-backup --password-file --password-stdin --help --"
+      [[ $command == encrypt ]] && options+=" --format --work-factor"
       case $prev in
+        --format) COMPREPLY=($(compgen -W "classic age" -- "$cur")); return ;;
         -a | --algorithm) COMPREPLY=($(compgen -W "$ciphers" -- "$cur")); return ;;
         -o | --output-dir) _filedir -d; return ;;
         --password-file) _filedir; return ;;
       esac ;;
     encrypt-text | decrypt-text)
       options="--algorithm --password-file --password-stdin --help"
+      [[ $command == encrypt-text ]] && options+=" --format --work-factor"
       case $prev in
+        --format) COMPREPLY=($(compgen -W "classic age" -- "$cur")); return ;;
         -a | --algorithm) COMPREPLY=($(compgen -W "$ciphers" -- "$cur")); return ;;
         --password-file) _filedir; return ;;
       esac ;;

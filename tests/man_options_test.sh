@@ -28,12 +28,16 @@ from_page() {
     inside && prev == ".TP" { print }
     { prev = $0 }' "$page" | sed 's/\\-/-/g' | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u
 }
-# Options the completion offers for a command.
+# Options the completion offers for a command: its case's options="..." and
+# the options+="..." added for that command alone.
 from_completion() {
   awk -v cmd="$1" '
     /^ +[a-z|-]+( \| [a-z-]+)*\)$/ { line = $0; gsub(/[ )]/, "", line); n = split(line, c, "|")
                                      inside = 0; for (i = 1; i <= n; i++) if (c[i] == cmd) inside = 1; next }
-    inside && /options="/ { sub(/.*options="/, ""); sub(/".*/, ""); print; inside = 0 }' "$completion" |
+    inside && /^ +options="/ { v = $0; sub(/.*options="/, "", v); sub(/".*/, "", v); print v }
+    inside && /\[\[ \$command == / { w = $0; sub(/.*== /, "", w); sub(/ .*/, "", w)
+                                     if (w == cmd) { v = $0; sub(/.*options\+="/, "", v); sub(/".*/, "", v); print v } }
+    inside && /;;/ { inside = 0 }' "$completion" |
     tr ' ' '\n' | grep -E -- '^--[a-z]' | grep -vx -- --help | sort -u
 }
 

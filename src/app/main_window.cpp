@@ -266,6 +266,8 @@ void Tfrm_Main::LoadSettings() {
   for (int i = 0; i < 5; ++i) header->resizeSection(i, m.columns[static_cast<size_t>(i)]);
 
   int_Algorithm = m.algorithm;
+  int_Format = m.format;
+  TabSheet1->cb_Format->setCurrentIndex(int_Format);
   bool_Select = m.select;
   bool_Backup = m.backup;
   bool_Hex = m.hex;
@@ -306,6 +308,7 @@ void Tfrm_Main::SaveSettings() {
   QHeaderView* header = tab_Files->lw_Files->header();
   for (int i = 0; i < 5; ++i) m.columns[static_cast<size_t>(i)] = header->sectionSize(i);
   m.algorithm = TabSheet1->cb_Algorithm->currentIndex();
+  m.format = TabSheet1->cb_Format->currentIndex();
   m.select = TabSheet1->radio_Select->isChecked();
   m.backup = TabSheet1->chk_Backup->isChecked();
   m.hex = TabSheet1->chk_Hex->isChecked();
@@ -479,6 +482,7 @@ void Tfrm_Main::startBatch(bool encrypt) {
   }
   inputs.settings.encrypt = encrypt;
   inputs.settings.algorithm = int_Algorithm;
+  inputs.settings.format = int_Format == 1 ? FileFormat::Age : FileFormat::Classic;
   inputs.settings.hex = bool_Hex;
   inputs.settings.backup = bool_Backup;
   inputs.settings.password = txt_PWD->text();  // as typed
@@ -512,6 +516,7 @@ void Tfrm_Main::runTextFlow(bool encrypt) {
   Tfrm_ProcessText::Job job;
   job.direction = direction;
   job.algorithm = int_Algorithm;
+  job.format = int_Format == 1 ? FileFormat::Age : FileFormat::Classic;
   job.input = paneToText(text);
   job.password = txt_PWD->text();  // as typed
   TextOutcome outcome;

@@ -26,7 +26,15 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
     cb_Algorithm->addItem(item);
   }
   grid->addWidget(cb_Algorithm, 0, 1, Qt::AlignLeft);
-  grid->addWidget(new QLabel(QStringLiteral("Output folder:"), this), 1, 0, Qt::AlignTop);
+  grid->addWidget(new QLabel(QStringLiteral("File format:"), this), 1, 0);
+  cb_Format = new QComboBox(this);
+  cb_Format->setObjectName(QStringLiteral("cb_Format"));
+  cb_Format->addItem(QStringLiteral("Classic"));
+  cb_Format->addItem(QStringLiteral("age (authenticated)"));
+  cb_Format->setToolTip(QStringLiteral("age files carry a salt and an integrity check, and open with the age tool; "
+                                       "decryption reads both formats"));
+  grid->addWidget(cb_Format, 1, 1, Qt::AlignLeft);
+  grid->addWidget(new QLabel(QStringLiteral("Output folder:"), this), 2, 0, Qt::AlignTop);
   radio_Select = new QRadioButton(QStringLiteral("Select output folder before processing"), this);
   radio_Select->setObjectName(QStringLiteral("radio_Select"));
   radio_Same = new QRadioButton(QStringLiteral("Use original folder as output folder"), this);
@@ -35,7 +43,7 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
   auto* radios = new QVBoxLayout;
   radios->addWidget(radio_Select);
   radios->addWidget(radio_Same);
-  grid->addLayout(radios, 1, 1);
+  grid->addLayout(radios, 2, 1);
   chk_Hex = new QCheckBox(QStringLiteral("Hex encode output data"), this);
   chk_Hex->setObjectName(QStringLiteral("chk_Hex"));
   chk_Hex->setChecked(true);
@@ -44,20 +52,20 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
   chk_Backup->setChecked(true);
   chk_Scrollbar = new QCheckBox(QStringLiteral("Display horizontal scrollbar in text fields"), this);
   chk_Scrollbar->setObjectName(QStringLiteral("chk_Scrollbar"));
-  grid->addWidget(chk_Hex, 2, 1);
-  grid->addWidget(chk_Backup, 3, 1);
-  grid->addWidget(chk_Scrollbar, 4, 1);
+  grid->addWidget(chk_Hex, 3, 1);
+  grid->addWidget(chk_Backup, 4, 1);
+  grid->addWidget(chk_Scrollbar, 5, 1);
   // The working settings are read at start-up only: say so where they are chosen.
   lbl_NextStart = new QLabel(
-      QStringLiteral("Changes of the algorithm, output folder, hex and backup take effect the next time Halvane "
-                     "starts."),
+      QStringLiteral("Changes of the algorithm, file format, output folder, hex and backup take effect the next "
+                     "time Halvane starts."),
       this);
   lbl_NextStart->setObjectName(QStringLiteral("lbl_NextStart"));
   lbl_NextStart->setWordWrap(true);
   lbl_NextStart->setEnabled(false);
-  grid->addWidget(lbl_NextStart, 5, 1, 1, 2);
+  grid->addWidget(lbl_NextStart, 6, 1, 1, 2);
   grid->setColumnStretch(2, 1);
-  grid->setRowStretch(6, 1);
+  grid->setRowStretch(7, 1);
   connect(chk_Scrollbar, &QCheckBox::clicked, this, &SettingsTab::scrollbarClicked);
 }
 

@@ -18,6 +18,7 @@ class SettingsTab : public QWidget {
   explicit SettingsTab(QWidget* parent);
 
   QComboBox* cb_Algorithm = nullptr;
+  QComboBox* cb_Format = nullptr;  // "Classic" (0) or "age (authenticated)" (1)
   QRadioButton* radio_Select = nullptr;
   QRadioButton* radio_Same = nullptr;
   QCheckBox* chk_Hex = nullptr;

@@ -1,5 +1,7 @@
 #include "batch_runner.h"
 
+#include "age_format.h"
+
 #include "file_rows.h"
 #include "halvane_engine.h"
 #include "output_naming.h"
@@ -69,6 +71,42 @@ std::pair<QString, QString> engineFailure(const EHalvaneEngine& e, bool encrypt)
   return {kGeneralError, cause};
 }
 
+// The error line of an age failure and its cause.
+std::pair<QString, QString> ageFailure(const age::Outcome& o, bool encrypt) {
+  switch (o.status) {
+    case age::Status::WrongPassphrase:
+      return {QStringLiteral("Error... Wrong password!"), QString::fromStdString(o.cause)};
+    case age::Status::ReadError:
+      return {kGeneralError, QStringLiteral("cannot read the file: ") + systemError(o.error)};
+    case age::Status::WriteError:
+      return {kGeneralError, QStringLiteral("writing the output failed: ") + systemError(o.error)};
+    case age::Status::Failed:
+      return {kGeneralError, QString::fromStdString(o.cause)};
+    default:
+      return {encrypt ? kGeneralError : QStringLiteral("Error... Unsupported algorithm!"),
+              QString::fromStdString(o.cause)};
+  }
+}
+
+// An age failure, carried out of the job.
+class AgeFailure : public std::exception {
+ public:
+  explicit AgeFailure(age::Outcome outcome) : outcome_(std::move(outcome)) {}
+  const age::Outcome& outcome() const { return outcome_; }
+
+ private:
+  age::Outcome outcome_;
+};
+
+// True when the file open on `fd` begins as an age file does.
+bool beginsAsAge(int fd) {
+  char head[64];
+  ssize_t n;
+  do n = ::pread(fd, head, sizeof head, 0);
+  while (n < 0 && errno == EINTR);
+  return n > 0 && age::looksLikeAge(std::string_view(head, static_cast<size_t>(n)));
+}
+
 // True when `path` holds exactly the file `id` (a link is not followed).
 bool holds(const QByteArray& path, const FileId& id) {
   const std::optional<FileFacts> facts = factsOf(path, false);
@@ -121,6 +159,8 @@ class FileJob {
       cause = QStringLiteral("the batch was stopped; the file was left as it was");
     } catch (const EHalvaneEngine& e) {
       std::tie(line, cause) = engineFailure(e, settings_.encrypt);
+    } catch (const AgeFailure& e) {
+      std::tie(line, cause) = ageFailure(e.outcome(), settings_.encrypt);
     } catch (const std::bad_alloc&) {
       line = kGeneralError;
       cause = QStringLiteral("out of memory");
@@ -238,12 +278,16 @@ class FileJob {
     }
 
     lock.unlock();
-    cipher_.SetOverwrite(true);
-    cipher_.SetKeyPassword(settings_.password.toStdU16String());
-    if (settings_.encrypt)
-      cipher_.Encrypt();
-    else
-      cipher_.Decrypt();
+    if (settings_.encrypt ? settings_.format == FileFormat::Age : beginsAsAge(sourceFd.get())) {
+      runAge(sourceFd.get());
+    } else {
+      cipher_.SetOverwrite(true);
+      cipher_.SetKeyPassword(settings_.password.toStdU16String());
+      if (settings_.encrypt)
+        cipher_.Encrypt();
+      else
+        cipher_.Decrypt();
+    }
     lock.lock();
     if (runner_.stopped_) throw JobStopped();
 
@@ -253,6 +297,24 @@ class FileJob {
                 LogStyle::Error);
     sink_.log(QStringLiteral("Success!"), LogStyle::Progress);
     return Outcome::Done;
+  }
+
+  // The age form of the job: from the locked source straight into the
+  // temporary output; "Hex" writes the ASCII armor.
+  void runAge(int source) {
+    age::Callbacks callbacks;
+    callbacks.progress = [this](int64_t done, int64_t total) {
+      if (total > 0) sink_.progress(static_cast<int>(std::min<int64_t>(100, done * 100 / total)));
+    };
+    callbacks.cancelled = [this] { return runner_.stopping_.load(); };
+    const QByteArray passphrase = settings_.password.toUtf8();
+    const std::string_view pass(passphrase.constData(), static_cast<size_t>(passphrase.size()));
+    const age::Outcome outcome = settings_.encrypt
+                                     ? age::encryptFile(source, tempFd_.get(), pass, settings_.workFactor, settings_.hex,
+                                                        callbacks)
+                                     : age::decryptFile(source, tempFd_.get(), pass, callbacks);
+    if (outcome.status == age::Status::Cancelled) throw JobStopped();
+    if (!outcome.ok()) throw AgeFailure(outcome);
   }
 
   // Makes the "_bak_" name of an in-place job: a second name of the original
@@ -403,6 +465,7 @@ BatchRunner::BatchRunner(ThvCipher& cipher, BatchSink& sink) : cipher_(cipher), 
 QByteArray BatchRunner::stopNow() {
   const std::lock_guard lock(mutex_);
   stopped_ = true;
+  stopping_ = true;
   if (!current_ || current_->committed()) return {};
   current_->undo();
   return current_->source();

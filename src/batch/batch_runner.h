@@ -47,10 +47,19 @@ struct ExcludedFile {
   QString reason;
 };
 
+// The format new files are written in. Decryption needs no choice: a file
+// that begins as age does is read as age, anything else as classic.
+enum class FileFormat {
+  Classic,  // the cipher engine's: no header, no salt, no integrity check
+  Age,      // age v1 with a scrypt passphrase: salted and authenticated
+};
+
 struct BatchSettings {
   bool encrypt = true;
-  int algorithm = 0;        // int_Algorithm; its low byte goes to the engine
-  bool hex = true;          // bool_Hex
+  int algorithm = 0;        // int_Algorithm; its low byte goes to the engine (classic files)
+  FileFormat format = FileFormat::Classic;
+  int workFactor = 18;      // age: scrypt's work factor (log2 of N)
+  bool hex = true;          // bool_Hex; age files: the ASCII armor
   bool backup = true;       // bool_Backup
   QByteArray outputFolder;  // str_Path: empty = beside the originals; otherwise ends with "/"
   QString password;         // as typed (not trimmed)
@@ -99,6 +108,7 @@ class BatchRunner {
   std::mutex mutex_;  // held by a job while it changes the file system
   class FileJob* current_ = nullptr;
   bool stopped_ = false;
+  std::atomic<bool> stopping_{false};  // stopped_, read without the mutex by work in progress
 };
 
 // Spaces and control characters off both ends (how passwords and engine

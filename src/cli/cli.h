@@ -81,7 +81,11 @@ std::optional<std::string> optionValue(const std::string& command, const OptionA
 struct CipherOptions {
   int algorithm = 0;        // -a, --algorithm NAME
   PasswordSource password;  // --password-file FILE, --password-stdin
+  bool age = false;         // --format classic|age (encrypting commands only)
+  int workFactor = 18;      // --work-factor N (age)
 };
+// The lines of --format and --work-factor in an encrypting command's help.
+extern const char* const kFormatHelp;
 enum class OptionParse {
   Other,  // none of the shared options: the command's own, or unknown
   Taken,  // stored in the CipherOptions

@@ -61,6 +61,7 @@ void printHelp(const char* command) {
       "      --password-file FILE  the password is the first line of FILE, without its\n"
       "                         line end\n"
       "      --password-stdin   the password is the first line of standard input\n"
+      "%s"
       "  -h, --help             show this help and exit\n"
       "      --                 end of the options: every later argument is a PATH\n\n"
       "Without --password-file or --password-stdin the password is read from the\n"
@@ -78,12 +79,20 @@ void printHelp(const char* command) {
       "Ctrl+C (SIGINT) stops the batch between files: the current file is finished,\n"
       "no further file is started, and the status is 1. SIGTERM and SIGHUP stop it at\n"
       "once: the current file is left as it was, and the status is 1.\n\n"
+      "%s"
       "Exit status: 0 when every file was %s, 1 when any failed, was not found\n"
       "or was skipped as the password file (its error line is in the log; the other\n"
       "files are still done) or the batch was interrupted, 2 when the command line is\n"
       "wrong or no usable password was given.\n",
       kProgram, command, encrypt ? "Encrypts" : "Decrypts", AlgorithmName(0).data(), algorithmNames().c_str(),
-      encrypt ? ", twice, and both must match" : "", encrypt ? "encrypted" : "decrypted");
+      encrypt ? kFormatHelp : "", encrypt ? ", twice, and both must match" : "",
+      encrypt ? "With --format age each file is written in the age v1 format with a scrypt\n"
+                "passphrase, which the age tool reads (age -d); --algorithm is then unused.\n\n"
+              : "A file that begins as age does (its header, or its ASCII armor) is decrypted\n"
+                "as an age file with a passphrase; any other as classic cipher text. An age file\n"
+                "that the password does not open is \"Wrong password!\"; one that is damaged\n"
+                "or changed, \"Unsupported algorithm!\", and nothing of it is written.\n\n",
+      encrypt ? "encrypted" : "decrypted");
 }
 
 struct Options {
@@ -333,6 +342,8 @@ int runCrypt(std::span<char* const> args) {
   BatchSettings settings;
   settings.encrypt = opt.encrypt;
   settings.algorithm = opt.cipher.algorithm;
+  settings.format = opt.cipher.age ? FileFormat::Age : FileFormat::Classic;
+  settings.workFactor = opt.cipher.workFactor;
   settings.hex = opt.hex;
   settings.backup = opt.backup;
   settings.password = QString::fromUtf8(password.text);

@@ -1,4 +1,5 @@
 // halvane-cli: a small dispatcher over the subcommands.
+#include "age_format.h"
 #include "cli.h"
 #include "engine_core.h"
 #include "hvcipher.h"
@@ -6,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -148,6 +150,9 @@ std::optional<std::string> optionValue(const std::string& command, const OptionA
   return std::string(args[++i]);
 }
 
+// Below this, scrypt protects a password too little to be offered.
+constexpr int kMinCliWorkFactor = 10;
+
 OptionParse parseCipherOption(const std::string& command, const OptionArg& arg, std::span<char* const> args,
                               size_t& i, CipherOptions& opt) {
   const std::string& option = arg.option;
@@ -163,6 +168,28 @@ OptionParse parseCipherOption(const std::string& command, const OptionArg& arg, 
     usageError(command, "the password is never taken from the command line; use --password-file FILE, "
                         "--password-stdin or type it when asked");
     return OptionParse::Wrong;
+  }
+  if ((option == "--format" || option == "--work-factor") && command.starts_with("encrypt")) {
+    const std::optional<std::string> value = optionValue(command, arg, args, i);
+    if (!value) return OptionParse::Wrong;
+    if (option == "--format") {
+      if (*value != "classic" && *value != "age") {
+        usageError(command, "unknown format '" + *value + "' (classic or age)");
+        return OptionParse::Wrong;
+      }
+      opt.age = *value == "age";
+      return OptionParse::Taken;
+    }
+    const bool digits = !value->empty() && value->size() <= 2 &&
+                        std::all_of(value->begin(), value->end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int factor = digits ? std::stoi(*value) : 0;
+    if (factor < kMinCliWorkFactor || factor > halvane::age::kMaxWorkFactor) {
+      usageError(command, "the work factor must be a whole number from " + std::to_string(kMinCliWorkFactor) +
+                              " to " + std::to_string(halvane::age::kMaxWorkFactor));
+      return OptionParse::Wrong;
+    }
+    opt.workFactor = factor;
+    return OptionParse::Taken;
   }
   const bool isAlgorithm = option == "--algorithm" || option == "-a";
   if (!isAlgorithm && option != "--password-file") return OptionParse::Other;
@@ -180,6 +207,13 @@ OptionParse parseCipherOption(const std::string& command, const OptionArg& arg, 
   opt.algorithm = *id;
   return OptionParse::Taken;
 }
+
+const char* const kFormatHelp =
+    "      --format NAME      the format of the new files: classic (the default) or\n"
+    "                         age (age v1 with a scrypt passphrase: salted and\n"
+    "                         authenticated; the age tool reads it); --hex then\n"
+    "                         writes age's ASCII armor\n"
+    "      --work-factor N    age: scrypt's work factor, 10 to 22 (default 18)\n";
 
 bool cipherOptionsAgree(const std::string& command, const CipherOptions& opt) {
   if (!opt.password.file || !opt.password.fromStdin) return true;

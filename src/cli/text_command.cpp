@@ -26,8 +26,8 @@ namespace {
 
 
 void printHelp(const std::string& command, bool encrypt) {
-  std::printf("Usage: %s %s [--algorithm NAME] [--password-file FILE | --password-stdin]\n\n", kProgram,
-              command.c_str());
+  std::printf("Usage: %s %s [--algorithm NAME]%s [--password-file FILE | --password-stdin]\n\n", kProgram,
+              command.c_str(), encrypt ? " [--format classic|age [--work-factor N]]" : "");
   if (encrypt)
     std::printf(
         "Encrypts standard input with a password, as the Text tab of the window does,\n"
@@ -39,7 +39,9 @@ void printHelp(const std::string& command, bool encrypt) {
         "command takes the bytes as they are. The same text gives the window's cipher\n"
         "text when it is UTF-8 and its lines end in CR LF, for example\n"
         "  printf 'first line\\r\\nsecond line' | %s encrypt-text\n"
-        "and a line end at the end (as echo adds one) is part of the text.\n\n",
+        "and a line end at the end (as echo adds one) is part of the text.\n\n"
+        "With --format age the text is written in the age format instead, as age's\n"
+        "ASCII armor (\"-----BEGIN AGE ENCRYPTED FILE-----\"), which \"age -d\" reads.\n\n",
         kProgram);
   else
     std::printf(
@@ -51,7 +53,9 @@ void printHelp(const std::string& command, bool encrypt) {
         "input is a terminal, the text is asked for after the password; end it with\n"
         "Ctrl+D.\n\n"
         "A text from the window is UTF-8 with its lines separated by CR LF (tr -d '\\r'\n"
-        "removes the CRs).\n\n");
+        "removes the CRs).\n\n"
+        "A text that begins as age does (its armor, or its header) is decrypted as an\n"
+        "age file with a passphrase; any other as classic cipher text.\n\n");
   std::printf(
       "Options:\n"
       "  -a, --algorithm NAME   the cipher (default %s), letter case ignored:\n"
@@ -59,6 +63,7 @@ void printHelp(const std::string& command, bool encrypt) {
       "      --password-file FILE  the password is the first line of FILE, without its\n"
       "                         line end\n"
       "      --password-stdin   the password is the first line of standard input\n"
+      "%s"
       "  -h, --help             show this help and exit\n\n"
       "Without --password-file or --password-stdin the password is read from the\n"
       "terminal without echo%s.\n"
@@ -70,8 +75,8 @@ void printHelp(const std::string& command, bool encrypt) {
       "%s"
       "Exit status: 0 when the text was %s, 1 when it failed, 2 when the command\n"
       "line is wrong, the text is empty or no usable password was given.\n",
-      AlgorithmName(0).data(), algorithmNames().c_str(), encrypt ? ", twice, and both must match" : "",
-      encrypt ? "encrypt" : "decrypt",
+      AlgorithmName(0).data(), algorithmNames().c_str(), encrypt ? kFormatHelp : "",
+      encrypt ? ", twice, and both must match" : "", encrypt ? "encrypt" : "decrypt",
       encrypt ? "A failure is reported on standard error in the window's words:\n"
                 "\"Unable to encrypt text.\"\n\n"
               : "A failure is reported on standard error in the window's words: \"Wrong\n"
@@ -79,7 +84,9 @@ void printHelp(const std::string& command, bool encrypt) {
                 "and not always with the others, which then give unreadable bytes),\n"
                 "\"Unsupported algorithm.\" (cipher text of another algorithm, cut short, or\n"
                 "holding a character that is not a hexadecimal digit, a blank or a line\n"
-                "break), \"Unable to decrypt text.\" otherwise.\n\n",
+                "break), \"Unable to decrypt text.\" otherwise. An age text that the password\n"
+                "does not open gives \"Wrong password.\"; one that is damaged or changed,\n"
+                "\"Unsupported algorithm.\".\n\n",
       encrypt ? "encrypted" : "decrypted");
 }
 
@@ -187,7 +194,9 @@ int runText(std::span<char* const> args) {
 
   QString key = QString::fromUtf8(password.text);
   ThvCipher cipher;
-  TextBytesOutcome outcome = runTextBytes(cipher, opt.direction, opt.cipher.algorithm, text, key);
+  TextBytesOutcome outcome =
+      runTextBytesIn(opt.cipher.age ? FileFormat::Age : FileFormat::Classic, opt.cipher.workFactor, cipher,
+                     opt.direction, opt.cipher.algorithm, text, key);
   key.fill(QLatin1Char(' '));
   if (!outcome.error.isEmpty()) {
     std::fprintf(stderr, "%s: %s\n", kProgram, outcome.error.toUtf8().constData());

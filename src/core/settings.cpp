@@ -49,6 +49,7 @@ MainSettings loadMainSettings(const IniStore& ini, const LayoutDefaults& default
   s.view = readInt32(ini, kSectionSettings, QStringLiteral("View"), 1);
   s.dark = ini.readBool(kSectionSettings, QStringLiteral("Dark"), false);
   s.checksum = ini.readBool(kSectionSettings, QStringLiteral("Checksum"), false);
+  s.format = ini.readInt(kSectionSettings, QStringLiteral("Format"), 0) == 1 ? 1 : 0;
   return s;
 }
 
@@ -69,6 +70,7 @@ void saveMainSettings(IniStore& ini, const MainSettings& values) {
   ini.writeInt(kSectionSettings, QStringLiteral("Length"), values.length);
   ini.writeBool(kSectionSettings, QStringLiteral("Dark"), values.dark);
   ini.writeBool(kSectionSettings, QStringLiteral("Checksum"), values.checksum);
+  ini.writeInt(kSectionSettings, QStringLiteral("Format"), values.format);
 }
 
 }  // namespace halvane

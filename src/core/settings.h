@@ -41,6 +41,7 @@ struct MainSettings {
   int length = 0;
   bool dark = false;
   bool checksum = false;
+  int format = 0;  // the file format of new files: 0 classic, 1 age
 };
 
 // Section "Form": read only.
@@ -50,7 +51,7 @@ int formWidth(const IniStore& ini, const SettingsGeometry& g);   // default: scr
 MainSettings loadMainSettings(const IniStore& ini, const LayoutDefaults& defaults);
 // Writes the main window's keys in their order (SavePwd, Password, AddPath,
 // View, Update, Layout, TextWidth, Column1..Column5, Algorithm, Select,
-// Backup, Hex, Scrollbar, Length, Dark, Checksum). `Password` is always
+// Backup, Hex, Scrollbar, Length, Dark, Checksum, Format). `Password` is always
 // written empty: the password lives in the secret store.
 void saveMainSettings(IniStore& ini, const MainSettings& values);
 

@@ -86,7 +86,7 @@ void Tfrm_ProcessText::showPercent(int percent) {
 void Tfrm_ProcessText::workStep() {
   tmr_Encrypt->stop();
   tmr_Decrypt->stop();
-  outcome_ = runText(cipher_, job_.direction, job_.algorithm, job_.input, job_.password,
+  outcome_ = runTextIn(job_.format, job_.workFactor, cipher_, job_.direction, job_.algorithm, job_.input, job_.password,
                      [this](int percent) { showPercent(percent); });
   done_ = true;
   tmr_Refresh->stop();

@@ -20,6 +20,8 @@ class Tfrm_ProcessText : public QDialog {
   struct Job {
     TextDirection direction = TextDirection::Encrypt;
     int algorithm = 0;  // int_Algorithm
+    FileFormat format = FileFormat::Classic;  // of an encrypted text
+    int workFactor = 18;  // age
     QString input;      // the source pane's text (lines joined by CR LF)
     QString password;   // as typed
   };

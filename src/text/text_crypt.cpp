@@ -1,5 +1,7 @@
 #include "text_crypt.h"
 
+#include "age_format.h"
+
 #include "batch_runner.h"
 
 #include <exception>
@@ -72,6 +74,57 @@ QString textFailure(const std::exception* e, TextDirection direction) {
   if (message == QLatin1String("2004:")) return QStringLiteral("Wrong password.");
   return direction == TextDirection::Encrypt ? QStringLiteral("Unable to encrypt text.")
                                              : QStringLiteral("Unable to decrypt text.");
+}
+
+namespace {
+
+bool ageDirection(FileFormat format, TextDirection direction, std::string_view input) {
+  return direction == TextDirection::Encrypt ? format == FileFormat::Age : age::looksLikeAge(input.substr(0, 256));
+}
+
+// One age text operation on bytes.
+TextBytesOutcome ageText(TextDirection direction, int workFactor, std::string_view input, const QString& password) {
+  TextBytesOutcome outcome;
+  const QByteArray passphrase = password.toUtf8();
+  const std::string_view pass(passphrase.constData(), static_cast<size_t>(passphrase.size()));
+  age::Outcome result;
+  if (direction == TextDirection::Encrypt) {
+    result = age::encryptBytes(input, outcome.output, pass, workFactor, true);
+  } else {
+    std::string text(input);
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    result = age::decryptBytes(text, outcome.output, pass);
+  }
+  if (result.ok()) return outcome;
+  outcome.output.clear();
+  if (result.status == age::Status::WrongPassphrase)
+    outcome.error = QStringLiteral("Wrong password.");
+  else if (direction == TextDirection::Decrypt && result.status != age::Status::Failed)
+    outcome.error = QStringLiteral("Unsupported algorithm.");
+  else
+    outcome.error = textFailure(nullptr, direction);
+  return outcome;
+}
+
+}  // namespace
+
+TextOutcome runTextIn(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction, int algorithm,
+                      const QString& input, const QString& password, const std::function<void(int)>& progress) {
+  const QByteArray bytes = input.toUtf8();
+  const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
+  if (!ageDirection(format, direction, view)) return runText(cipher, direction, algorithm, input, password, progress);
+  const TextBytesOutcome done = ageText(direction, workFactor, view, password);
+  TextOutcome outcome;
+  outcome.error = done.error;
+  if (done.error.isEmpty()) outcome.output = QString::fromUtf8(done.output.data(), static_cast<qsizetype>(done.output.size()));
+  if (progress && done.error.isEmpty()) progress(100);
+  return outcome;
+}
+
+TextBytesOutcome runTextBytesIn(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction,
+                                int algorithm, std::string_view input, const QString& password) {
+  if (!ageDirection(format, direction, input)) return runTextBytes(cipher, direction, algorithm, input, password);
+  return ageText(direction, workFactor, input, password);
 }
 
 TextOutcome runText(ThvCipher& cipher, TextDirection direction, int algorithm, const QString& input,

@@ -4,6 +4,7 @@
 // dialog and, for the same cipher text, by halvane-cli encrypt-text.
 #pragma once
 
+#include "batch_runner.h"
 #include "hvcipher.h"
 
 #include <QString>
@@ -53,5 +54,15 @@ struct TextBytesOutcome {
 };
 TextBytesOutcome runTextBytes(ThvCipher& cipher, TextDirection direction, int algorithm, std::string_view input,
                               const QString& password);
+
+// A text in the chosen format: encrypting writes `format` (age: the ASCII
+// armor, with LF line ends); decrypting reads a text that begins as age does
+// as age (its lines may end in CR LF), any other as classic. Failures in the
+// tab's words: "Wrong password." when the password does not open an age
+// text, "Unsupported algorithm." when it is damaged or not for a passphrase.
+TextOutcome runTextIn(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction, int algorithm,
+                      const QString& input, const QString& password, const std::function<void(int)>& progress = {});
+TextBytesOutcome runTextBytesIn(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction,
+                                int algorithm, std::string_view input, const QString& password);
 
 }  // namespace halvane
