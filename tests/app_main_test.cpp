@@ -115,7 +115,7 @@ class MainWindowTest : public QObject {
     QVERIFY(text.contains("[Other]\r\nx=1\r\n"));
     const char* order[] = {"SavePwd=", "Password=", "AddPath=", "View=", "Update=", "Layout=", "TextWidth=",
                            "Column1=", "Column2=", "Column3=", "Column4=", "Column5=", "Algorithm=", "Select=",
-                           "Backup=", "Hex=", "Scrollbar=", "Length=", "Dark=", "Checksum="};
+                           "Backup=", "Hex=", "Scrollbar=", "Length=", "Dark=", "Checksum=", "Format="};
     qsizetype at = 0;
     for (const char* key : order) {
       qsizetype found = text.indexOf(key, at);

@@ -845,6 +845,60 @@ TEST_F(BatchCore, AFailureOutsideTheJobsEndsOnlyItsRow) {
 
 // ---------------------------------------------------------------- naming and walk
 
+// ------------------------------------------------------------- age format
+
+// age chosen: binary and armored files round trip in place; the output opens
+// as age and is larger than the classic one by the header; a wrong password
+// and a changed byte are refused with their lines, leaving the encrypted file
+// as it was and no temporary file; a classic file still decrypts with age
+// chosen, and an age file decrypts with classic chosen.
+TEST_F(BatchCore, AgeFormatRoundTripsAndRefusesWrongAndChangedFiles) {
+  settings.format = FileFormat::Age;
+  settings.workFactor = 10;
+  settings.backup = false;
+  for (bool armor : {false, true}) {
+    SCOPED_TRACE(armor ? "armor" : "binary");
+    settings.hex = armor;
+    const QByteArray plain = kPlain.repeated(3000);  // more than one 64 KiB chunk
+    write("Docs/a.bin", plain);
+    settings.encrypt = true;
+    sink = RecordingSink();
+    ASSERT_EQ(run({row("Docs/a.bin")}).failed, 0);
+    const QByteArray encrypted = read("Docs/a.bin");
+    EXPECT_TRUE(encrypted.startsWith(armor ? "-----BEGIN AGE ENCRYPTED FILE-----" : "age-encryption.org/v1\n"));
+
+    settings.encrypt = false;
+    settings.password = QStringLiteral("not the password");
+    sink = RecordingSink();
+    EXPECT_EQ(run({row("Docs/a.bin")}).failed, 1);
+    EXPECT_TRUE(sink.has(QStringLiteral("Error... Wrong password!")));
+    EXPECT_EQ(read("Docs/a.bin"), encrypted);
+
+    settings.password = kPassword;
+    QByteArray changed = encrypted;
+    changed[changed.size() - (armor ? 60 : 10)] = static_cast<char>(changed[changed.size() - (armor ? 60 : 10)] ^ 0x04);
+    write("Docs/a.bin", changed);
+    sink = RecordingSink();
+    EXPECT_EQ(run({row("Docs/a.bin")}).failed, 1);
+    EXPECT_TRUE(sink.has(QStringLiteral("Error... Unsupported algorithm!")));
+    EXPECT_EQ(read("Docs/a.bin"), changed);
+    EXPECT_EQ(names("Docs"), std::vector<std::string>{"a.bin"});
+
+    write("Docs/a.bin", encrypted);
+    settings.format = FileFormat::Classic;  // decryption reads age whatever is chosen
+    sink = RecordingSink();
+    EXPECT_EQ(run({row("Docs/a.bin")}).failed, 0);
+    EXPECT_EQ(read("Docs/a.bin"), plain);
+    settings.format = FileFormat::Age;
+  }
+  // A classic file decrypts unchanged with age chosen.
+  settings.hex = true;
+  write("Docs/c.bin", transform(kPlain, true, true));
+  settings.encrypt = false;
+  EXPECT_EQ(run({row("Docs/c.bin")}).failed, 0);
+  EXPECT_EQ(read("Docs/c.bin"), kPlain);
+}
+
 TEST(OutputNaming, NamesAndExtensions) {
   struct Case {
     const char* path;

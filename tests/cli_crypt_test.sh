@@ -221,5 +221,26 @@ done
 expect_status 0 "$cli" --help
 grep -q '^  encrypt ' out && grep -q '^  decrypt ' out || fail "--help does not list encrypt and decrypt"
 
+# The age format: in place, binary and armored; decrypt reads it without being
+# told; the file is age's (its header) and a changed one is refused untouched.
+mkdir -p agef && head -c 200000 /dev/urandom >agef/data.bin && cp agef/data.bin agef/orig.bin
+for hex in --no-hex --hex; do
+  expect_status 0 "$cli" encrypt --format age --work-factor 10 $hex --no-backup --password-file pw agef/data.bin
+  if [ "$hex" = --hex ]; then head_want='-----BEGIN AGE ENCRYPTED FILE-----'; else head_want='age-encryption.org/v1'; fi
+  [ "$(head -n 1 agef/data.bin)" = "$head_want" ] || fail "age $hex: the file begins with $(head -c 40 agef/data.bin | tr -d '\0')"
+  cp agef/data.bin agef/sealed.bin
+  printf '\x55' | dd of=agef/data.bin bs=1 seek=150000 conv=notrunc 2>/dev/null
+  cp agef/data.bin agef/changed.bin
+  expect_status 1 "$cli" decrypt --no-backup --password-file pw agef/data.bin
+  grep -q '^Error... Unsupported algorithm!' out || fail "age $hex: a changed file was not refused: $(cat out)"
+  cmp -s agef/data.bin agef/changed.bin || fail "age $hex: the refused file was touched"
+  cp agef/sealed.bin agef/data.bin
+  expect_status 0 "$cli" decrypt --no-backup --password-file pw agef/data.bin
+  cmp -s agef/data.bin agef/orig.bin || fail "age $hex: the round trip changed the file"
+done
+[ -z "$(find agef -name '.*')" ] || fail "age: temporary files left: $(find agef -name '.*')"
+expect_status 2 "$cli" encrypt --format age --work-factor 9 --password-file pw agef/data.bin
+expect_status 2 "$cli" decrypt --format age --password-file pw agef/data.bin
+
 [ "$failures" -eq 0 ] || exit 1
 echo "all passed"

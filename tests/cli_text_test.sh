@@ -201,5 +201,26 @@ for password in secret 'Grüße 🔑'; do
   tally
 done
 
+# --- The age format -----------------------------------------------------------
+# encrypt-text --format age writes age's armor; decrypt-text reads it without
+# being told, and refuses a wrong password and a changed armor in the tab's words.
+printf 'age pw\n' >pw-age
+printf 'line one\r\nline two \xc3\xa9' >plain-age
+run 0 plain-age encrypt-text --format age --work-factor 10 --password-file pw-age
+head -n 1 out | grep -qx -- '-----BEGIN AGE ENCRYPTED FILE-----' || fail "no armor: $(head -n 1 out)"
+cp out armor-age
+run 0 armor-age decrypt-text --password-file pw-age
+cmp -s out plain-age || fail "the age text did not come back"
+printf 'other\n' >pw-other
+run 1 armor-age decrypt-text --password-file pw-other
+expect_err "halvane-cli: Wrong password."
+sed '2s/^./\*/' armor-age >armor-changed
+run 1 armor-changed decrypt-text --password-file pw-age
+expect_err "halvane-cli: Unsupported algorithm."
+run 2 plain-age encrypt-text --format age --work-factor 23 --password-file pw-age
+run 2 plain-age encrypt-text --format gpg --password-file pw-age
+run 2 armor-age decrypt-text --format age --password-file pw-age
+tally
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -196,3 +196,41 @@ TEST(TextEngine, ABatchAfterwardsKeepsItsKey) {
 }
 
 }  // namespace
+
+namespace halvane {
+// Age texts: armored both ways (CR LF line ends read too), bytes through the
+// command line's form, the failures in the tab's words, and a classic cipher
+// text still decrypting with age chosen.
+TEST(TextAge, ArmorRoundTripAndFailures) {
+  ThvCipher cipher;
+  const QString text = QStringLiteral("line one\r\nline two \u6f22");
+  const TextOutcome sealed =
+      runTextIn(FileFormat::Age, 10, cipher, TextDirection::Encrypt, 0, text, QStringLiteral("pw"));
+  ASSERT_TRUE(sealed.error.isEmpty());
+  ASSERT_TRUE(sealed.output.startsWith(QStringLiteral("-----BEGIN AGE ENCRYPTED FILE-----")));
+  for (const QString& form : {sealed.output, QString(sealed.output).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))}) {
+    const TextOutcome opened =
+        runTextIn(FileFormat::Classic, 10, cipher, TextDirection::Decrypt, 0, form, QStringLiteral("pw"));
+    EXPECT_TRUE(opened.error.isEmpty()) << opened.error.toStdString();
+    EXPECT_EQ(opened.output, text);
+  }
+  EXPECT_EQ(runTextIn(FileFormat::Age, 10, cipher, TextDirection::Decrypt, 0, sealed.output, QStringLiteral("px")).error,
+            QStringLiteral("Wrong password."));
+  QString cut = sealed.output;
+  cut.remove(cut.indexOf(QStringLiteral("-----END")), 8);
+  EXPECT_EQ(runTextIn(FileFormat::Age, 10, cipher, TextDirection::Decrypt, 0, cut, QStringLiteral("pw")).error,
+            QStringLiteral("Unsupported algorithm."));
+
+  const TextBytesOutcome bytes = runTextBytesIn(FileFormat::Age, 10, cipher, TextDirection::Encrypt, 0,
+                                                std::string_view("\x00\x01 binary", 9), QStringLiteral("pw"));
+  ASSERT_TRUE(bytes.error.isEmpty());
+  const TextBytesOutcome back =
+      runTextBytesIn(FileFormat::Classic, 10, cipher, TextDirection::Decrypt, 0, bytes.output, QStringLiteral("pw"));
+  EXPECT_EQ(back.output, std::string("\x00\x01 binary", 9));
+
+  const TextOutcome classic =
+      runTextIn(FileFormat::Classic, 10, cipher, TextDirection::Encrypt, 0, text, QStringLiteral("pw"));
+  EXPECT_EQ(runTextIn(FileFormat::Age, 10, cipher, TextDirection::Decrypt, 0, classic.output, QStringLiteral("pw")).output,
+            text);
+}
+}  // namespace halvane

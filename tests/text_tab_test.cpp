@@ -165,6 +165,34 @@ class TextTabTest : public QObject {
     QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(), cipherText(QStringLiteral("blowfish"), QStringLiteral("pw"), 1));
   }
 
+  // With age chosen (Format=1, shown in the Settings tab) the text becomes
+  // age's armor, and decrypts back; a changed armor is "Unsupported
+  // algorithm." and leaves the left pane as it was.
+  void ageFormatWritesTheArmor() {
+    auto w = window("[Settings]\nFormat=1\n");
+    QCOMPARE(w->TabSheet1->cb_Format->currentIndex(), 1);
+    passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    const QString text = QStringLiteral("first line \u00e9\nsecond line");
+    w->tab_Text->txt_Original->setPlainText(text);
+    w->btn_EncryptTextClick();
+    QVERIFY(MessageBox::history().empty());
+    const QString armor = w->tab_Text->txt_Encrypted->toPlainText();
+    QVERIFY(armor.startsWith(QStringLiteral("-----BEGIN AGE ENCRYPTED FILE-----\n")));
+    QVERIFY(armor.trimmed().endsWith(QStringLiteral("-----END AGE ENCRYPTED FILE-----")));
+    w->tab_Text->txt_Original->clear();
+    w->btn_DecryptTextClick();
+    QVERIFY(MessageBox::history().empty());
+    QCOMPARE(w->tab_Text->txt_Original->toPlainText(), text);
+
+    QString changed = armor;
+    const qsizetype at = armor.indexOf(u'\n') + 5;  // inside the first line of base64
+    changed[at] = changed[at] == u'A' ? u'B' : u'A';
+    w->tab_Text->txt_Encrypted->setPlainText(changed);
+    w->btn_DecryptTextClick();
+    QCOMPARE(MessageBox::history().back().text, QStringLiteral("Unsupported algorithm."));
+    QCOMPARE(w->tab_Text->txt_Original->toPlainText(), text);
+  }
+
   // F7 and F8 run the text flows while the Text tab shows, and still do with
   // the Settings tab shown after it; after the Files tab they are the batch's.
   void fileMenuFollowsTheTabShown() {
