@@ -1,0 +1,347 @@
+// The header of an age v1 file with one scrypt stanza, its base64, its keys.
+#include "age_header.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <openssl/core_names.h>
+#include <openssl/crypto.h>
+#include <openssl/hmac.h>
+#include <openssl/kdf.h>
+#include <openssl/params.h>
+#include <openssl/rand.h>
+
+namespace halvane::age::detail {
+
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kScryptLabel = "age-encryption.org/v1/scrypt";
+constexpr std::size_t kBodyLineColumns = 64;
+constexpr int kScryptR = 8;
+constexpr int kScryptP = 1;
+
+struct DecodeTable {
+  signed char value[256];
+  constexpr DecodeTable() : value() {
+    for (auto& v : value) v = -1;
+    for (int i = 0; i < 64; ++i) value[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+  }
+};
+constexpr DecodeTable kDecode;
+
+int sextet(char c) { return kDecode.value[static_cast<unsigned char>(c)]; }
+bool isBase64Text(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return sextet(c) >= 0; });
+}
+bool isVisible(char c) { return c >= 0x21 && c <= 0x7e; }
+
+Outcome damaged(std::string cause = kCauseDamaged) { return {Status::Damaged, std::move(cause)}; }
+
+// scrypt with r = 8, p = 1 and N = 2^workFactor. OpenSSL needs 128 * r * (N + 2)
+// bytes for its vector plus 128 * r * p for its block: 256 MiB at work factor
+// 18 and 4 GiB at 22; the limit is set to exactly that.
+bool scrypt(std::string_view passphrase, std::string_view salt, int workFactor, Key& out) {
+  EVP_KDF* kdf = EVP_KDF_fetch(nullptr, "SCRYPT", nullptr);
+  EVP_KDF_CTX* ctx = kdf ? EVP_KDF_CTX_new(kdf) : nullptr;
+  EVP_KDF_free(kdf);
+  if (!ctx) return false;
+  std::string fullSalt = std::string(kScryptLabel) + std::string(salt);
+  static unsigned char empty = 0;
+  uint64_t n = uint64_t{1} << workFactor;
+  uint32_t r = kScryptR, p = kScryptP;
+  uint64_t maxmem = 128 * uint64_t{r} * (n + 2) + 128 * uint64_t{r} * p;
+  void* pass = passphrase.empty() ? static_cast<void*>(&empty) : const_cast<char*>(passphrase.data());
+  OSSL_PARAM params[] = {
+      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_PASSWORD, pass, passphrase.size()),
+      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, fullSalt.data(), fullSalt.size()),
+      OSSL_PARAM_construct_uint64(OSSL_KDF_PARAM_SCRYPT_N, &n),
+      OSSL_PARAM_construct_uint32(OSSL_KDF_PARAM_SCRYPT_R, &r),
+      OSSL_PARAM_construct_uint32(OSSL_KDF_PARAM_SCRYPT_P, &p),
+      OSSL_PARAM_construct_uint64(OSSL_KDF_PARAM_SCRYPT_MAXMEM, &maxmem),
+      OSSL_PARAM_construct_end()};
+  bool ok = EVP_KDF_derive(ctx, out.data(), out.size(), params) > 0;
+  EVP_KDF_CTX_free(ctx);
+  return ok;
+}
+
+Outcome scryptFailed(int workFactor) {
+  return {Status::Failed, "the key for work factor " + std::to_string(workFactor) +
+                              " could not be computed (not enough memory?)"};
+}
+
+// The header MAC over everything up to and including "---".
+bool headerMac(const FileKey& fileKey, std::string_view macInput, unsigned char (&mac)[32]) {
+  Key key;
+  if (!deriveKey(fileKey, {}, "header", key)) return false;
+  unsigned int size = 0;
+  bool ok = HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+                 reinterpret_cast<const unsigned char*>(macInput.data()), macInput.size(), mac, &size) != nullptr &&
+            size == sizeof mac;
+  OPENSSL_cleanse(key.data(), key.size());
+  return ok;
+}
+
+// The header text through "---", and the rest of the MAC line.
+std::string headerUpToMac(std::string_view salt, int workFactor, std::string_view body) {
+  std::string text = std::string(kVersionLine) + "-> scrypt " + encodeBase64(salt, false) + ' ' +
+                     std::to_string(workFactor) + '\n';
+  std::string bodyText = encodeBase64(body, false);
+  for (std::size_t i = 0;; i += kBodyLineColumns) {
+    std::string_view part = std::string_view(bodyText).substr(i, kBodyLineColumns);
+    text.append(part).push_back('\n');
+    if (part.size() < kBodyLineColumns) break;
+  }
+  return text + "---";
+}
+std::string macLine(std::string_view mac) { return ' ' + encodeBase64(mac, false) + '\n'; }
+
+std::vector<std::string_view> splitArguments(std::string_view s) {
+  std::vector<std::string_view> args;
+  for (std::size_t start = 0;;) {
+    std::size_t space = s.find(' ', start);
+    args.push_back(s.substr(start, space - start));
+    if (space == std::string_view::npos) return args;
+    start = space + 1;
+  }
+}
+
+}  // namespace
+
+std::size_t encodeBase64To(const unsigned char* bytes, std::size_t size, char* out, bool padded) {
+  char* o = out;
+  std::size_t i = 0;
+  for (; i + 3 <= size; i += 3) {
+    uint32_t v = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+    *o++ = kAlphabet[v >> 18];
+    *o++ = kAlphabet[(v >> 12) & 63];
+    *o++ = kAlphabet[(v >> 6) & 63];
+    *o++ = kAlphabet[v & 63];
+  }
+  std::size_t rest = size - i;
+  if (rest > 0) {
+    uint32_t v = (uint32_t{bytes[i]} << 16) | (rest == 2 ? uint32_t{bytes[i + 1]} << 8 : 0);
+    *o++ = kAlphabet[v >> 18];
+    *o++ = kAlphabet[(v >> 12) & 63];
+    if (rest == 2) *o++ = kAlphabet[(v >> 6) & 63];
+    if (padded)
+      for (std::size_t pad = rest; pad < 3; ++pad) *o++ = '=';
+  }
+  return static_cast<std::size_t>(o - out);
+}
+
+std::string encodeBase64(std::string_view bytes, bool padded) {
+  std::string out((bytes.size() + 2) / 3 * 4, '\0');
+  out.resize(encodeBase64To(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out.data(), padded));
+  return out;
+}
+
+std::ptrdiff_t decodeBase64To(std::string_view text, unsigned char* out, bool padded) {
+  if (padded) {
+    // Whole groups of four, the last one ending in at most two '='; any other
+    // '=' fails below as a character outside the alphabet.
+    if (text.size() % 4 != 0) return -1;
+    if (text.ends_with("==")) text.remove_suffix(2);
+    else if (text.ends_with('=')) text.remove_suffix(1);
+  }
+  std::size_t rest = text.size() % 4;
+  if (rest == 1) return -1;
+  std::size_t full = text.size() - rest;
+  unsigned char* o = out;
+  for (std::size_t i = 0; i < full; i += 4) {
+    int a = sextet(text[i]), b = sextet(text[i + 1]), c = sextet(text[i + 2]), d = sextet(text[i + 3]);
+    if ((a | b | c | d) < 0) return -1;
+    uint32_t v = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+    *o++ = static_cast<unsigned char>(v >> 16);
+    *o++ = static_cast<unsigned char>(v >> 8);
+    *o++ = static_cast<unsigned char>(v);
+  }
+  if (rest > 0) {
+    int a = sextet(text[full]), b = sextet(text[full + 1]), c = rest == 3 ? sextet(text[full + 2]) : 0;
+    if ((a | b | c) < 0) return -1;
+    uint32_t v = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6);
+    // The bits below the last whole byte must be zero, or two texts would give the same bytes.
+    if (v & (rest == 2 ? 0xffff : 0xff)) return -1;
+    *o++ = static_cast<unsigned char>(v >> 16);
+    if (rest == 3) *o++ = static_cast<unsigned char>(v >> 8);
+  }
+  return o - out;
+}
+
+bool decodeBase64(std::string_view text, std::string& out, bool padded) {
+  std::size_t old = out.size();
+  out.resize(old + text.size() / 4 * 3 + 3);
+  std::ptrdiff_t n = decodeBase64To(text, reinterpret_cast<unsigned char*>(out.data() + old), padded);
+  out.resize(n < 0 ? old : old + static_cast<std::size_t>(n));
+  return n >= 0;
+}
+
+Outcome parseHeader(std::string_view text, Header& header, int maxWorkFactor) {
+  if (!text.starts_with(kVersionPrefix)) return damaged(kCauseNotAge);
+  if (!text.starts_with(kVersionLine)) return damaged(kCauseOtherVersion);
+  std::size_t pos = kVersionLine.size();
+  auto nextLine = [&](std::string_view& line) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) return false;
+    line = text.substr(pos, end - pos);
+    pos = end + 1;
+    return true;
+  };
+
+  std::size_t stanzas = 0, scryptStanzas = 0, macLineStart = 0;
+  std::vector<std::string_view> scryptArgs;
+  std::string scryptBody;
+  std::string_view line;
+  for (;;) {
+    macLineStart = pos;
+    if (!nextLine(line)) return damaged();
+    if (line.starts_with("---")) break;
+    if (!line.starts_with("-> ")) return damaged();
+    std::vector<std::string_view> args = splitArguments(line.substr(3));
+    for (std::string_view arg : args)
+      if (arg.empty() || !std::all_of(arg.begin(), arg.end(), isVisible)) return damaged();
+    // The body: lines of 64 columns up to the first shorter one (maybe empty).
+    std::string bodyText;
+    do {
+      if (!nextLine(line) || line.size() > kBodyLineColumns || !isBase64Text(line)) return damaged();
+      bodyText += line;
+    } while (line.size() == kBodyLineColumns);
+    std::string body;
+    if (!decodeBase64(bodyText, body, false)) return damaged();
+    ++stanzas;
+    if (args[0] == "scrypt") {
+      ++scryptStanzas;
+      scryptArgs = std::move(args);
+      scryptBody = std::move(body);
+    }
+  }
+  std::string mac;
+  if (stanzas == 0 || pos != text.size() || !line.starts_with("--- ") || line.size() != 4 + 43 ||
+      !decodeBase64(line.substr(4), mac, false))
+    return damaged();
+
+  if (scryptStanzas == 0) return {Status::NotPassphraseFile, kCauseNotPassphrase};
+  if (stanzas != 1) return damaged("the file is damaged or was changed (a passphrase file with other recipients)");
+  std::string salt;
+  std::string_view factor = scryptArgs.size() == 3 ? scryptArgs[2] : std::string_view{};
+  if (scryptArgs.size() != 3 || !decodeBase64(scryptArgs[1], salt, false) || salt.size() != 16 ||
+      factor.empty() || factor[0] < '1' || factor[0] > '9' ||
+      !std::all_of(factor.begin(), factor.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+      scryptBody.size() != 32)
+    return damaged();
+  int workFactor = factor.size() <= 2 ? std::stoi(std::string(factor)) : maxWorkFactor + 1;
+  if (workFactor > maxWorkFactor) {
+    std::string shown = factor.size() > 12 ? std::string(factor.substr(0, 12)) + "..." : std::string(factor);
+    return {Status::TooCostly, "the work factor " + shown + " is above " + std::to_string(maxWorkFactor)};
+  }
+  header.salt = std::move(salt);
+  header.workFactor = workFactor;
+  header.body = std::move(scryptBody);
+  header.macInput = std::string(text.substr(0, macLineStart + 3));
+  header.mac = std::move(mac);
+  return {};
+}
+
+Outcome unwrapFileKey(const Header& header, std::string_view passphrase, FileKey& fileKey) {
+  Key wrapKey;
+  bool derived = scrypt(passphrase, header.salt, header.workFactor, wrapKey);
+  ChunkCipher cipher(wrapKey);  // the nonce of chunk 0, not last: twelve zero bytes
+  OPENSSL_cleanse(wrapKey.data(), wrapKey.size());
+  if (!derived) return scryptFailed(header.workFactor);
+  unsigned char body[32];
+  std::copy(header.body.begin(), header.body.end(), body);
+  if (!cipher.open(0, false, body, sizeof body)) return {Status::WrongPassphrase, kCauseWrongPassphrase};
+  std::copy(body, body + fileKey.size(), fileKey.begin());
+  OPENSSL_cleanse(body, sizeof body);
+  return {};
+}
+
+bool macMatches(const Header& header, const FileKey& fileKey) {
+  unsigned char mac[32];
+  return header.mac.size() == sizeof mac && headerMac(fileKey, header.macInput, mac) &&
+         CRYPTO_memcmp(mac, header.mac.data(), sizeof mac) == 0;
+}
+
+Outcome buildHeader(const FileKey& fileKey, std::string_view passphrase, int workFactor, std::string& header) {
+  unsigned char salt[16];
+  if (RAND_bytes(salt, sizeof salt) != 1) return {Status::Failed, "no random numbers"};
+  Key wrapKey;
+  std::string_view saltView(reinterpret_cast<const char*>(salt), sizeof salt);
+  bool derived = scrypt(passphrase, saltView, workFactor, wrapKey);
+  ChunkCipher cipher(wrapKey);
+  OPENSSL_cleanse(wrapKey.data(), wrapKey.size());
+  if (!derived) return scryptFailed(workFactor);
+  unsigned char body[32];
+  std::copy(fileKey.begin(), fileKey.end(), body);
+  if (!cipher.seal(0, false, body, fileKey.size())) return {Status::Failed, "the encryption failed"};
+
+  std::string text = headerUpToMac(saltView, workFactor,
+                                   std::string_view(reinterpret_cast<const char*>(body), sizeof body));
+  unsigned char mac[32];
+  if (!headerMac(fileKey, text, mac)) return {Status::Failed, "the header MAC could not be computed"};
+  text += macLine(std::string_view(reinterpret_cast<const char*>(mac), sizeof mac));
+  header = std::move(text);
+  return {};
+}
+
+std::size_t headerSize(int workFactor) {
+  return headerUpToMac(std::string(16, '\0'), workFactor, std::string(32, '\0')).size() +
+         macLine(std::string(32, '\0')).size();
+}
+
+bool deriveKey(const FileKey& fileKey, std::string_view salt, std::string_view info, Key& key) {
+  EVP_KDF* kdf = EVP_KDF_fetch(nullptr, "HKDF", nullptr);
+  EVP_KDF_CTX* ctx = kdf ? EVP_KDF_CTX_new(kdf) : nullptr;
+  EVP_KDF_free(kdf);
+  if (!ctx) return false;
+  char digest[] = "SHA256";
+  OSSL_PARAM params[5];
+  OSSL_PARAM* p = params;
+  *p++ = OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0);
+  *p++ = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, const_cast<unsigned char*>(fileKey.data()),
+                                           fileKey.size());
+  if (!salt.empty())  // an empty salt is HKDF's default
+    *p++ = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<char*>(salt.data()), salt.size());
+  *p++ = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, const_cast<char*>(info.data()), info.size());
+  *p = OSSL_PARAM_construct_end();
+  bool ok = EVP_KDF_derive(ctx, key.data(), key.size(), params) > 0;
+  EVP_KDF_CTX_free(ctx);
+  return ok;
+}
+
+ChunkCipher::ChunkCipher(const Key& key) : ctx_(EVP_CIPHER_CTX_new()) {
+  if (ctx_ && EVP_CipherInit_ex(ctx_, EVP_chacha20_poly1305(), nullptr, key.data(), nullptr, 1) != 1) {
+    EVP_CIPHER_CTX_free(ctx_);
+    ctx_ = nullptr;
+  }
+}
+
+ChunkCipher::~ChunkCipher() { EVP_CIPHER_CTX_free(ctx_); }
+
+// The nonce: the chunk counter as 11 big-endian bytes, then 1 for the last chunk.
+bool ChunkCipher::start(uint64_t counter, bool last, int encrypt) {
+  unsigned char nonce[12] = {};
+  for (int i = 0; i < 8; ++i) nonce[10 - i] = static_cast<unsigned char>(counter >> (8 * i));
+  nonce[11] = last ? 1 : 0;
+  return ctx_ && EVP_CipherInit_ex(ctx_, nullptr, nullptr, nullptr, nonce, encrypt) == 1;
+}
+
+bool ChunkCipher::seal(uint64_t counter, bool last, unsigned char* data, std::size_t size) {
+  int n = 0;
+  return start(counter, last, 1) && EVP_CipherUpdate(ctx_, data, &n, data, static_cast<int>(size)) == 1 &&
+         EVP_CipherFinal_ex(ctx_, data + n, &n) == 1 &&
+         EVP_CIPHER_CTX_ctrl(ctx_, EVP_CTRL_AEAD_GET_TAG, kTagSize, data + size) == 1;
+}
+
+bool ChunkCipher::open(uint64_t counter, bool last, unsigned char* data, std::size_t size) {
+  if (size < kTagSize) return false;
+  std::size_t plain = size - kTagSize;
+  int n = 0;
+  return start(counter, last, 0) &&
+         EVP_CIPHER_CTX_ctrl(ctx_, EVP_CTRL_AEAD_SET_TAG, kTagSize, data + plain) == 1 &&
+         EVP_CipherUpdate(ctx_, data, &n, data, static_cast<int>(plain)) == 1 &&
+         EVP_CipherFinal_ex(ctx_, data + n, &n) == 1;
+}
+
+}  // namespace halvane::age::detail
