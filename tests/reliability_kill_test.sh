@@ -97,7 +97,13 @@ for round in $(seq 1 "$rounds"); do
   status=$?
   echo "round $round: $backup, SIG$signal after $delay_ms ms, $(grep -c '^Success!' log) files done"
   check_tree tree "$backup"
-  if [ "$signal" != KILL ] && [ "$sent" -eq 1 ]; then
+  # A signal that comes before the program has set up its handlers (a slow
+  # start on a loaded machine) ends it by default: nothing was begun then, so
+  # there is nothing to undo and no log to end.
+  if [ "$signal" != KILL ] && [ "$sent" -eq 1 ] && [ ! -s log ] && [ "$status" -gt 128 ]; then
+    left=$(find tree -name '.*.halvane-*')
+    [ -z "$left" ] || fail "round $round: SIG$signal before the start left temporary files: $left"
+  elif [ "$signal" != KILL ] && [ "$sent" -eq 1 ]; then
     [ "$status" -eq 1 ] || fail "round $round: SIG$signal: exit status $status, expected 1"
     tail -n 1 log | grep -qx 'Done.' || fail "round $round: SIG$signal: the log does not end with Done."
     left=$(find tree -name '.*.halvane-*')
