@@ -143,6 +143,35 @@ TEST_F(ExportTree, RowWithUnreadableNameFailsInsteadOfVanishing) {
   EXPECT_EQ(run.lastError, QStringLiteral("4: Can't open the file for read (doesn't exist?)"));
 }
 
+// Sent to a sink, the same text arrives in pieces of bounded size and none is
+// kept; a sink that fails ends the run.
+TEST_F(ExportTree, TextGoesToTheSinkInPieces) {
+  std::vector<QByteArray> paths;
+  for (int i = 0; i < 3000; ++i) paths.push_back(at(i % 2 ? "tree" : "a.txt"));
+  const ExportOptions o = options(true, true, true, {true, false, false, false, false});
+  const QByteArray whole = buildExportText(paths, o).text;
+  std::vector<QByteArray> pieces;
+  bool ok = false;
+  const ExportText run = buildExportText(
+      exportSources(paths), o, engineDigests(), [&](const QByteArray& p) { pieces.push_back(p); return true; }, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(run.text.isEmpty());
+  ASSERT_GT(pieces.size(), 1u);
+  QByteArray joined;
+  for (const QByteArray& p : pieces) {
+    EXPECT_LT(p.size(), 512 * 1024);
+    joined += p;
+  }
+  EXPECT_EQ(joined, whole);
+
+  int calls = 0;
+  const ExportText stopped = buildExportText(
+      exportSources(paths), o, engineDigests(), [&](const QByteArray&) { return ++calls < 0; }, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(calls, 1);
+  EXPECT_LT(stopped.files, 6000);
+}
+
 TEST_F(ExportTree, OnePassReaderPlugsIn) {
   MultiDigestReader reader;
   const ExportDigestFunction onePass = [&](const QByteArray& path, const ChecksumSet& wanted) {

@@ -175,10 +175,14 @@ void Tfrm_Export::btn_SaveClick() {
       auto progress = [&](int64_t, int percent) {
         if (percent >= 0) show(Tfrm_Generate::progressText(stem, percent));
       };
-      text = buildExportText(rows_, chosen, [&](const QByteArray& path, const ChecksumSet& wanted) {
-        return reader.hashFile(path, wanted, progress);
-      });
-      saved = saveExportText(QFile::encodeName(target), text.text);
+      // Written beside the chosen file as it is made, renamed over it once complete.
+      ExportFileWriter file(QFile::encodeName(target));
+      bool written = true;
+      text = buildExportText(
+          rows_, chosen,
+          [&](const QByteArray& path, const ChecksumSet& wanted) { return reader.hashFile(path, wanted, progress); },
+          [&](const QByteArray& piece) { return file.write(piece); }, written);
+      saved = written ? file.commit() : ExportSaveResult::Failed;
     });
     dialog.bool_MultiHash = true;
     dialog.str_Checkshum = stem;

@@ -79,15 +79,32 @@ ExportDigestFunction engineDigests(ExportProgressFunction progress) {
 
 ExportText buildExportText(const std::vector<QByteArray>& paths, const ExportOptions& options,
                            const ExportDigestFunction& digests) {
+  return buildExportText(exportSources(paths), options, digests);
+}
+
+std::vector<ExportSource> exportSources(const std::vector<QByteArray>& paths) {
   std::vector<ExportSource> sources;
   sources.reserve(paths.size());
   for (const QByteArray& path : paths) sources.push_back({path, false});
-  return buildExportText(sources, options, digests);
+  return sources;
 }
 
 ExportText buildExportText(const std::vector<ExportSource>& sources, const ExportOptions& options,
                            const ExportDigestFunction& digests) {
+  bool unused = true;
+  return buildExportText(sources, options, digests, {}, unused);
+}
+
+ExportText buildExportText(const std::vector<ExportSource>& sources, const ExportOptions& options,
+                           const ExportDigestFunction& digests, const ExportTextSink& sink, bool& sinkOk) {
+  constexpr qsizetype kPiece = 256 * 1024;
   ExportText run;
+  sinkOk = true;
+  auto flush = [&](bool last) {
+    if (!sink || !sinkOk || (!last && run.text.size() < kPiece)) return;
+    if (!run.text.isEmpty()) sinkOk = sink(run.text);
+    run.text.clear();
+  };
   auto block = [&](const QByteArray& file) {
     ++run.files;
     QString error;
@@ -95,8 +112,10 @@ ExportText buildExportText(const std::vector<ExportSource>& sources, const Expor
       ++run.failedFiles;
       run.lastError = error;
     }
+    flush(false);
   };
   for (const auto& [path, unreadableName] : sources) {
+    if (!sinkOk) break;
     const std::optional<FileFacts> facts = factsOf(path, true);
     if (!facts) {
       if (unreadableName) block(path);  // fails as the file it stood for
@@ -107,50 +126,74 @@ ExportText buildExportText(const std::vector<ExportSource>& sources, const Expor
       continue;
     }
     const FolderListing listing = ListFolderFiles(path);
-    for (const QByteArray& file : listing.files) block(file);
+    for (const QByteArray& file : listing.files) {
+      if (!sinkOk) break;
+      block(file);
+    }
     run.unreadFolders.insert(run.unreadFolders.end(), listing.failures.begin(), listing.failures.end());
   }
+  flush(true);
   return run;
 }
 
-ExportSaveResult saveExportText(const QByteArray& target, const QByteArray& text) {
+ExportFileWriter::ExportFileWriter(const QByteArray& target) : target_(target) {
   const qsizetype cut = target.lastIndexOf('/');
-  const QByteArray folder = cut < 0 ? QByteArray("./") : target.left(cut + 1);
+  folder_ = cut < 0 ? QByteArray("./") : target.left(cut + 1);
   const QByteArray name = target.mid(cut + 1);
-  if (name.isEmpty()) return ExportSaveResult::Failed;
-
+  if (name.isEmpty()) return;
   // A new file is made as the process makes any file (the creation mask
   // applies); a replaced one keeps its permission bits.
   const std::optional<FileFacts> old = factsOf(target, true);
-  if (old && !old->isRegular()) return ExportSaveResult::Failed;
-  FileFacts like;
+  if (old && !old->isRegular()) return;
+  replacing_ = old.has_value();
   if (old) {
-    like = *old;
+    like_ = *old;
   } else {
-    like.owner = ::geteuid();
-    like.group = ::getegid();
-    like.mode = 0666;
+    like_.owner = ::geteuid();
+    like_.group = ::getegid();
+    like_.mode = 0666;
   }
+  fd_ = createTemporary(folder_, name, like_, std::max<qsizetype>(target.size(), PATH_MAX - 1), tempPath_);
+}
 
-  QByteArray tempPath;
-  const int fd = createTemporary(folder, name, like, std::max<qsizetype>(target.size(), PATH_MAX - 1), tempPath);
-  if (fd < 0) return ExportSaveResult::Failed;
-  bool ok = true;
-  for (qsizetype done = 0; ok && done < text.size();) {
-    const ssize_t n = ::write(fd, text.constData() + done, static_cast<size_t>(text.size() - done));
+ExportFileWriter::~ExportFileWriter() {
+  if (fd_ < 0) return;
+  removeName(tempPath_);
+  ::close(fd_);
+}
+
+bool ExportFileWriter::write(const QByteArray& piece) {
+  for (qsizetype done = 0; ok() && done < piece.size();) {
+    const ssize_t n = ::write(fd_, piece.constData() + done, static_cast<size_t>(piece.size() - done));
     if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += n;
+    if (n <= 0) failed_ = true;
+    else done += n;
   }
-  if (ok && old) {
-    const std::optional<FileFacts> now = factsOf(fd);
-    ok = now && matchOwnerAndMode(fd, *now, like);
+  return ok();
+}
+
+ExportSaveResult ExportFileWriter::commit() {
+  if (!ok()) return ExportSaveResult::Failed;
+  bool done = true;
+  if (replacing_) {
+    const std::optional<FileFacts> now = factsOf(fd_);
+    done = now && matchOwnerAndMode(fd_, *now, like_);
   }
-  ok = ok && syncFile(fd) && renameReplacing(tempPath, target);
-  if (ok) syncFolder(folder, fd);  // the new name on stable storage; the text is there already
-  else removeName(tempPath);
-  ::close(fd);  // after fsync, a failing close loses nothing
-  return ok ? ExportSaveResult::Saved : ExportSaveResult::Failed;
+  done = done && syncFile(fd_) && renameReplacing(tempPath_, target_);
+  if (!done) {
+    failed_ = true;
+    return ExportSaveResult::Failed;  // the destructor removes the hidden file
+  }
+  syncFolder(folder_, fd_);  // the new name on stable storage; the text is there already
+  ::close(fd_);              // after fsync, a failing close loses nothing
+  fd_ = -1;
+  return ExportSaveResult::Saved;
+}
+
+ExportSaveResult saveExportText(const QByteArray& target, const QByteArray& text) {
+  ExportFileWriter writer(target);
+  if (!writer.write(text)) return ExportSaveResult::Failed;
+  return writer.commit();
 }
 
 ExportOutcome exportOutcome(const ExportText& run, ExportSaveResult saved) {

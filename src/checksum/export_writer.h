@@ -2,6 +2,7 @@
 // of paths (folders expanded, vanished paths skipped), and its safe save.
 #pragma once
 
+#include "file_system.h"
 #include "folder_walk.h"
 
 #include "multi_digest.h"
@@ -51,7 +52,7 @@ using ExportProgressFunction = std::function<void(ChecksumKind digest, int perce
 ExportDigestFunction engineDigests(ExportProgressFunction progress = {});
 
 struct ExportText {
-  QByteArray text;     // UTF-8 without a byte-order mark, CR LF after every line
+  QByteArray text;     // UTF-8 without a byte-order mark, CR LF after every line (empty when sent to a sink)
   int files = 0;       // file blocks written
   int failedFiles = 0; // files whose block was cut by a failing checksum
   QString lastError;   // the last failure of the run; empty when every file was hashed
@@ -81,8 +82,45 @@ struct ExportSource {
 };
 ExportText buildExportText(const std::vector<ExportSource>& sources, const ExportOptions& options,
                            const ExportDigestFunction& digests = engineDigests());
+// Paths given as they are (halvane-cli), as sources.
+std::vector<ExportSource> exportSources(const std::vector<QByteArray>& paths);
+
+// Takes the export's text piece by piece, in order, as it is made; false when
+// the destination failed, which ends the run.
+using ExportTextSink = std::function<bool(const QByteArray& piece)>;
+
+// The same run with its text handed to `sink` in pieces of a few hundred KiB
+// instead of kept whole, so that memory does not grow with the list. Returns
+// false in `sinkOk` when the sink failed.
+ExportText buildExportText(const std::vector<ExportSource>& sources, const ExportOptions& options,
+                           const ExportDigestFunction& digests, const ExportTextSink& sink, bool& sinkOk);
 
 enum class ExportSaveResult { Saved, Failed };
+
+// A new text for `target`, written to a hidden file beside it and renamed over
+// it by commit() once complete, so that a failure leaves an existing target
+// as it was; without commit() the hidden file is removed. An existing
+// target's permission bits are kept.
+class ExportFileWriter {
+ public:
+  explicit ExportFileWriter(const QByteArray& target);
+  ~ExportFileWriter();
+  ExportFileWriter(const ExportFileWriter&) = delete;
+  ExportFileWriter& operator=(const ExportFileWriter&) = delete;
+
+  bool ok() const { return fd_ >= 0 && !failed_; }
+  bool write(const QByteArray& piece);
+  ExportSaveResult commit();
+
+ private:
+  QByteArray target_;
+  QByteArray folder_;
+  QByteArray tempPath_;
+  FileFacts like_;
+  bool replacing_ = false;
+  int fd_ = -1;
+  bool failed_ = false;
+};
 
 // Writes `text` to a hidden file beside `target` and renames it over `target`
 // once it is complete, so that a failure leaves an existing target as it was.

@@ -146,19 +146,26 @@ int runChecksum(std::span<char* const> args) {
     if (!values.ok()) reportFailure(path, values.error);
     return values;
   };
-  const ExportText run = buildExportText(paths, opt.exported, digests);
+  // The text goes out as it is made, to FILE (renamed over it once complete)
+  // or to standard output, so that memory does not grow with the list.
+  std::optional<ExportFileWriter> file;
+  if (opt.output) file.emplace(*opt.output);
+  const ExportTextSink sink = [&](const QByteArray& piece) {
+    if (file) return file->write(piece);
+    return std::fwrite(piece.constData(), 1, static_cast<size_t>(piece.size()), stdout) ==
+           static_cast<size_t>(piece.size());
+  };
+  bool written = true;
+  const ExportText run = buildExportText(exportSources(paths), opt.exported, digests, sink, written);
   // A folder that could not be read is no silent gap in the list.
   for (const FolderListing::Failure& f : run.unreadFolders)
     reportFailure(f.folder, QStringLiteral("cannot read the folder: ") + systemError(f.error));
 
-  bool written = true;
-  if (opt.output) {
-    written = saveExportText(*opt.output, run.text) == ExportSaveResult::Saved;
+  if (file) {
+    written = written && file->commit() == ExportSaveResult::Saved;
     if (!written) reportFailure(*opt.output, exportOutcome(run, ExportSaveResult::Failed).message);
   } else {
-    written = std::fwrite(run.text.constData(), 1, static_cast<size_t>(run.text.size()), stdout) ==
-                  static_cast<size_t>(run.text.size()) &&
-              std::fflush(stdout) == 0;
+    written = std::fflush(stdout) == 0 && written;
     if (!written) std::fprintf(stderr, "%s: cannot write to standard output\n", kProgram);
   }
   return written && run.failedFiles == 0 && run.unreadFolders.empty() ? kExitOk : kExitFailed;
