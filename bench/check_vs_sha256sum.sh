@@ -15,28 +15,19 @@ build=${1:-build}
 work=${2:-${TMPDIR:-/tmp}/halvane-check-bench}
 runs=${3:-5}
 size_mib=1024
-small_files=10000
+small_files=10000  # as small_tree makes them
 cli=$(realpath "$build/bin/halvane-cli")
 [ -x "$cli" ] || { echo "missing $cli: build first" >&2; exit 2; }
 
+. "$(dirname "$0")/measure.sh"
 mkdir -p "$work/in"
 work=$(realpath "$work")
 # 10 000 files of 0 to 4 KiB in 100 folders, made once, and their list.
 tree="$work/in/small"
-if [ "$(find "$tree" -type f -name '*.bin' 2> /dev/null | wc -l)" -ne "$small_files" ]; then
-  rm -rf "$tree"
-  for d in $(seq -w 0 99); do
-    mkdir -p "$tree/d$d"
-    for f in $(seq -w 0 99); do
-      head -c $(( (10#$d * 100 + 10#$f) * 2654435761 % 4097 )) /dev/urandom > "$tree/d$d/f$f.bin"
-    done
-  done
-fi
+small_tree "$tree"
 (cd "$tree" && find . -type f -name '*.bin' -printf '%P\0' | sort -z | xargs -0 sha256sum > SHA256SUMS)
 big="$work/in/large.bin"
-if [ ! -f "$big" ] || [ "$(stat -c %s "$big")" -ne $((size_mib * 1048576)) ]; then
-  head -c $((size_mib * 1048576)) /dev/urandom > "$big"
-fi
+large_file "$big" "$size_mib"
 cat "$big" > /dev/null   # into the page cache
 find "$tree" -type f -exec cat {} + > /dev/null
 "$cli" checksum --all "$big" > "$work/in/large.txt"
@@ -45,8 +36,6 @@ find "$tree" -type f -exec cat {} + > /dev/null
 (cd "$tree" && "$cli" check --quiet SHA256SUMS && sha256sum -c --quiet SHA256SUMS) ||
   { echo "the checks of the tree disagree or fail" >&2; exit 1; }
 "$cli" check "$work/in/large.txt" > /dev/null || { echo "the check of $big fails" >&2; exit 1; }
-
-. "$(dirname "$0")/measure.sh"
 
 echo "tree: $small_files files of 0 to 4 KiB; file: $size_mib MiB in the page cache; median of $runs runs"
 read -r ht_w ht_m < <(cd "$tree" && measure "" "$cli" check --quiet SHA256SUMS)

@@ -16,7 +16,7 @@ build=${1:-build}
 work=${2:-${TMPDIR:-/tmp}/halvane-bench}
 size_mib=${3:-1024}
 runs=${4:-5}
-small_files=10000
+small_files=10000  # as small_tree makes them
 digests=(--md5 --sha1 --sha256 --sha384 --sha512)
 if [ -n "${CHECKSUM_CMD:-}" ]; then
   read -r -a halvane <<< "$CHECKSUM_CMD"
@@ -26,22 +26,13 @@ else
 fi
 command -v rhash > /dev/null || { echo "rhash is not installed" >&2; exit 2; }
 
+. "$(dirname "$0")/measure.sh"
 mkdir -p "$work/in"
 big="$work/in/large.bin"
-if [ ! -f "$big" ] || [ "$(stat -c %s "$big")" -ne $((size_mib * 1048576)) ]; then
-  head -c $((size_mib * 1048576)) /dev/urandom > "$big"
-fi
+large_file "$big" "$size_mib"
 # 10 000 files of 0 to 4 KiB in 100 folders, made once.
 tree="$work/in/small"
-if [ "$(find "$tree" -type f 2> /dev/null | wc -l)" -ne "$small_files" ]; then
-  rm -rf "$tree"
-  for d in $(seq -w 0 99); do
-    mkdir -p "$tree/d$d"
-    for f in $(seq -w 0 99); do
-      head -c $(( (10#$d * 100 + 10#$f) * 2654435761 % 4097 )) /dev/urandom > "$tree/d$d/f$f.bin"
-    done
-  done
-fi
+small_tree "$tree"
 cat "$big" > /dev/null   # into the page cache
 find "$tree" -type f -exec cat {} + > /dev/null
 
@@ -52,7 +43,6 @@ if ! cmp -s <("${halvane[@]}" "$big" | hexes) <(rhash "${digests[@]}" "$big" | h
   exit 1
 fi
 
-. "$(dirname "$0")/measure.sh"
 
 echo "file: $size_mib MiB in the page cache; tree: $small_files files of 0 to 4 KiB; median of $runs runs"
 read -r hb_w hb_m < <(measure "" "${halvane[@]}" "$big")

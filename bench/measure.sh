@@ -1,4 +1,5 @@
-# Shared by the benchmark scripts (sourced): measure, ratio, row.
+# Shared by the benchmark scripts (sourced): the inputs (a large file, a tree
+# of small files), measure, ratio, row.
 # They read $runs (counted runs after one warm-up).
 
 # median wall seconds and peak KiB of a command over $runs runs (one warm-up
@@ -21,3 +22,24 @@ measure() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 row() { printf '%-52s %8s s %8s MiB\n' "$1" "$2" "$(awk -v k="$3" 'BEGIN { printf "%.1f", k / 1024 }')"; }
+
+# large_file PATH MIB: PATH holds MIB MiB of random bytes (made once).
+large_file() {
+  if [ ! -f "$1" ] || [ "$(stat -c %s "$1")" -ne $(($2 * 1048576)) ]; then
+    head -c $(($2 * 1048576)) /dev/urandom > "$1"
+  fi
+}
+
+# small_tree DIR: 10 000 files of 0 to 4 KiB in 100 folders below DIR, *.bin
+# (made once; other files there are left alone).
+small_tree() {
+  if [ "$(find "$1" -type f -name '*.bin' 2> /dev/null | wc -l)" -ne 10000 ]; then
+    rm -rf "$1"
+    for d in $(seq -w 0 99); do
+      mkdir -p "$1/d$d"
+      for f in $(seq -w 0 99); do
+        head -c $(( (10#$d * 100 + 10#$f) * 2654435761 % 4097 )) /dev/urandom > "$1/d$d/f$f.bin"
+      done
+    done
+  fi
+}

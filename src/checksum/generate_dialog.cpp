@@ -1,11 +1,7 @@
 #include "generate_dialog.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace halvane {
 
@@ -22,19 +18,9 @@ QString Tfrm_Generate::progressText(const QString& stem, int percent) {
 }
 
 Tfrm_Generate::Tfrm_Generate(QWidget* owner, Work work)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), work_(std::move(work)) {
-  setObjectName(QStringLiteral("frm_Generate"));
-  setWindowTitle(QStringLiteral("Computing..."));
-  setModal(true);
-  setFont(QApplication::font());
-  setFixedSize(294, 49);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  pnl_Main = new QLabel(QStringLiteral("Computing checksum..."), this);
-  pnl_Main->setObjectName(QStringLiteral("pnl_Main"));
-  pnl_Main->setAlignment(Qt::AlignCenter);
-  pnl_Main->setFrameShape(QFrame::NoFrame);
-  layout->addWidget(pnl_Main);
+    : WaitDialog(owner, QStringLiteral("frm_Generate"), QStringLiteral("Computing..."),
+                 QStringLiteral("Computing checksum...")),
+      work_(std::move(work)) {
   tmr_Generate = new QTimer(this);
   tmr_Generate->setInterval(10);
   tmr_Generate->setSingleShot(true);
@@ -47,12 +33,7 @@ Tfrm_Generate::~Tfrm_Generate() {
   if (frm_Generate == this) frm_Generate = nullptr;
 }
 
-void Tfrm_Generate::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  tmr_Generate->start();
-}
+void Tfrm_Generate::firstShown() { tmr_Generate->start(); }
 
 void Tfrm_Generate::startWork() {
   ShowText show = [this](const QString& text) {
@@ -88,20 +69,7 @@ void Tfrm_Generate::showPending() {
 
 void Tfrm_Generate::finishWork() {
   thread_.join();
-  done_ = true;
-  accept();
-}
-
-// No close box, no Esc: the dialog closes itself when the work is done.
-void Tfrm_Generate::reject() {
-  if (done_) QDialog::reject();
-}
-
-void Tfrm_Generate::closeEvent(QCloseEvent* event) {
-  if (done_)
-    QDialog::closeEvent(event);
-  else
-    event->ignore();
+  finish();
 }
 
 }  // namespace halvane

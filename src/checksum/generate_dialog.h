@@ -4,19 +4,19 @@
 // cancelled, and closes itself when the work has ended.
 #pragma once
 
-#include <QDialog>
+#include "wait_dialog.h"
+
 #include <QString>
 
 #include <functional>
 #include <mutex>
 #include <thread>
 
-class QLabel;
 class QTimer;
 
 namespace halvane {
 
-class Tfrm_Generate : public QDialog {
+class Tfrm_Generate : public WaitDialog {
   Q_OBJECT
  public:
   // Shows a progress text in the dialog; safe to call from the work's thread.
@@ -30,7 +30,6 @@ class Tfrm_Generate : public QDialog {
   // The caption of a run under way: the stem, a blank and the percentage.
   static QString progressText(const QString& stem, int percent);
 
-  QLabel* pnl_Main = nullptr;
   QTimer* tmr_Generate = nullptr;  // one-shot: starts the work once the dialog is painted
   int int_Hash = 0;                // the panel's selection code (1..5 one checksum, 6 all)
   bool bool_MultiHash = false;     // true for an export run
@@ -43,9 +42,7 @@ class Tfrm_Generate : public QDialog {
   static void setOnText(std::function<void(const QString&)> hook);
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
+  void firstShown() override;
 
  private:
   void startWork();
@@ -58,8 +55,6 @@ class Tfrm_Generate : public QDialog {
   QString pending_;      // the newest text from the work, not shown yet
   QString lastPosted_;   // the text last handed to the window's thread
   bool posted_ = false;  // a call to showPending is on its way
-  bool shown_ = false;
-  bool done_ = false;
   bool workFailed_ = false;
 };
 

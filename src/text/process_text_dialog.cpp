@@ -1,11 +1,8 @@
 #include "process_text_dialog.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QFrame>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace halvane {
 
@@ -20,21 +17,10 @@ void Tfrm_ProcessText::setOnProgress(std::function<void(Tfrm_ProcessText&, int)>
 }
 
 Tfrm_ProcessText::Tfrm_ProcessText(ThvCipher& cipher, Job job, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), cipher_(cipher),
+    : WaitDialog(owner, QStringLiteral("frm_ProcessText"), QStringLiteral("Processing..."),
+                 QStringLiteral("Encrypting text...")),
+      cipher_(cipher),
       job_(std::move(job)) {
-  setObjectName(QStringLiteral("frm_ProcessText"));
-  setWindowTitle(QStringLiteral("Processing..."));
-  setModal(true);
-  setFont(QApplication::font());
-  setFixedSize(294, 49);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  pnl_Main = new QLabel(QStringLiteral("Encrypting text..."), this);
-  pnl_Main->setObjectName(QStringLiteral("pnl_Main"));
-  pnl_Main->setAlignment(Qt::AlignCenter);
-  pnl_Main->setFrameShape(QFrame::NoFrame);
-  layout->addWidget(pnl_Main);
-
   tmr_Refresh = new QTimer(this);
   tmr_Refresh->setInterval(500);
   connect(tmr_Refresh, &QTimer::timeout, this, [] { QCoreApplication::processEvents(); });
@@ -52,10 +38,7 @@ Tfrm_ProcessText::~Tfrm_ProcessText() {
   if (frm_ProcessText == this) frm_ProcessText = nullptr;
 }
 
-void Tfrm_ProcessText::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
+void Tfrm_ProcessText::firstShown() {
   // After this first showing has been handled, so that the dialog is painted
   // before the engine holds the thread.
   QTimer::singleShot(0, this, &Tfrm_ProcessText::FormShow);
@@ -88,21 +71,8 @@ void Tfrm_ProcessText::workStep() {
   tmr_Decrypt->stop();
   outcome_ = runTextIn(job_.format, job_.workFactor, cipher_, job_.direction, job_.algorithm, job_.input, job_.password,
                      [this](int percent) { showPercent(percent); });
-  done_ = true;
   tmr_Refresh->stop();
-  accept();
-}
-
-// No close box, no Esc: the dialog closes itself when the work is done.
-void Tfrm_ProcessText::reject() {
-  if (done_) QDialog::reject();
-}
-
-void Tfrm_ProcessText::closeEvent(QCloseEvent* event) {
-  if (done_)
-    QDialog::closeEvent(event);
-  else
-    event->ignore();
+  finish();
 }
 
 }  // namespace halvane

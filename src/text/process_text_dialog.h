@@ -6,15 +6,15 @@
 
 #include "text_crypt.h"
 
-#include <QDialog>
+#include "wait_dialog.h"
+
 #include <functional>
 
-class QLabel;
 class QTimer;
 
 namespace halvane {
 
-class Tfrm_ProcessText : public QDialog {
+class Tfrm_ProcessText : public WaitDialog {
   Q_OBJECT
  public:
   struct Job {
@@ -32,7 +32,6 @@ class Tfrm_ProcessText : public QDialog {
   bool Encrypt() const { return job_.direction == TextDirection::Encrypt; }
   const TextOutcome& outcome() const { return outcome_; }
 
-  QLabel* pnl_Main = nullptr;
   QTimer* tmr_Refresh = nullptr;
   QTimer* tmr_Encrypt = nullptr;
   QTimer* tmr_Decrypt = nullptr;
@@ -42,9 +41,7 @@ class Tfrm_ProcessText : public QDialog {
   static void setOnProgress(std::function<void(Tfrm_ProcessText&, int)> hook);
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
+  void firstShown() override;
 
  private:
   void FormShow();
@@ -54,8 +51,6 @@ class Tfrm_ProcessText : public QDialog {
   ThvCipher& cipher_;
   Job job_;
   TextOutcome outcome_;
-  bool shown_ = false;
-  bool done_ = false;
 };
 
 // Points to the text wait dialog while it exists; the engine's progress
