@@ -3,7 +3,7 @@ _halvane_cli() {
   local cur prev words cword
   _init_completion || return
 
-  local commands="encrypt decrypt encrypt-text decrypt-text hash checksum check"
+  local commands="encrypt decrypt encrypt-text decrypt-text hash checksum check clean-up"
   local ciphers="AES Blowfish CAST DES IDEA RC2 RC4 TEA TripleDES Twofish"
   local digests="md5 sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512 ripemd160"
   if [[ $cword -eq 1 ]]; then
@@ -45,6 +45,8 @@ _halvane_cli() {
       case $prev in
         -a | --algorithm) COMPREPLY=($(compgen -W "$digests" -- "$cur")); return ;;
       esac ;;
+    clean-up)
+      options="--yes --help --" ;;
     *) return ;;
   esac
   if [[ $cur == -* ]]; then

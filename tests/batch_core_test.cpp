@@ -3,7 +3,9 @@
 // the user where it was, and the folder walk.
 #include "batch_runner.h"
 #include "file_system.h"
+#include "leftovers.h"
 #include "output_naming.h"
+#include "read_fault.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -897,6 +899,93 @@ TEST_F(BatchCore, AgeFormatRoundTripsAndRefusesWrongAndChangedFiles) {
   settings.encrypt = false;
   EXPECT_EQ(run({row("Docs/c.bin")}).failed, 0);
   EXPECT_EQ(read("Docs/c.bin"), kPlain);
+}
+
+// A file written to while it is encrypted in place without backups: the
+// output takes the name, the backup is kept with what the file holds now, and
+// "Success!" is followed by a warning that the batch counts.
+TEST_F(BatchCore, FileChangedDuringTheJobKeepsItsBackup) {
+  settings.backup = false;
+  const QByteArray plain(3 * 262144 + 5, 'x');  // several engine chunks
+  write("a.bin", plain);
+  bool appended = false;
+  sink.onProgress = [&](int) {
+    if (appended) return;
+    appended = true;
+    FILE* f = std::fopen(bytes("a.bin").constData(), "ab");
+    ASSERT_NE(f, nullptr);
+    std::fputs("more", f);
+    std::fclose(f);
+  };
+  const BatchResult r = run({row("a.bin")});
+  ASSERT_TRUE(appended);
+  EXPECT_EQ(r.failed, 0);
+  EXPECT_EQ(r.warnings, 1);
+  const auto success = std::find(sink.lines.begin(), sink.lines.end(), Line{QStringLiteral("Success!"), G});
+  ASSERT_NE(success, sink.lines.end());
+  ASSERT_NE(success + 1, sink.lines.end());
+  EXPECT_TRUE((success + 1)->text.startsWith(QStringLiteral("Warning... the file changed while it was processed")))
+      << (success + 1)->text.toStdString();
+  EXPECT_EQ(read("_bak_a.bin"), plain + "more");
+  EXPECT_FALSE(sink.has(QStringLiteral("Delete: _bak_a.bin")));
+}
+
+// A read that fails in the middle of a file: the cause line carries the
+// system's reason, and the file is as it was.
+TEST_F(BatchCore, EngineFailuresCarryTheSystemsReason) {
+  const QByteArray plain(3 * 262144, 'y');
+  write("a.bin", plain);
+  test::ReadFaultGuard guard;
+  ASSERT_TRUE(test::armReadFault(bytes("a.bin").toStdString(), 262144));
+  const BatchResult r = run({row("a.bin")});
+  EXPECT_EQ(r.failed, 1);
+  EXPECT_EQ(sink.causeAfter(QStringLiteral("Error... Unable to process file!")),
+            QStringLiteral("Can't read from file: ") + systemError(EIO));
+  EXPECT_EQ(read("a.bin"), plain);
+  EXPECT_EQ(names(""), std::vector<std::string>{"a.bin"});
+}
+
+// What a stopped run leaves: its temporary file is skipped by the next batch
+// (not encrypted as a file of the user's), and it and a backup name that is
+// still a second name of the original are found and removed; a file a live
+// run holds locked, a real backup and the user's own files are not.
+TEST_F(BatchCore, LeftoversOfStoppedRunsAreSkippedFoundAndRemoved) {
+  write("d/a.txt", kPlain);
+  write("d/.a.txt.halvane-Ab12Cd", "partial");
+  write("d/.b.txt.halvane-Zz99Yy", "in work");
+  write("d/b.txt", kPlain);
+  write("d/c.txt", kPlain);
+  ASSERT_TRUE(addLink(bytes("d/a.txt"), bytes("d/_bak_a.txt")));
+  ASSERT_TRUE(addLink(bytes("d/c.txt"), bytes("d/_bak_c[2].txt")));
+  write("d/_bak_b.txt", "a real backup");
+  const int inWork = ::open(bytes("d/.b.txt.halvane-Zz99Yy").constData(), O_RDONLY);
+  ASSERT_GE(inWork, 0);
+  ASSERT_EQ(::flock(inWork, LOCK_EX), 0);
+
+  const LeftoverScan scan = findLeftovers(bytes("d"));
+  EXPECT_TRUE(scan.failures.empty());
+  std::vector<std::string> found;
+  for (const Leftover& l : scan.found) found.push_back(fileNameOf(l.path).toStdString());
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{".a.txt.halvane-Ab12Cd", "_bak_a.txt", "_bak_c[2].txt"}));
+
+  // The next batch skips the stopped run's file and the one in work.
+  ASSERT_TRUE(QDir().mkpath(path("out")));
+  settings.outputFolder = bytes("out/");
+  const BatchResult r = run({row("d")});
+  EXPECT_EQ(r.failed, 0);
+  EXPECT_EQ(sink.count(QStringLiteral("Skipped... a temporary file left by a run that was stopped "
+                                      "(halvane-cli --clean-up lists and removes such files)")),
+            1);
+  EXPECT_EQ(sink.count(QStringLiteral("Skipped... the temporary output of another run")), 1);
+  EXPECT_FALSE(nameTaken(bytes("out/d/.a.txt.halvane-Ab12Cd")));
+
+  for (const Leftover& l : findLeftovers(bytes("d")).found) EXPECT_TRUE(removeLeftover(l)) << l.path.constData();
+  ::close(inWork);
+  EXPECT_EQ(names("d"), (std::vector<std::string>{".b.txt.halvane-Zz99Yy", "_bak_b.txt", "a.txt", "b.txt", "c.txt"}));
+  EXPECT_EQ(read("d/a.txt"), kPlain);
+  EXPECT_EQ(read("d/c.txt"), kPlain);
+  EXPECT_EQ(read("d/_bak_b.txt"), "a real backup");
 }
 
 TEST(OutputNaming, NamesAndExtensions) {

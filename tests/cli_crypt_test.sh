@@ -229,7 +229,9 @@ for hex in --no-hex --hex; do
   if [ "$hex" = --hex ]; then head_want='-----BEGIN AGE ENCRYPTED FILE-----'; else head_want='age-encryption.org/v1'; fi
   [ "$(head -n 1 agef/data.bin)" = "$head_want" ] || fail "age $hex: the file begins with $(head -c 40 agef/data.bin | tr -d '\0')"
   cp agef/data.bin agef/sealed.bin
-  printf '\x55' | dd of=agef/data.bin bs=1 seek=150000 conv=notrunc 2>/dev/null
+  # A byte changed for certain (one set to a fixed value may already hold it).
+  byte=$(dd if=agef/data.bin bs=1 skip=150000 count=1 2>/dev/null | od -An -tu1 | tr -d ' ')
+  if [ "$byte" = 85 ]; then printf 'V'; else printf 'U'; fi | dd of=agef/data.bin bs=1 seek=150000 conv=notrunc 2>/dev/null
   cp agef/data.bin agef/changed.bin
   expect_status 1 "$cli" decrypt --no-backup --password-file pw agef/data.bin
   grep -q '^Error... Unsupported algorithm!' out || fail "age $hex: a changed file was not refused: $(cat out)"

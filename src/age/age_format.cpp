@@ -604,7 +604,8 @@ class Payload {
       out_.write(batch.slot(0), (count - 1) * kSealedChunkSize + batch.inputSize(count - 1, direction_) + kTagSize);
       return;
     }
-    iovec parts[kBatchChunks];
+    // A last batch may hold the chunk read ahead as well: up to one more.
+    iovec parts[kBatchChunks + 1];
     for (std::size_t i = 0; i < count; ++i)
       parts[i] = {batch.slot(i), batch.inputSize(i, direction_) - kTagSize};
     out_.write(parts, static_cast<int>(count));

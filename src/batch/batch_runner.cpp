@@ -8,6 +8,7 @@
 #include "unique_fd.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTime>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <unordered_set>
 #include <utility>
 
@@ -52,7 +54,7 @@ const QString kGeneralError = QStringLiteral("Error... Unable to process file!")
 
 // The error line of an engine failure, as the engine's message decides it,
 // and its cause.
-std::pair<QString, QString> engineFailure(const EHalvaneEngine& e, bool encrypt) {
+std::pair<QString, QString> engineFailure(const EHalvaneEngine& e, bool encrypt, int error) {
   const QString code = trimControls(QString::fromUtf8(e.what()));
   if (code == QLatin1String("2003:"))
     return {QStringLiteral("Error... Unsupported algorithm!"),
@@ -63,11 +65,13 @@ std::pair<QString, QString> engineFailure(const EHalvaneEngine& e, bool encrypt)
             QStringLiteral("another password or algorithm (the padding does not match)")};
   QString cause = trimControls(QString::fromStdString(e.Description));
   if (e.Code == -1)
-    cause = QStringLiteral("writing the output failed (disk full, size limit or I/O error)");
+    cause = error ? QStringLiteral("writing the output failed: ") + systemError(error)
+                  : QStringLiteral("writing the output failed (disk full, size limit or I/O error)");
   else if (e.Code == 16)
     cause = QStringLiteral("the path is longer than %1 bytes").arg(HALVANE_MAX_PATH_BYTES);
   else if (cause.isEmpty())
     cause = QStringLiteral("the cipher engine failed with code ") + QString::number(e.Code);
+  if (error && e.Code != -1) cause += QStringLiteral(": ") + systemError(error);
   return {kGeneralError, cause};
 }
 
@@ -98,19 +102,55 @@ class AgeFailure : public std::exception {
   age::Outcome outcome_;
 };
 
-// True when the file open on `fd` begins as an age file does.
-bool beginsAsAge(int fd) {
-  char head[64];
-  ssize_t n;
-  do n = ::pread(fd, head, sizeof head, 0);
-  while (n < 0 && errno == EINTR);
-  return n > 0 && age::looksLikeAge(std::string_view(head, static_cast<size_t>(n)));
+// The first `size` bytes of the file open on `fd` (fewer only at its end),
+// read again after short reads and interruptions; a failed read fails the job.
+std::string leadingBytes(int fd, std::size_t size) {
+  std::string head(size, '\0');
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, head.data() + got, size - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw systemFailure("cannot read the file");
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  head.resize(got);
+  return head;
 }
 
-// True when `path` holds exactly the file `id` (a link is not followed).
-bool holds(const QByteArray& path, const FileId& id) {
+// True when the file open on `fd` begins as an age file does, decided from
+// the bytes that are there.
+bool beginsAsAge(int fd) { return age::looksLikeAge(leadingBytes(fd, 64)); }
+
+// Whether a name holds exactly the file `id` (a link is not followed). A name
+// that cannot be looked at (other than for being absent) is Unknown.
+enum class Holding { Yes, No, Unknown };
+Holding holding(const QByteArray& path, const FileId& id) {
   const std::optional<FileFacts> facts = factsOf(path, false);
-  return facts && facts->id == id;
+  if (facts) return facts->id == id ? Holding::Yes : Holding::No;
+  return errno == ENOENT || errno == ENOTDIR ? Holding::No : Holding::Unknown;
+}
+
+bool holds(const QByteArray& path, const FileId& id) { return holding(path, id) == Holding::Yes; }
+
+// Fails the job unless `path` still holds the file `id`; `what` names it.
+void requireHeld(const QByteArray& path, const FileId& id, const QString& what) {
+  switch (holding(path, id)) {
+    case Holding::Yes: return;
+    case Holding::No: throw JobFailure(QStringLiteral("another program replaced %1 during the job").arg(what));
+    case Holding::Unknown: throw JobFailure(QStringLiteral("cannot check %1: ").arg(what) + systemError(errno));
+  }
+}
+
+// Removes a name while it holds the file `id`, trying twice. False when it
+// still holds it (or cannot be looked at) afterwards.
+bool removeHeld(const QByteArray& path, const FileId& id) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const Holding now = holding(path, id);
+    if (now == Holding::No) return true;
+    if (now == Holding::Yes && removeName(path)) return true;
+  }
+  return holding(path, id) == Holding::No;
 }
 
 // Creates a file that did not exist before; -1 when the name is taken or the
@@ -132,7 +172,7 @@ struct BatchMemory {
 class FileJob {
  public:
   enum class Kind { Row, FolderFile };
-  enum class Outcome { Done, Failed, Skipped };
+  enum class Outcome { Done, DoneWithWarnings, Failed, Skipped };
 
   FileJob(BatchRunner& runner, const BatchSettings& settings, BatchMemory& memory, Kind kind)
       : runner_(runner), cipher_(runner.cipher_), sink_(runner.sink_), settings_(settings), memory_(memory),
@@ -158,7 +198,7 @@ class FileJob {
       line = kGeneralError;
       cause = QStringLiteral("the batch was stopped; the file was left as it was");
     } catch (const EHalvaneEngine& e) {
-      std::tie(line, cause) = engineFailure(e, settings_.encrypt);
+      std::tie(line, cause) = engineFailure(e, settings_.encrypt, engineSystemError());
     } catch (const AgeFailure& e) {
       std::tie(line, cause) = ageFailure(e.outcome(), settings_.encrypt);
     } catch (const std::bad_alloc&) {
@@ -173,9 +213,12 @@ class FileJob {
     }
     if (!line.isEmpty()) {
       if (!lock.owns_lock()) lock.lock();
-      undo();
+      const QStringList left = undo();
+      if (!left.isEmpty()) cause += QStringLiteral("; could not remove ") + left.join(QStringLiteral(", "));
+      if (!keptAs_.isEmpty()) cause += QStringLiteral("; the original is kept as ") + keptAs_;
       sink_.log(line, LogStyle::Error);
       sink_.log(QStringLiteral("Cause: ") + cause, LogStyle::Error);
+      outcome = Outcome::Failed;
     }
     runner_.current_ = nullptr;
     return outcome;
@@ -186,17 +229,34 @@ class FileJob {
 
   // Puts the file system back as the job found it. The original never left
   // its name; what goes are the job's temporary file and its backup name,
-  // each only while it still holds what the job made. Safe to call twice.
-  void undo() {
-    if (committed_) return;
-    if (tempLive_ && holds(tempPath_, tempFacts_.id)) removeName(tempPath_);
+  // each only while it still holds what the job made (a backup link only
+  // while the original still has its own name). Safe to call twice. Returns
+  // the names it could not remove.
+  QStringList undo() {
+    QStringList left;
+    if (committed_) return left;
+    if (tempLive_ && !removeHeld(tempPath_, tempFacts_.id)) left << displayPath(fileNameOf(tempPath_));
     tempLive_ = false;
-    if (backupLive_ && holds(backupPath_, backupId_)) removeName(backupPath_);
+    if (backupLive_) {
+      const bool linkOfOriginal = backupKind_ == BackupKind::Link;
+      if ((linkOfOriginal && !holds(source_, backupId_)) || !removeHeld(backupPath_, backupId_))
+        left << displayPath(fileNameOf(backupPath_));
+    }
     backupLive_ = false;
+    return left;
   }
 
  private:
   enum class BackupKind { None, Link, Placeholder };
+
+  // The system's error number of the engine's last failure, 0 when none.
+  int engineSystemError() {
+    try {
+      return QString::fromStdU16String(cipher_.Config(u"SystemError")).toInt();
+    } catch (...) {
+      return 0;
+    }
+  }
 
   Outcome process(std::unique_lock<std::mutex>& lock) {
     const bool inPlace = output_ == source_;
@@ -232,9 +292,17 @@ class FileJob {
       if (errno == EWOULDBLOCK) throw JobFailure(QStringLiteral("being processed by another run"));
       throw systemFailure("cannot lock the file");
     }
+    // Not in work: what a run that was stopped left behind.
+    if (temporary) {
+      sink_.log(QStringLiteral("Skipped... a temporary file left by a run that was stopped "
+                               "(halvane-cli --clean-up lists and removes such files)"),
+                LogStyle::Plain);
+      return Outcome::Skipped;
+    }
     // The name may have been given to another file between opening and locking.
     const std::optional<FileFacts> nowNamed = factsOf(source_, true);
-    if (!nowNamed || nowNamed->id != facts->id) throw JobFailure(QStringLiteral("being processed by another run"));
+    if (!nowNamed) throw systemFailure("cannot read the file's attributes");
+    if (nowNamed->id != facts->id) throw JobFailure(QStringLiteral("another program replaced the file meanwhile"));
     memory_.processed.insert(facts->id);
 
     setAlgorithmStrictly(cipher_, settings_.algorithm);
@@ -260,10 +328,15 @@ class FileJob {
     const qsizetype longest = std::max<qsizetype>(output_.size(), HALVANE_MAX_PATH_BYTES);
     tempFd_ = UniqueFd(createTemporary(folderOf(output_), fileNameOf(output_), *facts, longest, tempPath_));
     if (!tempFd_.ok()) throw systemFailure("cannot create the output");
-    tempLive_ = true;
     const std::optional<FileFacts> temp = factsOf(tempFd_.get());
-    if (!temp) throw systemFailure("cannot create the output");
+    if (!temp) {
+      const int error = errno;
+      // Made a moment ago under a random name: it goes by that name.
+      if (!removeName(tempPath_)) static_cast<void>(removeName(tempPath_));
+      throw systemFailure("cannot create the output", error);
+    }
     tempFacts_ = *temp;
+    tempLive_ = true;
     cipher_.SetOutputFileB(std::string_view(tempPath_.constData(), static_cast<size_t>(tempPath_.size())));
 
     const QString action =
@@ -291,12 +364,19 @@ class FileJob {
     lock.lock();
     if (runner_.stopped_) throw JobStopped();
 
+    // A file written to while it was read: the output holds what was read.
+    const std::optional<FileFacts> after = factsOf(sourceFd.get());
+    if (!after) throw systemFailure("cannot read the file's attributes");
+    const bool changed = facts->contentDiffers(*after);
+
     commit(*facts, inPlace);
     if (inPlace && facts->links > 1)
       sink_.log(QStringLiteral("Warning... %1 other hard link(s) keep the old content").arg(facts->links - 1),
                 LogStyle::Error);
+    QStringList warnings = finish(*facts, inPlace, changed, sourceFd.get());
     sink_.log(QStringLiteral("Success!"), LogStyle::Progress);
-    return Outcome::Done;
+    for (const QString& warning : warnings) sink_.log(QStringLiteral("Warning... ") + warning, LogStyle::Error);
+    return warnings.isEmpty() ? Outcome::Done : Outcome::DoneWithWarnings;
   }
 
   // The age form of the job: from the locked source straight into the
@@ -326,23 +406,42 @@ class FileJob {
     const QByteArray backupName = fileNameOf(candidate);
     bool links = true;
     for (int attempt = 0; backupKind_ == BackupKind::None; ++attempt) {
-      if (links && addLink(source_, candidate)) {
-        backupKind_ = BackupKind::Link;
-        backupId_ = facts.id;
-        break;
+      if (links) {
+        const bool linked = addLink(source_, candidate);
+        const int error = errno;
+        if (linked || holds(candidate, facts.id)) {  // a link may be made and still fail
+          backupKind_ = BackupKind::Link;
+          backupId_ = facts.id;
+          break;
+        }
+        errno = error;
       }
-      if (links && (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == ENOSYS)) {
+      const int linkError = errno;
+      if (links && (linkError == EPERM || linkError == EOPNOTSUPP || linkError == EMLINK || linkError == ENOSYS)) {
         links = false;  // no links here (or not for this file): the same name, held by an empty file
         continue;
       }
       if (!links) {
+        const bool wasFree = !nameTaken(candidate);
         const UniqueFd placeholder(createExclusive(candidate));
-        const std::optional<FileFacts> made = placeholder.ok() ? factsOf(placeholder.get()) : std::nullopt;
+        const int error = errno;
+        std::optional<FileFacts> made = placeholder.ok() ? factsOf(placeholder.get()) : std::nullopt;
+        // A creation that reported a failure may still have made the file:
+        // a new empty file under a name that was free is that one.
+        if (!placeholder.ok() && wasFree && error != EEXIST) {
+          made = factsOf(candidate, false);
+          if (made && (!made->isRegular() || made->size != 0)) made.reset();
+        }
         if (made) {
           backupKind_ = BackupKind::Placeholder;
           backupId_ = made->id;
           break;
         }
+        if (placeholder.ok()) {
+          static_cast<void>(removeName(candidate));  // made a moment ago, but it cannot be described
+          throw systemFailure("cannot make the backup", error);
+        }
+        errno = error;
       }
       if (errno == ENAMETOOLONG) throw JobFailure(QStringLiteral("backup name too long"));
       if (errno != EEXIST) throw systemFailure("cannot make the backup");
@@ -356,55 +455,113 @@ class FileJob {
   }
 
   // Gives the complete output its name (and, in place, the original its
-  // backup name); then deletes the backup when backups are off.
+  // backup name). Until the output has its name a failure fails the job and
+  // is undone; a rename or exchange that reports a failure is judged by what
+  // the names hold afterwards.
   void commit(const FileFacts& facts, bool inPlace) {
     if (!matchOwnerAndMode(tempFd_.get(), tempFacts_, facts)) throw systemFailure("cannot set the output's permissions");
-    const bool deleteBackup = inPlace && !settings_.backup;
-    // The backup is about to be the only other copy: the new bytes go to
+    // The backup may be about to be the only other copy: the new bytes go to
     // stable storage before it is deleted.
-    if (deleteBackup && !syncFile(tempFd_.get())) throw systemFailure("cannot write the output to disk");
-    if (!holds(tempPath_, tempFacts_.id))
-      throw JobFailure(QStringLiteral("the temporary output was replaced by another program"));
+    if (inPlace && !settings_.backup && !syncFile(tempFd_.get())) throw systemFailure("cannot write the output to disk");
+    if (!tempFd_.close()) throw systemFailure("cannot write the output");
+    requireHeld(tempPath_, tempFacts_.id, QStringLiteral("the temporary output"));
 
     if (!inPlace) {
       if (!renameNoReplace(tempPath_, output_)) {
-        if (errno == EEXIST) throw JobFailure(QStringLiteral("another program took the output name meanwhile"));
-        throw systemFailure("cannot name the output");
-      }
-    } else {
-      if (!holds(source_, facts.id))
-        throw JobFailure(QStringLiteral("another program replaced the file during the job"));
-      if (backupKind_ == BackupKind::Placeholder) {
-        if (!holds(backupPath_, backupId_))
-          throw JobFailure(QStringLiteral("another program replaced the backup during the job"));
-        // Without links the name is empty for the moment between these two.
-        if (!renameReplacing(source_, backupPath_)) throw systemFailure("cannot make the backup");
-        // The backup name now holds the original: it is never removed again
-        // on failure, only given back to the original's name.
-        backupLive_ = false;
-        if (!renameReplacing(tempPath_, source_)) {
-          const int error = errno;
-          if (holds(backupPath_, facts.id)) static_cast<void>(renameNoReplace(backupPath_, source_));
+        const int error = errno;
+        if (!holds(output_, tempFacts_.id)) {
+          if (error == EEXIST) throw JobFailure(QStringLiteral("another program took the output name meanwhile"));
           throw systemFailure("cannot name the output", error);
         }
+      }
+    } else {
+      requireHeld(source_, facts.id, QStringLiteral("the file"));
+      if (backupKind_ == BackupKind::Placeholder) {
+        nameWithoutLinks(facts);
       } else if (!renameReplacing(tempPath_, source_)) {
-        throw systemFailure("cannot name the output");
+        const int error = errno;
+        if (!holds(source_, tempFacts_.id)) throw systemFailure("cannot name the output", error);
       }
     }
     tempLive_ = false;
     committed_ = true;
     memory_.processed.insert(tempFacts_.id);
+  }
 
-    if (deleteBackup) {
-      // From here on the output stands; a failure only keeps the backup.
-      if (!syncFolder(folderOf(source_), tempFd_.get()))
-        throw systemFailure("cannot write the folder to disk; the backup is kept");
-      if (!holds(backupPath_, facts.id))
-        throw JobFailure(QStringLiteral("the backup was replaced by another program; it is kept"));
-      if (!removeName(backupPath_)) throw systemFailure("cannot delete the backup");
+  // In place without links: the output and the original swap names in one
+  // step, then the original moves to the backup name (over the empty file
+  // that held it). Where the file system cannot swap names, the original
+  // moves to the backup name first and the output to its name after; the
+  // name is empty for the moment between the two.
+  void nameWithoutLinks(const FileFacts& facts) {
+    requireHeld(backupPath_, backupId_, QStringLiteral("the backup"));
+    const bool swapped = exchangeNames(tempPath_, source_);
+    const int swapError = errno;
+    if (swapped || holds(source_, tempFacts_.id)) {
+      // The output stands; the original is under the temporary name.
+      const bool renamed = renameReplacing(tempPath_, backupPath_);
+      const int error = errno;
+      if (!renamed && !holds(backupPath_, facts.id)) {
+        QString warning = QStringLiteral("cannot give the original its backup name: %1; it is kept as %2")
+                              .arg(systemError(error), displayPath(fileNameOf(tempPath_)));
+        if (!removeHeld(backupPath_, backupId_))
+          warning += QStringLiteral(" (the empty file %1 is left)").arg(displayPath(fileNameOf(backupPath_)));
+        warnings_ << warning;
+        backupPath_ = tempPath_;
+      }
       backupLive_ = false;
-      sink_.log(QStringLiteral("Delete: ") + displayPath(fileNameOf(backupPath_)), LogStyle::Deleted);
+      return;
     }
+    if (swapError != EINVAL && swapError != ENOSYS && swapError != EOPNOTSUPP)
+      throw systemFailure("cannot name the output", swapError);
+    if (!renameReplacing(source_, backupPath_)) {
+      const int error = errno;
+      if (!holds(backupPath_, facts.id)) throw systemFailure("cannot make the backup", error);
+    }
+    // The backup name now holds the original: it is never removed again
+    // on failure, only given back to the original's name.
+    backupLive_ = false;
+    if (!renameReplacing(tempPath_, source_)) {
+      const int error = errno;
+      if (holds(source_, tempFacts_.id)) return;
+      if (!holds(backupPath_, facts.id) || !(renameNoReplace(backupPath_, source_) || holds(source_, facts.id)))
+        keptAs_ = displayPath(fileNameOf(backupPath_));
+      throw systemFailure("cannot name the output", error);
+    }
+  }
+
+  // What follows once the output stands: the backup deleted when backups are
+  // off. Nothing here fails the job; what goes wrong is returned as warnings
+  // (the backup is kept wherever it could not be deleted safely).
+  QStringList finish(const FileFacts& facts, bool inPlace, bool changed, int sourceFd) {
+    QStringList warnings = std::move(warnings_);
+    if (changed)
+      warnings << (inPlace ? QStringLiteral("the file changed while it was processed; the output holds it as it was "
+                                            "read, the backup %1 as it is now (kept)")
+                                 .arg(displayPath(fileNameOf(backupPath_)))
+                           : QStringLiteral("the file changed while it was processed; the output holds it as it was read"));
+    if (!inPlace || settings_.backup || changed) return warnings;
+    const QString backup = displayPath(fileNameOf(backupPath_));
+    if (!syncFolder(folderOf(source_), sourceFd)) {
+      warnings << QStringLiteral("cannot write the folder to disk: %1; the backup %2 is kept").arg(systemError(errno), backup);
+      return warnings;
+    }
+    switch (holding(backupPath_, facts.id)) {
+      case Holding::No:
+        warnings << QStringLiteral("the backup %1 was replaced by another program; it is kept").arg(backup);
+        return warnings;
+      case Holding::Unknown:
+        warnings << QStringLiteral("cannot check the backup %1: %2; it is kept").arg(backup, systemError(errno));
+        return warnings;
+      case Holding::Yes:
+        break;
+    }
+    if (!removeHeld(backupPath_, facts.id)) {
+      warnings << QStringLiteral("cannot delete the backup %1: %2").arg(backup, systemError(errno));
+      return warnings;
+    }
+    sink_.log(QStringLiteral("Delete: ") + backup, LogStyle::Deleted);
+    return warnings;
   }
 
   BatchRunner& runner_;
@@ -424,6 +581,8 @@ class FileJob {
   FileFacts tempFacts_;
   bool tempLive_ = false;    // the temporary output is still there
   bool committed_ = false;   // the output stands; nothing is undone any more
+  QStringList warnings_;     // found while naming, reported after "Success!"
+  QString keptAs_;           // where a failed job left the original, when not under its name
 };
 
 BatchRow BatchRow::fromText(const QString& name, const QString& path) {
@@ -502,6 +661,7 @@ BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSetti
     FileJob fileJob(*this, settings, memory, kind);
     switch (fileJob.run(source, output)) {
       case FileJob::Outcome::Done: ++result.jobs; break;
+      case FileJob::Outcome::DoneWithWarnings: ++result.jobs; ++result.warnings; break;
       case FileJob::Outcome::Failed: ++result.jobs; ++result.failed; break;
       case FileJob::Outcome::Skipped: ++result.skipped; break;
     }
@@ -549,9 +709,15 @@ BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSetti
           sink_.log(QStringLiteral("In: ") + displayPath(file), LogStyle::Plain);
           job(FileJob::Kind::FolderFile, file, outputPathForFolderFile(file, row.path, settings.outputFolder));
         }
-      } else {
-        const int error = errno;
+      } else if (const int error = errno; error == ENOENT || error == ENOTDIR) {
         failure(QStringLiteral("File not found... ") + shownPath, systemError(error));
+      } else {
+        // There, or perhaps there, but it cannot be looked at: no "not found".
+        sink_.status(verb + row.name + QStringLiteral("..."));
+        header();
+        sink_.log(QStringLiteral("In: ") + shownPath, LogStyle::Plain);
+        failure(kGeneralError, QStringLiteral("cannot read the file's attributes: ") + systemError(error));
+        sink_.log(QString(), LogStyle::Progress);
       }
     } catch (const std::exception& e) {
       // Anything outside the jobs (the walk, an allocation) ends this row only.

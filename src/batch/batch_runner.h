@@ -81,6 +81,7 @@ struct BatchResult {
   int jobs = 0;       // files attempted
   int failed = 0;     // jobs and folders that ended with an error line, rows not found
   int skipped = 0;    // files met again, already processed in this batch
+  int warnings = 0;   // jobs done whose later steps failed (each logged as "Warning... ")
   bool aborted = false;
 };
 

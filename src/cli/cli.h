@@ -31,6 +31,8 @@ int runText(std::span<char* const> args);
 int runChecksum(std::span<char* const> args);
 // check: the files that checksum files list, checked as sha256sum -c checks them.
 int runCheck(std::span<char* const> args);
+// clean-up: what stopped runs of encrypt and decrypt left in folders.
+int runCleanUp(std::span<char* const> args);
 
 // The cipher algorithm id of a name as the Settings tab lists it ("AES" also
 // as "AES (default)"), letter case ignored; none for an unknown name.

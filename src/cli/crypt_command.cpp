@@ -80,9 +80,13 @@ void printHelp(const char* command) {
       "no further file is started, and the status is 1. SIGTERM and SIGHUP stop it at\n"
       "once: the current file is left as it was, and the status is 1.\n\n"
       "%s"
+      "A file that a run which was stopped left behind (its hidden temporary file) is\n"
+      "skipped with a line that says so; \"%s clean-up FOLDER\" lists and removes them.\n\n"
       "Exit status: 0 when every file was %s, 1 when any failed, was not found\n"
       "or was skipped as the password file (its error line is in the log; the other\n"
-      "files are still done) or the batch was interrupted, 2 when the command line is\n"
+      "files are still done), when a step after a file took its new content failed\n"
+      "(\"Success!\" is followed by a \"Warning... \" line: the file holds its result,\n"
+      "the backup is kept) or the batch was interrupted, 2 when the command line is\n"
       "wrong or no usable password was given.\n",
       kProgram, command, encrypt ? "Encrypts" : "Decrypts", AlgorithmName(0).data(), algorithmNames().c_str(),
       encrypt ? kFormatHelp : "", encrypt ? ", twice, and both must match" : "",
@@ -92,7 +96,7 @@ void printHelp(const char* command) {
                 "as an age file with a passphrase; any other as classic cipher text. An age file\n"
                 "that the password does not open is \"Wrong password!\"; one that is damaged\n"
                 "or changed, \"Unsupported algorithm!\", and nothing of it is written.\n\n",
-      encrypt ? "encrypted" : "decrypted");
+      kProgram, encrypt ? "encrypted" : "decrypted");
 }
 
 struct Options {
@@ -378,7 +382,7 @@ int runCrypt(std::span<char* const> args) {
   }
   settings.password.fill(QLatin1Char(' '));
 
-  int status = (result.failed > 0 || interrupted || result.aborted) ? kExitFailed : kExitOk;
+  int status = (result.failed > 0 || result.warnings > 0 || interrupted || result.aborted) ? kExitFailed : kExitOk;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "%s: cannot write the log: %s\n", kProgram, std::strerror(errno));
     status = kExitFailed;

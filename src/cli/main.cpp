@@ -35,6 +35,7 @@ constexpr std::array kCommands{
     Command{"hash", "print checksums of files (MD5, SHA-1, SHA-2, SHA-3, HMAC and more)", &runHash},
     Command{"checksum", "export names, paths and checksums of files and folders, as the window does", &runChecksum},
     Command{"check", "check files against checksum files (sha256sum -c lists and the export)", &runCheck},
+    Command{"clean-up", "list or remove what stopped runs of encrypt and decrypt left in folders", &runCleanUp},
 };
 
 void printHelp() {
@@ -236,8 +237,10 @@ int main(int argc, char** argv) {
     std::printf("%s %s\n", kProgram, HALVANE_VERSION);
     return kExitOk;
   }
+  // "--clean-up FOLDER" is the clean-up command.
+  const std::string wanted = first == "--clean-up" ? "clean-up" : first;
   for (const Command& c : kCommands) {
-    if (first != c.name) continue;
+    if (wanted != c.name) continue;
     try {
       return c.run(args.subspan(1));
     } catch (const std::exception& e) {

@@ -28,6 +28,8 @@ FileFacts factsFrom(const struct stat& st) {
   f.owner = st.st_uid;
   f.group = st.st_gid;
   f.links = st.st_nlink;
+  f.size = static_cast<int64_t>(st.st_size);
+  f.modified = st.st_mtim;
   return f;
 }
 
@@ -39,6 +41,9 @@ constexpr qsizetype kNameMax = 255;
 bool FileFacts::isRegular() const { return S_ISREG(mode); }
 bool FileFacts::isFolder() const { return S_ISDIR(mode); }
 bool FileFacts::isLink() const { return S_ISLNK(mode); }
+bool FileFacts::contentDiffers(const FileFacts& later) const {
+  return size != later.size || modified.tv_sec != later.modified.tv_sec || modified.tv_nsec != later.modified.tv_nsec;
+}
 
 std::optional<FileFacts> factsOf(const QByteArray& path, bool followLinks) {
   struct stat st {};
@@ -86,7 +91,17 @@ int createTemporary(const QByteArray& folder, const QByteArray& name, const File
     for (qsizetype i = 0; i < kRandom; ++i) candidate += kLetters[random() % (sizeof kLetters - 1)];
     const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return -1;
+    if (fd < 0) {
+      // A creation that reports a failure may still have made the file: a
+      // new empty file under this random name is that one.
+      const int error = errno;
+      struct stat st {};
+      if (::lstat(candidate.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+          st.st_uid == ::geteuid())
+        static_cast<void>(::unlink(candidate.constData()));
+      errno = error;
+      return -1;
+    }
     if (!ours && ::fchown(fd, like.owner, like.group) != 0 && ::fchown(fd, static_cast<uid_t>(-1), like.group) != 0)
       errno = 0;  // the process may set neither: the file stays its own, readable by its owner only
     // Nobody else can have it open yet; should a lock fail, the file works all the same.
@@ -126,6 +141,10 @@ bool renameNoReplace(const QByteArray& from, const QByteArray& to) {
 
 bool renameReplacing(const QByteArray& from, const QByteArray& to) {
   return std::rename(from.constData(), to.constData()) == 0;
+}
+
+bool exchangeNames(const QByteArray& first, const QByteArray& second) {
+  return ::renameat2(AT_FDCWD, first.constData(), AT_FDCWD, second.constData(), RENAME_EXCHANGE) == 0;
 }
 
 bool removeName(const QByteArray& path) { return ::unlink(path.constData()) == 0; }

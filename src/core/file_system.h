@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <sys/types.h>
+#include <time.h>
 
 #include <cstddef>
 #include <functional>
@@ -34,7 +35,12 @@ struct FileFacts {
   uid_t owner = 0;
   gid_t group = 0;
   nlink_t links = 0;
+  int64_t size = 0;
+  struct timespec modified {};  // time of the last change of the content
   bool isRegular() const;
+  // The content may have changed between the two descriptions (size or time
+  // of the last change differ).
+  bool contentDiffers(const FileFacts& later) const;
   bool isFolder() const;
   bool isLink() const;
 };
@@ -70,6 +76,9 @@ bool addLink(const QByteArray& from, const QByteArray& to);
 bool renameNoReplace(const QByteArray& from, const QByteArray& to);
 // Renames, replacing what `to` holds.
 bool renameReplacing(const QByteArray& from, const QByteArray& to);
+// Swaps what two names hold, in one step (errno EINVAL or ENOSYS where the
+// file system or the kernel cannot).
+bool exchangeNames(const QByteArray& first, const QByteArray& second);
 bool removeName(const QByteArray& path);
 // Creates a folder with all its missing parents.
 bool makeFolders(const QByteArray& folder);

@@ -23,7 +23,7 @@ struct Boundary {
       int code = body();
       return e->record(code);
     } catch (const EngineError& err) {
-      return e->record(err.code, err.text);
+      return e->record(err.code, err.text, err.systemError);
     } catch (const std::bad_alloc&) {
       return e->record(kOutOfMemory);
     } catch (...) {

@@ -431,8 +431,9 @@ EngineBase::EngineBase(uint32_t magic, HalvaneEngineEventSink sink, void* userDa
 
 EngineBase::~EngineBase() { magic_ = 0; }
 
-int EngineBase::record(int code, const char* text) {
+int EngineBase::record(int code, const char* text, int systemError) {
   lastCode_ = code;
+  lastSystemError_ = systemError;
   if (code == kOutOfMemory) text = kTextOutOfMemory;
   lastText_ = text ? text : "";
   return code;
@@ -546,6 +547,10 @@ void EngineBase::config(const std::string& request, std::string& reply) {
   if (req.name == "codepage") {
     if (req.hasValue) codePage_ = static_cast<int>(parseConfigInt(req.value));
     else reply = decimal(codePage_);
+    return;
+  }
+  if (req.name == "systemerror" && !req.hasValue) {
+    reply = decimal(lastSystemError_);
     return;
   }
   if (req.name == "charsetmode") {

@@ -41,6 +41,7 @@ inline constexpr size_t kMaxPathBytes = HALVANE_MAX_PATH_BYTES;
 struct EngineError {
   int code;
   const char* text;  // static text or nullptr
+  int systemError = 0;  // errno of the system call that failed, if one did
 };
 
 // What kind of value a property index holds.
@@ -110,8 +111,10 @@ class EngineBase {
   const char* lastErrorText() const { return lastText_.c_str(); }
   int lastErrorCode() const { return lastCode_; }
 
-  // Records the outcome of a Set or Do.
-  int record(int code, const char* text = nullptr);
+  // Records the outcome of a Set or Do. The system's error number of a
+  // failure stays readable through the configuration setting SystemError
+  // until the next failure or success.
+  int record(int code, const char* text = nullptr, int systemError = 0);
 
  protected:
   // Engine-specific tables.
@@ -156,6 +159,7 @@ class EngineBase {
   void* userData_;
   int lastCode_ = 0;
   std::string lastText_;
+  int lastSystemError_ = 0;
   int codePage_ = 0;
   int charsetMode_ = 0;
   std::map<int, std::u16string> utf16Buffers_;  // per property / method slot

@@ -10,7 +10,9 @@
 namespace halvane::engine {
 
 namespace {
-const EngineError kReadError{kReadFile, kTextReadFile};
+EngineError readError(int error) { return {kReadFile, kTextReadFile, error}; }
+EngineError openError(int error) { return {kOpenFile, kTextOpenFile, error}; }
+EngineError createError(int error) { return {kCreateFile, kTextCreateFile, error}; }
 }
 
 FileReader::~FileReader() { close(); }
@@ -18,12 +20,13 @@ FileReader::~FileReader() { close(); }
 void FileReader::open(const std::string& path, bool prefetch, bool regularOnly) {
   close();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
-  if (fd < 0) throw EngineError{kOpenFile, kTextOpenFile};
+  if (fd < 0) throw openError(errno);
   struct stat st {};
   if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || (regularOnly && !S_ISREG(st.st_mode)) ||
       (regularOnly && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) && regularOnly ? 0 : errno;
     ::close(fd);
-    throw EngineError{kOpenFile, kTextOpenFile};
+    throw openError(error);
   }
   fd_ = fd;
   size_ = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
@@ -57,6 +60,7 @@ bool FileReader::fill(Slot& slot) {
       if (errno == EINTR) continue;
       slot.length = got;
       slot.failed = true;
+      slot.error = errno;
       return false;
     }
     if (r == 0) break;
@@ -87,7 +91,7 @@ std::span<const uint8_t> FileReader::next() {
   if (fd_ < 0 || ended_) return {};
   if (!async_) {
     Slot& slot = slots_[0];
-    if (!fill(slot) && slot.failed) throw kReadError;
+    if (!fill(slot) && slot.failed) throw readError(slot.error);
     if (slot.length == 0) ended_ = true;
     return {slot.data.data(), slot.length};
   }
@@ -103,7 +107,7 @@ std::span<const uint8_t> FileReader::next() {
   holding_ = true;
   if (slot.failed) {
     ended_ = true;
-    throw kReadError;
+    throw readError(slot.error);
   }
   if (slot.length == 0) ended_ = true;
   return {slot.data.data(), slot.length};
@@ -129,19 +133,21 @@ void FileWriter::create(const std::string& path, const FileReader* input, bool a
   abandon();
   struct stat st {};
   if (input && ::stat(path.c_str(), &st) == 0 && input->sameFileAs(st))
-    throw EngineError{kCreateFile, kTextCreateFile};
+    throw createError(0);
   // Truncated only when it holds something: truncating a file that is
   // already empty (as the batch creates its outputs) would make some file
   // systems (ext4) flush the whole new content when it is closed.
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw EngineError{kCreateFile, kTextCreateFile};
+  if (fd < 0) throw createError(errno);
   struct stat now {};
   if (fstat(fd, &now) != 0 || S_ISDIR(now.st_mode) || (now.st_size > 0 && ftruncate(fd, 0) != 0)) {
+    const int error = S_ISDIR(now.st_mode) ? EISDIR : errno;
     ::close(fd);
-    throw EngineError{kCreateFile, kTextCreateFile};
+    throw createError(error);
   }
   fd_ = fd;
   failed_ = stop_ = false;
+  error_ = 0;
   head_ = tail_ = count_ = 0;
   async_ = async;
   hex_ = hex;
@@ -153,6 +159,11 @@ bool FileWriter::writeAll(const uint8_t* p, size_t n) {
     ssize_t w = ::write(fd_, p, n);
     if (w < 0) {
       if (errno == EINTR) continue;
+      error_ = errno;
+      return false;
+    }
+    if (w == 0) {  // no progress and no error: nothing more will go
+      error_ = ENOSPC;
       return false;
     }
     p += w;
@@ -204,11 +215,11 @@ uint8_t* FileWriter::buffer(size_t capacity) {
 void FileWriter::commit(size_t length) {
   if (!async_) {
     if (!writeOut(slots_[0].data.data(), length)) failed_ = true;
-    if (failed_) throw EngineError{kFailed, nullptr};
+    if (failed_) throw EngineError{kFailed, nullptr, error_};
     return;
   }
   std::lock_guard<std::mutex> lock(mutex_);
-  if (failed_) throw EngineError{kFailed, nullptr};
+  if (failed_) throw EngineError{kFailed, nullptr, error_};
   slots_[tail_].length = length;
   tail_ = (tail_ + 1) % kSlots;
   ++count_;
@@ -228,10 +239,13 @@ void FileWriter::stopThread() {
 void FileWriter::finish() {
   stopThread();
   bool ok = !failed_;
-  if (fd_ >= 0 && ::close(fd_) != 0) ok = false;
+  if (fd_ >= 0 && ::close(fd_) != 0 && ok) {
+    ok = false;
+    error_ = errno;
+  }
   fd_ = -1;
   for (auto& s : slots_) std::vector<uint8_t>().swap(s.data);
-  if (!ok) throw EngineError{kFailed, nullptr};
+  if (!ok) throw EngineError{kFailed, nullptr, error_};
 }
 
 void FileWriter::abandon() {

@@ -47,6 +47,7 @@ class FileReader {
     std::vector<uint8_t> data;
     size_t length = 0;
     bool failed = false;
+    int error = 0;  // errno of the failed read
   };
   void readAhead();
   bool fill(Slot& slot);
@@ -103,6 +104,7 @@ class FileWriter {
   int fd_ = -1;
   bool async_ = false;
   bool failed_ = false;
+  int error_ = 0;  // errno of the first failed write or close
   bool hex_ = false;
   std::vector<char> staging_;
   std::array<Slot, kSlots> slots_;
