@@ -473,6 +473,11 @@ class FileJob {
           if (error == EEXIST) throw JobFailure(QStringLiteral("another program took the output name meanwhile"));
           throw systemFailure("cannot name the output", error);
         }
+        // Named, but (where the rename is a link and an unlink) perhaps still
+        // under the temporary name as well.
+        if (!removeHeld(tempPath_, tempFacts_.id))
+          warnings_ << QStringLiteral("cannot remove the temporary name %1: %2")
+                           .arg(displayPath(fileNameOf(tempPath_)), systemError(errno));
       }
     } else {
       requireHeld(source_, facts.id, QStringLiteral("the file"));

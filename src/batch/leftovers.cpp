@@ -59,11 +59,20 @@ LeftoverScan findLeftovers(const QByteArray& folder) {
     for (const auto& [name, facts] : files) {
       std::optional<Leftover> leftover;
       if (isTemporaryName(name)) {
-        leftover = Leftover{Leftover::Kind::Temporary, dir + name, {}, facts.id, facts.size};
+        leftover = Leftover{Leftover::Kind::Temporary, dir + name, {}, facts.id, facts.size, {}};
+        // ".NAME.halvane-XXXXXX" (NAME perhaps cut short).
+        const QByteArray stem = name.mid(1, name.size() - 1 - 15);
+        for (const auto& [other, otherFacts] : files) {
+          if (otherFacts.size == 0 && otherFacts.links == 1 && other.startsWith(kBackupPrefix) &&
+              (isBackupNameOf(other, stem) || other.mid(sizeof kBackupPrefix - 1).startsWith(stem))) {
+            leftover->emptyBackup = dir + other;
+            break;
+          }
+        }
       } else if (name.startsWith(kBackupPrefix) && facts.links > 1) {
         for (const auto& [other, otherFacts] : files) {
           if (other != name && otherFacts.id == facts.id && isBackupNameOf(name, other)) {
-            leftover = Leftover{Leftover::Kind::BackupLink, dir + name, dir + other, facts.id, facts.size};
+            leftover = Leftover{Leftover::Kind::BackupLink, dir + name, dir + other, facts.id, facts.size, {}};
             break;
           }
         }
@@ -78,6 +87,10 @@ LeftoverScan findLeftovers(const QByteArray& folder) {
 }
 
 bool removeLeftover(const Leftover& leftover) {
+  if (!leftover.emptyBackup.isEmpty()) {
+    errno = EEXIST;
+    return false;
+  }
   const UniqueFd held(openUnlocked(leftover.path));
   if (!held.ok()) return false;
   const std::optional<FileFacts> facts = factsOf(held.get());

@@ -22,6 +22,10 @@ struct Leftover {
   QByteArray original;  // BackupLink: the name that still holds the same file
   FileId id;
   int64_t size = 0;
+  // Temporary: an empty "_bak_" name waits beside it for the same file, as
+  // where a run without hard links was stopped after the exchange of names:
+  // it may hold the original, so it is listed but never removed.
+  QByteArray emptyBackup;
 };
 
 struct LeftoverScan {
@@ -35,7 +39,8 @@ LeftoverScan findLeftovers(const QByteArray& folder);
 // Removes a leftover once it is sure it still is one: the name holds the same
 // file, no run holds it, and a backup link's original still has its own name.
 // False with errno set otherwise (EBUSY when a run holds it, ESTALE when the
-// name changed since it was listed).
+// name changed since it was listed, EEXIST for a temporary file that may hold
+// an original).
 bool removeLeftover(const Leftover& leftover);
 
 }  // namespace halvane

@@ -25,8 +25,10 @@ void printHelp() {
       "              original (the file itself stays under its own name)\n"
       "A file that a running encrypt or decrypt holds is never listed.\n\n"
       "On a file system without hard links a run stopped in the moment after its\n"
-      "output took the file's name may leave the original in its temporary file:\n"
-      "the list shows each size, so look before removing.\n\n"
+      "output took the file's name may leave the original in its temporary file,\n"
+      "beside an empty \"_bak_\" file: such a temporary file is listed as one that may\n"
+      "hold the original and never removed; look at it, and rename it to the\n"
+      "\"_bak_\" name if it is the original.\n\n"
       "Options:\n"
       "      --yes              remove what is listed\n"
       "  -h, --help             show this help and exit\n\n"
@@ -68,7 +70,12 @@ int runCleanUp(std::span<char* const> args) {
     }
     for (const Leftover& leftover : scan.found) {
       const char* kind = leftover.kind == Leftover::Kind::Temporary ? "temporary" : "backup-link";
-      if (!remove) {
+      if (!leftover.emptyBackup.isEmpty()) {
+        // Never removed: it may be the only copy of an original.
+        std::printf("%-11s %s (%lld bytes; may hold the original, whose backup name %s is empty: kept)\n", kind,
+                    leftover.path.constData(), static_cast<long long>(leftover.size),
+                    fileNameOf(leftover.emptyBackup).constData());
+      } else if (!remove) {
         std::printf("%-11s %s (%lld bytes)\n", kind, leftover.path.constData(), static_cast<long long>(leftover.size));
       } else if (removeLeftover(leftover)) {
         std::printf("removed     %s\n", leftover.path.constData());
