@@ -1,26 +1,36 @@
 // The age format with a passphrase: round trips of every chunk layout, the
-// age tool in both directions, the published test kit, wrong passphrases,
-// every changed bit, cut and extended files, the work-factor bound, strict
-// header, armor and base64 reading, odd read sizes, callbacks and I/O errors.
+// age tool in both directions, every size at the edges of chunks and batches
+// (also read by age), the armor's lines with LF and CR LF, the published test
+// kit, wrong passphrases, every changed bit, cut and extended files, the
+// work-factor bound, strict header, armor and base64 reading, odd read sizes,
+// callbacks and I/O errors, and offsets, counters and streams past 2^32.
 #include "age_format.h"
 #include "age_header.h"
+#include "support/pipe_drain.h"
+#include "support/test_data.h"
+#include "support/test_files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +38,10 @@
 namespace age = halvane::age;
 namespace detail = halvane::age::detail;
 using age::Status;
+using halvane::test::MemoryFile;
+using halvane::test::readFile;
+using halvane::test::TempDir;
+using halvane::test::writeFile;
 
 namespace {
 
@@ -61,29 +75,6 @@ age::Outcome unseal(std::string_view data, std::string* plain = nullptr, std::st
 
 // The length of the header, through the line feed of its MAC line.
 std::size_t headerSize(const std::string& file) { return file.find('\n', file.find("\n--- ") + 1) + 1; }
-
-class TempDir {
- public:
-  TempDir() {
-    std::string base = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
-    std::string pattern = base + "/age-format-test.XXXXXX";
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-void writeFile(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-}
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 using FileOp = std::function<age::Outcome(int in, int out)>;
 age::Outcome onFiles(const std::string& from, const std::string& to, const FileOp& op) {
@@ -162,15 +153,15 @@ TEST(RoundTrip, EveryChunkLayout) {
     EXPECT_TRUE(unseal(file, &back).ok());
     EXPECT_EQ(back, plain);
 
-    writeFile(dir / "plain", plain);
+    writeFile(dir.path("plain"), plain);
     for (bool armor : {false, true}) {
       SCOPED_TRACE(armor ? "armored file" : "binary file");
-      ASSERT_TRUE(encryptPath(dir / "plain", dir / "sealed", armor).ok());
-      std::string sealed = readFile(dir / "sealed");
+      ASSERT_TRUE(encryptPath(dir.path("plain"), dir.path("sealed"), armor).ok());
+      std::string sealed = readFile(dir.path("sealed"));
       EXPECT_EQ(armor, sealed.starts_with("-----BEGIN AGE ENCRYPTED FILE-----\n"));
       EXPECT_TRUE(age::looksLikeAge(sealed.substr(0, 64)));
-      ASSERT_TRUE(decryptPath(dir / "sealed", dir / "back").ok());
-      EXPECT_TRUE(readFile(dir / "back") == plain);
+      ASSERT_TRUE(decryptPath(dir.path("sealed"), dir.path("back")).ok());
+      EXPECT_TRUE(readFile(dir.path("back")) == plain);
     }
   }
 }
@@ -198,37 +189,215 @@ TEST(RoundTrip, EncryptionRefusesWorkFactorsOutOfRange) {
 
 // ------------------------------------------------------------ the age tool
 
-// Both directions, binary and armored, at the sizes around a chunk: age
-// encrypts with its own work factor (18), the program with 10.
+namespace {
+
+constexpr std::size_t kBatch = 32 * kChunk;  // the chunks the reader takes at a time: 2 MiB
+constexpr int kSweepWorkFactor = 1;          // one cheap scrypt for every file the program makes here
+
+// The age tool on a terminal that answers its passphrase prompts with
+// kPassphrase (age reads a passphrase from a terminal only); its exit status.
+int runAge(const TempDir& dir, std::vector<std::string> args) {
+  const std::string passphrase = dir.path("passphrase");
+  if (!std::filesystem::exists(passphrase)) writeFile(passphrase, kPassphrase);
+  args.insert(args.begin(), {HALVANE_AGE_OP, "--passphrase-file", passphrase, "answer", "age"});
+  return run(args);
+}
+
+bool ageMissing() { return !onPath("age"); }
+constexpr const char* kNoAge = "age is not installed (scripts/deps.sh installs it)";
+
+}  // namespace
+
+// Files the age tool made, at each layout of chunks the reader meets: an empty
+// stream, part and full chunks, a batch ending in a part chunk, a full batch,
+// a last batch that also holds the chunk read ahead (33 chunks, the last one
+// short or full), a second batch; binary and armored. age always uses its own
+// work factor (18), so these are few; every other size is in AgeSweep. The
+// program's own files of the same sizes go back to age.
 TEST(AgeTool, ReadsAndWritesTheSameFiles) {
-  if (!onPath("age")) GTEST_SKIP() << "age is not installed (scripts/deps.sh installs it)";
+  if (ageMissing()) GTEST_SKIP() << kNoAge;
   TempDir dir;
-  writeFile(dir / "passphrase", kPassphrase);
-  const std::string answer = HALVANE_AGE_OP;
-  auto ageRun = [&](std::vector<std::string> args) {
-    args.insert(args.begin(), {answer, "--passphrase-file", dir / "passphrase", "answer", "age"});
-    return run(args);
+  struct Case {
+    std::size_t size;
+    bool armor;
   };
-  for (std::size_t size : {std::size_t{0}, std::size_t{1}, kChunk - 1, kChunk, kChunk + 1, std::size_t{3 * 1024 * 1024 + 7}}) {
-    std::string plain = randomBytes(size, unsigned(size) + 7);
-    writeFile(dir / "plain", plain);
+  const std::vector<Case> cases = {
+      {0, false},          {0, true},           {1, true},                    {kChunk - 1, false},
+      {kChunk, true},      {kChunk + 1, false}, {kBatch, false},              {kBatch + 1, false},
+      {kBatch + 1, true},  {kBatch + 65535, false}, {kBatch + 65536, true},   {kBatch + 65537, false},
+      {2 * kBatch + 1, true}, {3 * 1024 * 1024 + 7, false},
+  };
+  // age encrypts the next case on a thread of its own while this one is decrypted.
+  auto ageEncrypts = [&](std::size_t i) {
+    const Case& c = cases[i];
+    const std::string plain = dir.path("plain-" + std::to_string(i)), out = dir.path("by-age-" + std::to_string(i));
+    writeFile(plain, randomBytes(c.size, unsigned(c.size) + 7));
+    std::vector<std::string> args = {"-p", "-o", out, plain};
+    if (c.armor) args.insert(args.begin(), "-a");
+    return runAge(dir, args);
+  };
+  std::future<int> next = std::async(std::launch::async, ageEncrypts, 0);
+  bool triedCrLf = false;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE("size " + std::to_string(c.size) + (c.armor ? ", armored" : ", binary"));
+    const int made = next.get();
+    if (i + 1 < cases.size()) next = std::async(std::launch::async, ageEncrypts, i + 1);
+    ASSERT_EQ(made, 0);
+    const std::string plain = readFile(dir.path("plain-" + std::to_string(i)));
+    const std::string byAge = readFile(dir.path("by-age-" + std::to_string(i)));
+    EXPECT_EQ(c.armor, byAge.starts_with("-----BEGIN AGE ENCRYPTED FILE-----"));
+    age::Outcome o = decryptPath(dir.path("by-age-" + std::to_string(i)), dir.path("back"));
+    EXPECT_TRUE(o.ok()) << o.cause;
+    EXPECT_TRUE(readFile(dir.path("back")) == plain);
+    if (c.armor && c.size > kBatch && !triedCrLf) {  // the same armor with CR LF line ends (one more scrypt)
+      triedCrLf = true;
+      std::string crlf, back;
+      for (char ch : byAge) ch == '\n' ? crlf += "\r\n" : crlf += ch;
+      o = unseal(crlf, &back);
+      EXPECT_TRUE(o.ok()) << "CR LF: " << o.cause;
+      EXPECT_TRUE(back == plain) << "CR LF";
+    }
+
+    ASSERT_TRUE(encryptPath(dir.path("plain-" + std::to_string(i)), dir.path("by-us"), c.armor, 10).ok());
+    std::filesystem::remove(dir.path("by-age-back"));
+    EXPECT_EQ(runAge(dir, {"-d", "-o", dir.path("by-age-back"), dir.path("by-us")}), 0);
+    EXPECT_TRUE(readFile(dir.path("by-age-back")) == plain);
+  }
+}
+
+// ------------------------------------------------------------ size sweeps
+
+namespace {
+
+// Every chunk count up to 70 (k x 64 KiB and a byte either side), and the
+// sizes just past each of the first three batches of 32 chunks, where the
+// last batch also holds the chunk read ahead for the next one.
+std::vector<std::size_t> sweepSizes() {
+  std::set<std::size_t> sizes;
+  for (std::size_t k = 0; k <= 70; ++k) {
+    if (k > 0) sizes.insert(k * kChunk - 1);
+    sizes.insert(k * kChunk);
+    sizes.insert(k * kChunk + 1);
+  }
+  for (std::size_t k = 1; k <= 3; ++k)
+    for (std::size_t extra : {1, 65535, 65536, 65537}) sizes.insert(k * kBatch + extra);
+  return {sizes.begin(), sizes.end()};
+}
+
+// The plain text of a sweep: the start of one random buffer.
+std::string_view sweepPlain(std::size_t size) {
+  static const std::string plain = halvane::test::fastRandomBytes(3 * kBatch + 65537, 20);
+  return std::string_view(plain).substr(0, size);
+}
+
+std::size_t chunksOf(std::size_t size) { return size == 0 ? 1 : (size + kChunk - 1) / kChunk; }
+
+std::string withCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 32);
+  for (char c : text) c == '\n' ? out += "\r\n" : out += c;
+  return out;
+}
+
+}  // namespace
+
+// Each size of the sweep, binary and armored: the binary file from a file
+// into a file (the payload written ahead of the header) and back into a
+// file; the armored one in order into a file and back into memory.
+TEST(AgeSweep, EveryChunkAndBatchBoundaryRoundTrips) {
+  for (std::size_t size : sweepSizes()) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    const std::string_view plain = sweepPlain(size);
+    MemoryFile in(plain), sealed, back, armored;
+    age::Outcome o = age::encryptFile(in.fd(), sealed.fd(), kPassphrase, kSweepWorkFactor, false);
+    ASSERT_TRUE(o.ok()) << o.cause;
+    const std::string file = sealed.content();
+    EXPECT_EQ(file.size(), headerSize(file) + 16 + size + 16 * chunksOf(size));
+    sealed.rewind();
+    o = age::decryptFile(sealed.fd(), back.fd(), kPassphrase);
+    EXPECT_TRUE(o.ok()) << o.cause;
+    EXPECT_TRUE(back.content() == plain);
+
+    in.rewind();
+    o = age::encryptFile(in.fd(), armored.fd(), kPassphrase, kSweepWorkFactor, true);
+    ASSERT_TRUE(o.ok()) << o.cause;
+    std::string out;
+    o = age::decryptBytes(armored.content(), out, kPassphrase);
+    EXPECT_TRUE(o.ok()) << "armored: " << o.cause;
+    EXPECT_TRUE(out == plain) << "armored";
+  }
+}
+
+// The program's files of every size of the sweep, binary and armored, read by age.
+TEST(AgeSweep, TheAgeToolReadsEverySize) {
+  if (ageMissing()) GTEST_SKIP() << kNoAge;
+  TempDir dir;
+  for (std::size_t size : sweepSizes()) {
+    const std::string_view plain = sweepPlain(size);
     for (bool armor : {false, true}) {
       SCOPED_TRACE("size " + std::to_string(size) + (armor ? ", armored" : ", binary"));
-      std::filesystem::remove(dir / "by-age");
-      std::vector<std::string> encrypt = {"-p", "-o", dir / "by-age", dir / "plain"};
-      if (armor) encrypt.insert(encrypt.begin(), "-a");
-      ASSERT_EQ(ageRun(encrypt), 0);
-      EXPECT_EQ(armor, readFile(dir / "by-age").starts_with("-----BEGIN AGE ENCRYPTED FILE-----"));
-      age::Outcome o = decryptPath(dir / "by-age", dir / "back");
-      EXPECT_TRUE(o.ok()) << o.cause;
-      EXPECT_TRUE(readFile(dir / "back") == plain);
-
-      ASSERT_TRUE(encryptPath(dir / "plain", dir / "by-us", armor, 10).ok());
-      std::filesystem::remove(dir / "by-age-back");
-      EXPECT_EQ(ageRun({"-d", "-o", dir / "by-age-back", dir / "by-us"}), 0);
-      EXPECT_TRUE(readFile(dir / "by-age-back") == plain);
+      std::string file;
+      ASSERT_TRUE(age::encryptBytes(plain, file, kPassphrase, kSweepWorkFactor, armor).ok());
+      writeFile(dir.path("sealed"), file);
+      std::filesystem::remove(dir.path("back"));
+      EXPECT_EQ(runAge(dir, {"-d", "-o", dir.path("back"), dir.path("sealed")}), 0);
+      EXPECT_TRUE(readFile(dir.path("back")) == plain);
     }
   }
+}
+
+// The armor's lines of 64 columns and the 64 KiB buffers on both sides of it:
+// at every length of the last line (the file's length modulo 48 bytes), with
+// the armor's end crossing the first buffer's edge, and at a chunk's edge;
+// written with LF, read with LF and CR LF line ends, by the program and by age.
+TEST(AgeSweep, ArmorLinesAtEveryLengthWithLfAndCrLf) {
+  const bool withAge = !ageMissing();
+  TempDir dir;
+  const std::size_t header = headerSize(seal("", false, kSweepWorkFactor)) + 16 + 16;  // and nonce and one tag
+  // Plain sizes whose armor ends about `text` bytes in, with lines of `line` bytes.
+  auto endingNear = [&](std::size_t text, std::size_t line) {
+    const std::size_t frame = 35 + 33;  // the begin and end lines with their line feeds
+    return (text - frame) / line * 48 - header;
+  };
+  std::set<std::size_t> sizes;
+  for (std::size_t middle : {std::size_t{24}, endingNear(64 * 1024, 65), endingNear(64 * 1024, 66), kChunk})
+    for (std::size_t size = middle - 24; size <= middle + 48; ++size) sizes.insert(size);
+  for (std::size_t size : sizes) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    const std::string_view plain = sweepPlain(size);
+    std::string text;
+    ASSERT_TRUE(age::encryptBytes(plain, text, kPassphrase, kSweepWorkFactor, true).ok());
+    // Lines as written: the begin line, lines of 64 columns, one of 1 to 64, the end line.
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+      lines.push_back(std::string_view(text).substr(at, end - at));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(text.ends_with("\n-----END AGE ENCRYPTED FILE-----\n"));
+    for (std::size_t i = 1; i + 2 < lines.size(); ++i) ASSERT_EQ(lines[i].size(), 64u) << "line " << i;
+    EXPECT_GE(lines[lines.size() - 2].size(), 1u);
+    const std::size_t fileBytes = header - 16 + size + 16 * chunksOf(size);
+    EXPECT_EQ(text.size() - 35 - 33 - (lines.size() - 2), (fileBytes + 2) / 3 * 4);
+
+    for (bool crlf : {false, true}) {
+      SCOPED_TRACE(crlf ? "CR LF" : "LF");
+      const std::string input = crlf ? withCrLf(text) : text;
+      std::string back;
+      age::Outcome o = unseal(input, &back);
+      EXPECT_TRUE(o.ok()) << o.cause;
+      EXPECT_TRUE(back == plain);
+      MemoryFile in(input), out;
+      o = age::decryptFile(in.fd(), out.fd(), kPassphrase);
+      EXPECT_TRUE(o.ok() && out.content() == plain) << o.cause;
+      if (withAge) {
+        writeFile(dir.path("armored"), input);
+        std::filesystem::remove(dir.path("back"));
+        EXPECT_EQ(runAge(dir, {"-d", "-o", dir.path("back"), dir.path("armored")}), 0);
+        EXPECT_TRUE(readFile(dir.path("back")) == plain);
+      }
+    }
+  }
+  if (!withAge) GTEST_SKIP() << "read by the program only: " << kNoAge;
 }
 
 // ------------------------------------------------------------ the published test kit
@@ -380,9 +549,9 @@ TEST(Refusal, ChangedBytesLeaveOnlyVerifiedChunksInTheOutput) {
     SCOPED_TRACE("byte " + std::to_string(at));
     std::string changed = file;
     changed[at] = static_cast<char>(changed[at] ^ 0x20);
-    writeFile(dir / "changed", changed);
-    EXPECT_FALSE(decryptPath(dir / "changed", dir / "out").ok());
-    std::string out = readFile(dir / "out");
+    writeFile(dir.path("changed"), changed);
+    EXPECT_FALSE(decryptPath(dir.path("changed"), dir.path("out")).ok());
+    std::string out = readFile(dir.path("out"));
     std::size_t verifiable = at < payload ? 0 : (at - payload) / kSealed * kChunk;
     EXPECT_EQ(out.size() % kChunk, 0u);
     EXPECT_LE(out.size(), verifiable);
@@ -700,7 +869,7 @@ TEST(Streams, PipesWrittenInOddPieces) {
       }
       close(fds[1]);
     });
-    int out = open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int out = open((dir.path("out")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<int64_t> totals;
     age::Callbacks callbacks;
     callbacks.progress = [&](int64_t, int64_t total) { totals.push_back(total); };
@@ -709,7 +878,7 @@ TEST(Streams, PipesWrittenInOddPieces) {
     writer.join();
     close(out);
     EXPECT_TRUE(o.ok()) << o.cause;
-    EXPECT_TRUE(readFile(dir / "out") == plain);
+    EXPECT_TRUE(readFile(dir.path("out")) == plain);
     ASSERT_FALSE(totals.empty());
     EXPECT_EQ(totals.back(), -1);  // a pipe has no size
   }
@@ -721,7 +890,7 @@ TEST(Streams, PipesWrittenInOddPieces) {
 TEST(Streams, OutputFromItsPositionOn) {
   TempDir dir;
   std::string plain = randomBytes(40 * kChunk + 3, 6);
-  writeFile(dir / "plain", plain);
+  writeFile(dir.path("plain"), plain);
   auto check = [&](const std::string& written, bool armor) {
     ASSERT_TRUE(written.starts_with("prefix") && written.ends_with("suffix"));
     std::string back;
@@ -732,15 +901,15 @@ TEST(Streams, OutputFromItsPositionOn) {
   };
   for (int flags : {0, O_APPEND}) {
     for (bool armor : {false, true}) {
-      int in = open((dir / "plain").c_str(), O_RDONLY);
-      int out = open((dir / "sealed").c_str(), O_WRONLY | O_CREAT | O_TRUNC | flags, 0600);
+      int in = open((dir.path("plain")).c_str(), O_RDONLY);
+      int out = open((dir.path("sealed")).c_str(), O_WRONLY | O_CREAT | O_TRUNC | flags, 0600);
       ASSERT_EQ(write(out, "prefix", 6), 6);
       age::Outcome o = age::encryptFile(in, out, kPassphrase, 2, armor);
       EXPECT_TRUE(o.ok()) << o.cause;
       ASSERT_EQ(write(out, "suffix", 6), 6);
       close(in);
       close(out);
-      check(readFile(dir / "sealed"), armor);
+      check(readFile(dir.path("sealed")), armor);
     }
   }
   int fds[2];
@@ -750,7 +919,7 @@ TEST(Streams, OutputFromItsPositionOn) {
     char buffer[4096];
     for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) piped.append(buffer, std::size_t(n));
   });
-  int in = open((dir / "plain").c_str(), O_RDONLY);
+  int in = open((dir.path("plain")).c_str(), O_RDONLY);
   EXPECT_EQ(write(fds[1], "prefix", 6), 6);
   EXPECT_TRUE(age::encryptFile(in, fds[1], kPassphrase, 2, false).ok());
   EXPECT_EQ(write(fds[1], "suffix", 6), 6);
@@ -764,40 +933,40 @@ TEST(Streams, OutputFromItsPositionOn) {
 TEST(Streams, ProgressReachesTheSizeAndCancelStops) {
   TempDir dir;
   std::string plain = randomBytes(100 * kChunk, 2);
-  writeFile(dir / "plain", plain);
+  writeFile(dir.path("plain"), plain);
   std::vector<std::pair<int64_t, int64_t>> calls;
   age::Callbacks callbacks;
   callbacks.progress = [&](int64_t done, int64_t total) { calls.emplace_back(done, total); };
-  ASSERT_TRUE(encryptPath(dir / "plain", dir / "sealed", false, 2, callbacks).ok());
+  ASSERT_TRUE(encryptPath(dir.path("plain"), dir.path("sealed"), false, 2, callbacks).ok());
   ASSERT_GE(calls.size(), 3u);
   for (std::size_t i = 1; i < calls.size(); ++i) EXPECT_GT(calls[i].first, calls[i - 1].first);
   EXPECT_EQ(calls.back(), std::make_pair(int64_t(plain.size()), int64_t(plain.size())));
 
   calls.clear();
-  ASSERT_TRUE(decryptPath(dir / "sealed", dir / "back", callbacks).ok());
-  int64_t sealedSize = int64_t(std::filesystem::file_size(dir / "sealed"));
+  ASSERT_TRUE(decryptPath(dir.path("sealed"), dir.path("back"), callbacks).ok());
+  int64_t sealedSize = int64_t(std::filesystem::file_size(dir.path("sealed")));
   EXPECT_EQ(calls.back(), std::make_pair(sealedSize, sealedSize));
 
   // Cancelled once the first batch is through.
   calls.clear();
   callbacks.cancelled = [&] { return !calls.empty(); };
-  age::Outcome o = decryptPath(dir / "sealed", dir / "back", callbacks);
+  age::Outcome o = decryptPath(dir.path("sealed"), dir.path("back"), callbacks);
   EXPECT_EQ(o.status, Status::Cancelled);
   EXPECT_EQ(calls.size(), 1u);
-  EXPECT_LT(std::filesystem::file_size(dir / "back"), plain.size());
+  EXPECT_LT(std::filesystem::file_size(dir.path("back")), plain.size());
   calls.clear();
-  EXPECT_EQ(encryptPath(dir / "plain", dir / "sealed", true, 2, callbacks).status, Status::Cancelled);
+  EXPECT_EQ(encryptPath(dir.path("plain"), dir.path("sealed"), true, 2, callbacks).status, Status::Cancelled);
   EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST(Streams, ReadAndWriteErrorsCarryErrno) {
   TempDir dir;
-  writeFile(dir / "sealed", seal(randomBytes(3 * kChunk)));
-  writeFile(dir / "plain", "plain");
+  writeFile(dir.path("sealed"), seal(randomBytes(3 * kChunk)));
+  writeFile(dir.path("plain"), "plain");
   int full = open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
   for (bool decrypt : {false, true}) {
-    int in = open((dir / (decrypt ? "sealed" : "plain")).c_str(), O_RDONLY);
+    int in = open(dir.path(decrypt ? "sealed" : "plain").c_str(), O_RDONLY);
     age::Outcome o = decrypt ? age::decryptFile(in, full, kPassphrase) : age::encryptFile(in, full, kPassphrase, 2, false);
     close(in);
     EXPECT_EQ(o.status, Status::WriteError);
@@ -806,7 +975,7 @@ TEST(Streams, ReadAndWriteErrorsCarryErrno) {
   }
   close(full);
   int folder = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
-  int out = open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  int out = open((dir.path("out")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   for (bool decrypt : {false, true}) {
     age::Outcome o = decrypt ? age::decryptFile(folder, out, kPassphrase) : age::encryptFile(folder, out, kPassphrase, 2, true);
     EXPECT_EQ(o.status, Status::ReadError);
@@ -814,4 +983,126 @@ TEST(Streams, ReadAndWriteErrorsCarryErrno) {
   }
   close(folder);
   close(out);
+}
+
+// ------------------------------------------------------------ past 2^31 and 2^32 bytes
+
+// Written from a position past 4 GiB of a (sparse) file: the payload goes in
+// at offsets past 2^32 ahead of the header. Read back from there, into a file
+// from a position past 2^31: the reader counts the rest of its input as the size.
+TEST(AgeLarge, FilesFromPositionsPast4GiB) {
+  const off_t sealedAt = (off_t{1} << 32) + 5, backAt = (off_t{1} << 31) + 3;
+  const std::string_view plain = sweepPlain(kBatch + 1);
+  for (bool armor : {false, true}) {
+    SCOPED_TRACE(armor ? "armored" : "binary");
+    MemoryFile in(plain), sealed, back;
+    ASSERT_EQ(lseek(sealed.fd(), sealedAt, SEEK_SET), sealedAt);
+    age::Outcome o = age::encryptFile(in.fd(), sealed.fd(), kPassphrase, kSweepWorkFactor, armor);
+    ASSERT_TRUE(o.ok()) << o.cause;
+    const off_t end = lseek(sealed.fd(), 0, SEEK_CUR);
+    EXPECT_EQ(end, lseek(sealed.fd(), 0, SEEK_END));
+    std::string file(std::size_t(end - sealedAt), '\0');
+    ASSERT_EQ(pread(sealed.fd(), file.data(), file.size(), sealedAt), ssize_t(file.size()));
+    std::string out;
+    EXPECT_TRUE(unseal(file, &out).ok());
+    EXPECT_TRUE(out == plain);
+
+    ASSERT_EQ(lseek(sealed.fd(), sealedAt, SEEK_SET), sealedAt);
+    ASSERT_EQ(lseek(back.fd(), backAt, SEEK_SET), backAt);
+    std::vector<std::pair<int64_t, int64_t>> calls;
+    age::Callbacks callbacks;
+    callbacks.progress = [&](int64_t done, int64_t total) { calls.emplace_back(done, total); };
+    o = age::decryptFile(sealed.fd(), back.fd(), kPassphrase, callbacks);
+    EXPECT_TRUE(o.ok()) << o.cause;
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), std::make_pair(int64_t(file.size()), int64_t(file.size())));
+    EXPECT_EQ(lseek(back.fd(), 0, SEEK_END), off_t(backAt + plain.size()));
+    out.assign(plain.size(), '\0');
+    ASSERT_EQ(pread(back.fd(), out.data(), out.size(), backAt), ssize_t(out.size()));
+    EXPECT_TRUE(out == plain);
+  }
+}
+
+// The chunk counter goes into the nonce whole: counters that differ only at
+// bit 31 or above give other cipher texts, and a chunk opens only with its own.
+TEST(AgeLarge, ChunkCountersPast32Bits) {
+  detail::Key key;
+  key.fill(3);
+  detail::ChunkCipher cipher(key);
+  const std::string plain(64, 'p');
+  auto bytes = [](std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); };
+  std::set<std::string> seen;
+  for (uint64_t counter : {uint64_t{0}, uint64_t{1} << 31, uint64_t{1} << 32, (uint64_t{1} << 32) + 1,
+                           uint64_t{1} << 33, uint64_t{1} << 40, uint64_t{1} << 56, uint64_t{1} << 63, ~uint64_t{0}}) {
+    SCOPED_TRACE("counter " + std::to_string(counter));
+    std::string sealed = plain + std::string(16, '\0');
+    ASSERT_TRUE(cipher.seal(counter, false, bytes(sealed), plain.size()));
+    EXPECT_TRUE(seen.insert(sealed).second) << "the same as another counter's";
+    std::string opened = sealed;
+    EXPECT_TRUE(cipher.open(counter, false, bytes(opened), opened.size()));
+    EXPECT_EQ(opened.substr(0, plain.size()), plain);
+    for (uint64_t low : {counter & 0xFFFFFFFFu, counter & 0x7FFFFFFFu}) {
+      if (low == counter) continue;
+      opened = sealed;
+      EXPECT_FALSE(cipher.open(low, false, bytes(opened), opened.size())) << "opened with counter " << low;
+    }
+  }
+}
+
+// More than 4 GiB encrypted and decrypted (a sparse file of zeros and a tail;
+// the decrypted stream checked as it comes): the counts of bytes and of
+// chunks, and the progress past 2^31 and 2^32.
+TEST(AgeLarge, StreamPast4GiB) {
+  if (!halvane::test::kGigabyteStreams) GTEST_SKIP() << halvane::test::kNoGigabyteStreams;
+  std::signal(SIGPIPE, SIG_IGN);  // a reader that gives up fails the writer's write instead
+  const int64_t size = (int64_t{1} << 32) + 17;
+  const std::string tail = "the last bytes of a file larger than 4 GiB";
+  const int64_t zeros = size - int64_t(tail.size());
+  MemoryFile big(size, tail);
+  if (!big.problem().empty()) GTEST_SKIP() << big.problem();
+  static const char kZeros[1 << 16] = {};
+  std::atomic<int64_t> firstWrong{-1};
+  halvane::test::PipeDrain plainOut([&](std::string_view piece, int64_t offset) {
+    for (std::size_t i = 0; i < piece.size();) {
+      const int64_t at = offset + int64_t(i);
+      bool right;
+      std::size_t n;
+      if (at < zeros) {
+        n = std::size_t(std::min<int64_t>({zeros - at, int64_t(piece.size() - i), int64_t(sizeof kZeros)}));
+        right = std::memcmp(piece.data() + i, kZeros, n) == 0;
+      } else {
+        n = 1;
+        right = at < size && piece[i] == tail[std::size_t(at - zeros)];
+      }
+      if (!right && firstWrong.load() < 0) firstWrong = at;
+      i += n;
+    }
+  });
+  ASSERT_TRUE(plainOut.ok());
+  int sealed[2];
+  ASSERT_EQ(pipe(sealed), 0);
+  halvane::test::PipeDrain::widen(sealed[1]);
+  age::Outcome decrypted;
+  std::thread reader([&] {
+    decrypted = age::decryptFile(sealed[0], plainOut.writeEnd(), kPassphrase);
+    close(sealed[0]);
+  });
+  std::vector<std::pair<int64_t, int64_t>> calls;
+  age::Callbacks callbacks;
+  callbacks.progress = [&](int64_t done, int64_t total) { calls.emplace_back(done, total); };
+  age::Outcome encrypted = age::encryptFile(big.fd(), sealed[1], kPassphrase, kSweepWorkFactor, false, callbacks);
+  close(sealed[1]);
+  reader.join();
+  EXPECT_TRUE(encrypted.ok()) << encrypted.cause;
+  EXPECT_TRUE(decrypted.ok()) << decrypted.cause;
+  EXPECT_EQ(plainOut.finish(), size);
+  EXPECT_EQ(firstWrong.load(), -1) << "the first wrong byte";
+  ASSERT_FALSE(calls.empty());
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls[i].second, size);
+    if (i > 0) {
+      EXPECT_GT(calls[i].first, calls[i - 1].first);
+    }
+  }
+  EXPECT_EQ(calls.back().first, size);
 }

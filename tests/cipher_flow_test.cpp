@@ -1,12 +1,16 @@
 // Whole-input and block-wise data flow of the cipher engine: modes, padding,
-// hexadecimal text, files, progress, the IV prefix, and agreement with
-// OpenSSL (library and command line).
+// hexadecimal text, files, progress, the IV prefix, agreement with OpenSSL
+// (library and command line), every size at the edges of the engine's chunks
+// and buffers, and inputs past 2^31 and 2^32 bytes.
 #include "read_fault.h"
 #include "cipher_test_util.h"
+#include "support/pipe_drain.h"
 #include "engine_core.h"
 #include "hvcipher.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -1080,6 +1084,171 @@ TEST(CipherWriteFailure, FullDiskFailsWithMinusOne) {
     EXPECT_EQ(c.encrypt(), -1);
     EXPECT_EQ(c.lastText(), "");
   }
+}
+
+// ---------------------------------------------------------------- size sweeps
+
+constexpr size_t kChunk = halvane::engine::kChunkSize;  // 256 KiB
+
+// The engine reads files and messages in chunks of 256 KiB; it keeps a small
+// file in a buffer of its own size (at least 1 KiB), reads ahead and writes
+// behind past one chunk through a ring of four, and writes hex in pieces of
+// 128 KiB of bytes; 256 KiB of hex text hold 128 KiB of cipher text. Each of
+// these edges and a byte either side, in the plain text and (a block of 8 or
+// 16 bytes either side) in the cipher text.
+std::vector<size_t> classicSweepSizes() {
+  std::set<size_t> sizes = {0, 1};
+  for (size_t edge : {size_t{1024}, kChunk / 2, kChunk, 2 * kChunk, 4 * kChunk, 5 * kChunk})
+    for (int d : {-17, -9, -1, 0, 1}) sizes.insert(edge + d);
+  return {sizes.begin(), sizes.end()};
+}
+
+// What the progress events of a whole input of `total` bytes must be: one a
+// chunk, with the bytes read so far and their share in whole percent.
+void expectProgress(const std::vector<ProgressEvent>& events, int64_t total) {
+  const auto chunk = static_cast<int64_t>(kChunk);
+  ASSERT_EQ(static_cast<int64_t>(events.size()), (total + chunk - 1) / chunk) << "events for " << total << " bytes";
+  for (size_t i = 0; i < events.size(); ++i) {
+    const int64_t bytes = std::min(static_cast<int64_t>(i + 1) * chunk, total);
+    EXPECT_EQ(events[i].bytes, bytes) << "event " << i;
+    EXPECT_EQ(events[i].percent, static_cast<int>(bytes * 100 / total)) << "event " << i;
+  }
+}
+
+// Every size of the sweep with AES, Blowfish and RC4, hex on and off: the file
+// equals the message operation's output and has the length of the format;
+// both decrypt to the plain text with one progress event a chunk; hex
+// decrypts in lower case too, and with one digit more never succeeds.
+TEST_F(CipherFiles, EveryChunkAndBufferEdge) {
+  const std::string all = randomBytes(5 * kChunk + 16, 61);
+  for (int algo : {kAES, kBlowfish, kRC4}) {
+    const auto block = static_cast<size_t>(kBlockBytes[algo]);
+    for (int hex : {0, 1}) {
+      for (size_t n : classicSweepSizes()) {
+        SCOPED_TRACE(std::string(kAlgoNames[algo]) + (hex ? " hex" : "") + " length " + std::to_string(n));
+        const std::string_view plain = std::string_view(all).substr(0, n);
+        writeFile(path("plain"), plain);
+        Recorder rec;
+        CipherHandle c(&recordingSink, &rec), m;  // files, messages
+        for (CipherHandle* h : {&c, &m}) {
+          h->algorithm(algo);
+          h->password("sweep");
+          EXPECT_EQ(h->setInt(HALVANE_CIPHER_USEHEX, hex), 0);
+        }
+        EXPECT_EQ(c.setInt(HALVANE_CIPHER_OVERWRITE, 1), 0);
+        files(c, path("plain"), path("enc"));
+        ASSERT_EQ(c.encrypt(), 0) << c.lastText();
+        expectProgress(rec.events, static_cast<int64_t>(n));
+        const std::string enc = readFile(path("enc"));
+        const size_t cipherBytes = block == 0 ? n : (n / block + 1) * block;
+        EXPECT_EQ(enc.size(), hex ? 2 * cipherBytes : cipherBytes);
+        if (hex) {
+          EXPECT_EQ(enc.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+        }
+        EXPECT_TRUE(m.encryptMessage(plain) == enc);
+
+        rec.events.clear();
+        files(c, path("enc"), path("dec"));
+        ASSERT_EQ(c.decrypt(), 0) << c.lastText();
+        expectProgress(rec.events, static_cast<int64_t>(enc.size()));
+        EXPECT_TRUE(readFile(path("dec")) == plain);
+        EXPECT_TRUE(m.decryptMessage(enc) == plain);
+        if (!hex) continue;
+        std::string lower = enc;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) { return char(std::tolower(ch)); });
+        writeFile(path("lower"), lower);
+        files(c, path("lower"), path("dec"));
+        ASSERT_EQ(c.decrypt(), 0) << c.lastText();
+        EXPECT_TRUE(readFile(path("dec")) == plain);
+        writeFile(path("odd"), enc + "A");
+        files(c, path("odd"), path("dec"));
+        EXPECT_NE(c.decrypt(), 0) << "a hex text of an odd number of digits";
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- past 2^31 and 2^32 bytes
+
+// AES-256 of a zero block, decrypted: what CBC decryption makes of a zero
+// block after a zero block.
+std::string aesDecryptedZeroBlock(std::string_view key) {
+  return evpRun(EVP_aes_256_ecb(), false, key, "", std::string(16, '\0'));
+}
+
+// A file of more than 4 GiB decrypted (zeros, so the plain text is known
+// block by block; no padding, so every block is data): the counts of bytes,
+// the output's length and every block of it, the progress past 2^31 and 2^32.
+TEST(CipherLarge, DecryptionPast4GiB) {
+  if (!kGigabyteStreams) GTEST_SKIP() << kNoGigabyteStreams;
+  const int64_t size = (int64_t{1} << 32) + 32;
+  MemoryFile input(size, "");
+  if (!input.problem().empty()) GTEST_SKIP() << input.problem();
+  const std::string zero = aesDecryptedZeroBlock(kKey256);
+  std::string first = zero;
+  for (size_t i = 0; i < 16; ++i) first[i] = static_cast<char>(first[i] ^ kIv128[i]);
+  std::string pattern;  // the zero block over and over, and one more to start anywhere in a block
+  while (pattern.size() < (1u << 20) + 16) pattern += zero;
+  std::atomic<int64_t> firstWrong{-1};
+  PipeDrain output([&](std::string_view piece, int64_t offset) {
+    for (size_t i = 0; i < piece.size();) {
+      const int64_t at = offset + static_cast<int64_t>(i);
+      const std::string_view want = at < 16 ? std::string_view(first).substr(static_cast<size_t>(at))
+                                            : std::string_view(pattern).substr(static_cast<size_t>(at % 16), 1u << 20);
+      const size_t n = std::min(want.size(), piece.size() - i);
+      if (piece.substr(i, n) != want.substr(0, n) && firstWrong.load() < 0) firstWrong = at;
+      i += n;
+    }
+  });
+  ASSERT_TRUE(output.ok());
+  Recorder rec;
+  CipherHandle c(&recordingSink, &rec);
+  c.key(kKey256);
+  c.iv(kIv128);
+  c.padding(kNone);
+  EXPECT_EQ(c.setInt(HALVANE_CIPHER_OVERWRITE, 1), 0);
+  EXPECT_EQ(c.setBytes(HALVANE_CIPHER_INPUTFILE, input.path()), 0);
+  EXPECT_EQ(c.setBytes(HALVANE_CIPHER_OUTPUTFILE, output.writePath()), 0);
+  EXPECT_EQ(c.decrypt(), 0) << c.lastText();
+  EXPECT_EQ(output.finish(), size);
+  EXPECT_EQ(firstWrong.load(), -1) << "the first wrong byte";
+  expectProgress(rec.events, size);
+}
+
+// More than 2 GiB encrypted as hex (more than 4 GiB of text), read ahead on
+// a helper thread: the text's length, its first and last blocks.
+TEST(CipherLarge, HexEncryptionPast2GiB) {
+  if (!kGigabyteStreams) GTEST_SKIP() << kNoGigabyteStreams;
+  const int64_t size = (int64_t{1} << 31) + 5;
+  MemoryFile input(size, "");
+  if (!input.problem().empty()) GTEST_SKIP() << input.problem();
+  std::string head, tail;  // the first 64 and the last 64 digits
+  PipeDrain output([&](std::string_view piece, int64_t offset) {
+    if (offset < 64) head.append(piece.substr(0, static_cast<size_t>(64 - offset)));
+    tail.append(piece.substr(piece.size() > 64 ? piece.size() - 64 : 0));
+    if (tail.size() > 64) tail.erase(0, tail.size() - 64);
+  });
+  ASSERT_TRUE(output.ok());
+  Recorder rec;
+  CipherHandle c(&recordingSink, &rec);
+  c.key(kKey256);
+  c.iv(kIv128);
+  EXPECT_EQ(c.setInt(HALVANE_CIPHER_USEHEX, 1), 0);
+  EXPECT_EQ(c.setInt(HALVANE_CIPHER_OVERWRITE, 1), 0);
+  EXPECT_EQ(c.setBytes(HALVANE_CIPHER_INPUTFILE, input.path()), 0);
+  EXPECT_EQ(c.setBytes(HALVANE_CIPHER_OUTPUTFILE, output.writePath()), 0);
+  EXPECT_EQ(c.encrypt(), 0) << c.lastText();
+  const int64_t cipherBytes = (size / 16 + 1) * 16;
+  EXPECT_EQ(output.finish(), 2 * cipherBytes);
+  expectProgress(rec.events, size);
+  // The first block is the encryption of zeros under the IV; the last one, after
+  // the block before it, holds the last 5 zero bytes and 11 bytes of padding.
+  ASSERT_EQ(head.size(), 64u);
+  ASSERT_EQ(tail.size(), 64u);
+  EXPECT_EQ(evpRun(EVP_aes_256_cbc(), false, kKey256, kIv128, unhex(head.substr(0, 32))), std::string(16, '\0'));
+  const std::string last = unhex(tail);
+  EXPECT_EQ(evpRun(EVP_aes_256_cbc(), false, kKey256, last.substr(0, 16), last.substr(16)),
+            std::string(5, '\0') + std::string(11, '\x0b'));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Helpers shared by the cipher engine tests: an owning handle with byte-form
-// accessors, a temporary folder, hex conversion and an OpenSSL-based
+// accessors, hex conversion and an OpenSSL-based
 // reimplementation of the password derivation to compare against.
 #pragma once
 
 #include "halvane_engine.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -199,42 +200,6 @@ class CipherHandle {
  private:
   void* h_;
 };
-
-// ---------------------------------------------------------------- files
-
-// A fresh folder below the system's temporary folder, removed with its content.
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "halvane-cipher-XXXXXX").string();
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    if (char* made = mkdtemp(buf.data())) path_ = made;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  bool ok() const { return !path_.empty(); }
-  std::string path(std::string_view name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline void writeFile(const std::string& path, std::string_view data) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(data.data(), static_cast<std::streamsize>(data.size()));
-  ASSERT_TRUE(f.good()) << path;
-}
-
-inline std::string readFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
 
 // ---------------------------------------------------------------- OpenSSL references
 
