@@ -674,6 +674,12 @@ def main():
                 v = Violation(mode.name, "-", 0, "none", "clean run: " + p, "-", log)
                 stage.violations.append(v)
                 stage.append_finding(v, "")
+            # Without these the library did not see the job: a stage that tries nothing passes nothing.
+            for family in (OPENS, {"read", "__read_chk"}, {"write", "writev", "pwrite", "pwritev"},
+                           {"rename", "renameat", "renameat2"}, {"close"}):
+                if not any(totals.get(fn) for fn in family):
+                    raise SystemExit(f"{mode.name}: the clean run made no call of {sorted(family)} that the "
+                                     f"preload library saw (is it loaded? counts: {totals})")
             runs = [(mode, fn, n, kind, calls.get((fn, n), "?"))
                     for fn in sorted(totals) for n in range(1, totals[fn] + 1)
                     for kind in plan_kinds(fn, n, mode.whole_run)]
@@ -708,8 +714,8 @@ def main():
     violations = list(stage.violations)
     if args.strict_causes:
         violations += stage.cause_notes
-    print(f"\nruns: {stage.runs}, faults injected: {stage.injected} (kills: {stage.kills}), "
-          f"violations: {len(violations)}, {elapsed:.0f} s")
+    print(f"\nruns: {stage.runs}, faults injected: {stage.injected} of {len(plans)} planned "
+          f"(kills: {stage.kills}), violations: {len(violations)}, {elapsed:.0f} s")
     print(f"accepted: {len(stage.notes)} (leftovers named in the log, documented limits); "
           f"cause lines without the system's text: {len(stage.cause_notes)}" +
           ("" if args.strict_causes else " (not counted; --strict-causes counts them)"))
@@ -722,6 +728,8 @@ def main():
             f.write(f"\n## Summary of the run that ended {time.strftime('%H:%M:%S')}: {stage.runs} runs, "
                     f"{stage.injected} faults injected, {len(violations)} violations\n")
             print_groups("violation", violations, out=f, examples=20)
+            print_groups("cause line without the system's text", stage.cause_notes, out=f, examples=4)
+            print_groups("accepted", stage.notes, out=f, examples=2)
     if args.keep:
         print(f"\ntrees kept in {stage.base}")
     return 1 if violations else 0
