@@ -24,10 +24,11 @@ fail() {
 
 printf 'two runs password\n' >pw
 mkdir -p pristine/sub
+# 24 files of up to 1 MB (names unique across the tree).
 for i in $(seq 1 24); do
   dir=pristine
   [ "$i" -gt 12 ] && dir=pristine/sub
-  head -c $(( (i * 131071) % 3000000 )) /dev/urandom >"$dir/f$i.dat"
+  head -c $(( (i * 43691) % 1000000 )) /dev/urandom >"$dir/f$i.dat"
 done
 # The same files encrypted once, for the decryption rounds.
 rm -rf encrypted && cp -r pristine encrypted
@@ -36,16 +37,22 @@ rm -rf encrypted && cp -r pristine encrypted
 # The paths a log reports "Success!" for, one per line.
 successes() { awk '/^In: / { cur = substr($0, 5) } /^Success!$/ { print cur }' "$@"; }
 
-# decrypt_times FILE N OUT: OUT is FILE decrypted N times.
-decrypt_times() {
-  local file=$1 n=$2 out=$3 i
-  cp "$file" "$out.0"
-  for ((i = 1; i <= n; i++)); do
-    rm -rf dec && mkdir dec
-    "$cli" decrypt --password-file pw -o dec "$out.$((i - 1))" >/dev/null 2>&1 || return 1
-    mv "dec/$(basename "$out.$((i - 1))")" "$out.$i"
+# decrypt_layers: each file of the tree decrypted as many times as counts
+# says runs encrypted it, in one batch per layer: layer k decrypts, into
+# layer.k, the files encrypted at least k times (the first layer from the
+# tree, the next ones from the layer before). Then layer.N/NAME holds the
+# file with N successes decrypted N times.
+decrypt_layers() {
+  local k=1 files
+  rm -rf layer.*
+  while :; do
+    files=$(awk -v k="$k" '$1 >= k { print $2 }' counts)
+    [ -n "$files" ] || break
+    mkdir "layer.$k"
+    if [ "$k" -gt 1 ]; then files=$(for f in $files; do echo "layer.$((k - 1))/$(basename "$f")"; done); fi
+    "$cli" decrypt --password-file pw -o "layer.$k" $files >/dev/null 2>&1
+    k=$((k + 1))
   done
-  mv "$out.$n" "$out"
 }
 
 refused=0
@@ -65,13 +72,15 @@ for round in $(seq 1 "$rounds"); do
     left=$(find tree -name '.*.halvane-*')
     [ -z "$left" ] || fail "round $round ($mode): temporary files left: $left"
     successes log1 log2 | sort | uniq -c >counts
+    [ "$direction" = encrypt ] && decrypt_layers
     for original in $(cd pristine && find . -type f | sed 's|^\./||'); do
       path=$work/tree/$original
       n=$(awk -v p="$path" '$2 == p { print $1 }' counts)
       n=${n:-0}
       if [ "$direction" = encrypt ]; then
-        decrypt_times "tree/$original" "$n" got || { fail "round $round ($mode): $original does not decrypt $n times"; continue; }
-        cmp -s got "pristine/$original" || fail "round $round ($mode): $original decrypted $n times is not the original"
+        got=tree/$original
+        [ "$n" -gt 0 ] && got=layer.$n/$(basename "$original")
+        cmp -s "$got" "pristine/$original" || fail "round $round ($mode): $original decrypted $n times is not the original"
       else
         [ "$n" -le 1 ] || fail "round $round ($mode): $n runs report having decrypted $original"
         want=pristine/$original

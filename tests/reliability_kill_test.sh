@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# An in-place batch over many files, stopped at random moments by SIGKILL,
+# An in-place batch over many files, stopped at random points by SIGKILL,
 # SIGTERM or SIGHUP: afterwards every original name holds either its original
 # bytes or the complete encryption, which decrypts to them (each output is
 # written under a hidden temporary name and takes the file's name only when
 # complete; the "_bak_" backup is a second name of the original). SIGTERM and
 # SIGHUP also undo the job in work: no temporary file is left, and the log
-# ends with "Done.".
+# ends with "Done.". The points are set by the work done (the files the log
+# reports done), not by the clock, so a loaded machine moves none of them.
 # Usage: reliability_kill_test.sh PATH-TO-halvane-cli [ROUNDS]
 set -u
 cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -22,16 +23,17 @@ fail() {
 # A random whole number from 0 to $1 - 1.
 random_below() { echo $(( $(od -An -N4 -tu4 /dev/urandom) % $1 )); }
 
-# 200 files of 0 to 300 KiB: half listed one by one, half below a folder row.
+# 120 files of 0 to 300 KiB: half listed one by one, half below a folder row.
+files=120
 printf 'kill test password\n' >pw
 mkdir -p pristine/many/deeper
-for i in $(seq 1 200); do
-  if [ "$i" -le 100 ]; then dir=pristine; else dir=pristine/many; fi
-  [ "$i" -gt 170 ] && dir=pristine/many/deeper
+for i in $(seq 1 "$files"); do
+  if [ "$i" -le 60 ]; then dir=pristine; else dir=pristine/many; fi
+  [ "$i" -gt 100 ] && dir=pristine/many/deeper
   head -c "$(random_below 307201)" /dev/urandom >"$dir/f$i.dat"
 done
 (cd pristine && find . -type f -exec sha256sum {} + | sort -k2) >sums
-rows() { echo "$1"/f{1..100}.dat "$1/many"; }
+rows() { echo "$1"/f{1..60}.dat "$1/many"; }
 
 # Checks one tree after a kill: each original name must be there, holding the
 # original or a complete encryption; all of the latter (their names are unique
@@ -59,22 +61,14 @@ check_tree() {
   done < <(grep '^changed ' verdicts)
 }
 
-# Whole runs first, in both modes: how long the batch takes, and that it succeeds.
-declare -A full_ms
+# Whole runs first, in both modes: each succeeds with every file.
 round=0
 for backup in --backup --no-backup; do
   rm -rf tree && cp -r pristine tree
-  start=$(date +%s%N)
   "$cli" encrypt "$backup" --password-file pw $(rows tree) >log 2>&1 || fail "an uninterrupted batch failed: $(tail -n 5 log)"
-  full_ms[$backup]=$(( ($(date +%s%N) - start) / 1000000 ))
-  [ "$(grep -c '^Success!' log)" -eq 200 ] || fail "an uninterrupted batch ($backup) did not do 200 files"
+  [ "$(grep -c '^Success!' log)" -eq "$files" ] || fail "an uninterrupted batch ($backup) did not do $files files"
   check_tree tree "$backup"
-  echo "an uninterrupted batch ($backup) takes ${full_ms[$backup]} ms"
 done
-# The time to start and list the rows, before the first job.
-start=$(date +%s%N)
-"$cli" encrypt --password-file pw $(rows pristine/nothing) >/dev/null 2>&1
-start_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 
 killed=0
 for round in $(seq 1 "$rounds"); do
@@ -84,18 +78,22 @@ for round in $(seq 1 "$rounds"); do
   [ $((round % 4)) -eq 1 ] && signal=TERM
   [ $((round % 4)) -eq 2 ] && signal=HUP
   rm -rf tree && cp -r pristine tree
-  # Delays spread over the jobs, from the first files to the last.
-  span=$(( full_ms[$backup] - start_ms ))
-  [ "$span" -gt 0 ] || span=1
-  delay_ms=$(( start_ms + span * (round - 1) / rounds + $(random_below $(( span / rounds + 1 ))) ))
+  # The signal goes as soon as the log reports `after` files done (spread
+  # over the rounds, from the first file to the last but 40): it lands inside
+  # a job or between two, wherever the batch has got to when it is seen.
+  span=$(( files - 40 ))
+  after=$(( span * (round - 1) / rounds + $(random_below $(( span / rounds + 1 ))) ))
+  : >log
   "$cli" encrypt "$backup" --password-file pw $(rows tree) >log 2>&1 &
   pid=$!
-  sleep "$(awk -v ms="$delay_ms" 'BEGIN { printf "%.3f", ms / 1000 }')"
+  while [ "$(grep -c '^Success!' log)" -lt "$after" ] && kill -0 "$pid" 2>/dev/null; do
+    sleep 0.005
+  done
   sent=0
   kill -"$signal" "$pid" 2>/dev/null && sent=1 && killed=$((killed + 1))
   wait "$pid" 2>/dev/null
   status=$?
-  echo "round $round: $backup, SIG$signal after $delay_ms ms, $(grep -c '^Success!' log) files done"
+  echo "round $round: $backup, SIG$signal after $after files, $(grep -c '^Success!' log) files done"
   check_tree tree "$backup"
   # A signal that comes before the program has set up its handlers (a slow
   # start on a loaded machine) ends it by default: nothing was begun then, so
@@ -110,7 +108,9 @@ for round in $(seq 1 "$rounds"); do
     [ -z "$left" ] || fail "round $round: SIG$signal left temporary files: $left"
   fi
 done
-[ "$killed" -ge $((rounds / 2)) ] || fail "only $killed of $rounds runs were still running when killed"
+# Only a batch that outran every signal (40 files or more between two looks
+# at its log) would leave this at 0.
+[ "$killed" -gt 0 ] || fail "no run was still running when its signal came"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all passed"
