@@ -958,6 +958,14 @@ TEST_F(BatchCore, LeftoversOfStoppedRunsAreSkippedFoundAndRemoved) {
   ASSERT_TRUE(addLink(bytes("d/a.txt"), bytes("d/_bak_a.txt")));
   ASSERT_TRUE(addLink(bytes("d/c.txt"), bytes("d/_bak_c[2].txt")));
   write("d/_bak_b.txt", "a real backup");
+  write("d/_bak_f.txt", "");  // the real backup of an empty file: older than the file
+  write("d/f.txt", "encrypted");
+  write("d/e.txt", kPlain);
+  write("d/_bak_e.txt", "");  // an empty backup name made for e.txt by a stopped run
+  const bool births = std::filesystem::exists(bytes("d/e.txt").toStdString()) && [&] {
+    struct statx sx {};
+    return ::statx(AT_FDCWD, bytes("d/e.txt").constData(), 0, STATX_BTIME, &sx) == 0 && (sx.stx_mask & STATX_BTIME);
+  }();
   const int inWork = ::open(bytes("d/.b.txt.halvane-Zz99Yy").constData(), O_RDONLY);
   ASSERT_GE(inWork, 0);
   ASSERT_EQ(::flock(inWork, LOCK_EX), 0);
@@ -967,7 +975,9 @@ TEST_F(BatchCore, LeftoversOfStoppedRunsAreSkippedFoundAndRemoved) {
   std::vector<std::string> found;
   for (const Leftover& l : scan.found) found.push_back(fileNameOf(l.path).toStdString());
   std::sort(found.begin(), found.end());
-  EXPECT_EQ(found, (std::vector<std::string>{".a.txt.halvane-Ab12Cd", "_bak_a.txt", "_bak_c[2].txt"}));
+  std::vector<std::string> wanted{".a.txt.halvane-Ab12Cd", "_bak_a.txt", "_bak_c[2].txt"};
+  if (births) wanted.push_back("_bak_e.txt");
+  EXPECT_EQ(found, wanted);
 
   // The next batch skips the stopped run's file and the one in work.
   ASSERT_TRUE(QDir().mkpath(path("out")));
@@ -982,7 +992,10 @@ TEST_F(BatchCore, LeftoversOfStoppedRunsAreSkippedFoundAndRemoved) {
 
   for (const Leftover& l : findLeftovers(bytes("d")).found) EXPECT_TRUE(removeLeftover(l)) << l.path.constData();
   ::close(inWork);
-  EXPECT_EQ(names("d"), (std::vector<std::string>{".b.txt.halvane-Zz99Yy", "_bak_b.txt", "a.txt", "b.txt", "c.txt"}));
+  std::vector<std::string> left{".b.txt.halvane-Zz99Yy", "_bak_b.txt", "_bak_f.txt", "a.txt", "b.txt", "c.txt",
+                                "e.txt", "f.txt"};
+  if (!births) left.insert(left.begin() + 2, "_bak_e.txt");
+  EXPECT_EQ(names("d"), left);
   EXPECT_EQ(read("d/a.txt"), kPlain);
   EXPECT_EQ(read("d/c.txt"), kPlain);
   EXPECT_EQ(read("d/_bak_b.txt"), "a real backup");

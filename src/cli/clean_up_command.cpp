@@ -23,14 +23,17 @@ void printHelp() {
       "              holds any more\n"
       "  backup-link a \"_bak_\" name that is still a second name of the unchanged\n"
       "              original (the file itself stays under its own name)\n"
+      "  placeholder an empty \"_bak_\" file that held a backup name on a file system\n"
+      "              without hard links\n"
+      "  original    the original under a temporary name, beside its empty \"_bak_\"\n"
+      "              file, where a run without hard links was stopped in the moment\n"
+      "              after its output took the name: --yes renames it to the\n"
+      "              \"_bak_\" name\n"
+      "  undecided   the same, where the file system does not tell which file came\n"
+      "              first: it may be the original and is never removed\n"
       "A file that a running encrypt or decrypt holds is never listed.\n\n"
-      "On a file system without hard links a run stopped in the moment after its\n"
-      "output took the file's name may leave the original in its temporary file,\n"
-      "beside an empty \"_bak_\" file: such a temporary file is listed as one that may\n"
-      "hold the original and never removed; look at it, and rename it to the\n"
-      "\"_bak_\" name if it is the original.\n\n"
       "Options:\n"
-      "      --yes              remove what is listed\n"
+      "      --yes              remove what is listed (and rename a stranded original)\n"
       "  -h, --help             show this help and exit\n\n"
       "Exit status: 0 when every FOLDER was read (and, with --yes, everything listed\n"
       "was removed), 1 otherwise, 2 when the command line is wrong.\n",
@@ -69,18 +72,38 @@ int runCleanUp(std::span<char* const> args) {
       status = kExitFailed;
     }
     for (const Leftover& leftover : scan.found) {
-      const char* kind = leftover.kind == Leftover::Kind::Temporary ? "temporary" : "backup-link";
-      if (!leftover.emptyBackup.isEmpty()) {
-        // Never removed: it may be the only copy of an original.
-        std::printf("%-11s %s (%lld bytes; may hold the original, whose backup name %s is empty: kept)\n", kind,
-                    leftover.path.constData(), static_cast<long long>(leftover.size),
-                    fileNameOf(leftover.emptyBackup).constData());
-      } else if (!remove) {
-        std::printf("%-11s %s (%lld bytes)\n", kind, leftover.path.constData(), static_cast<long long>(leftover.size));
+      const QByteArray& path = leftover.path;
+      const auto size = static_cast<long long>(leftover.size);
+      const QByteArray otherName = fileNameOf(leftover.other);
+      const char* other = otherName.constData();
+      switch (leftover.kind) {
+        case Leftover::Kind::Undecided:
+          // Never touched: it may be the only copy of an original.
+          std::printf("undecided   %s (%lld bytes; may be the original, whose backup name %s is empty: kept)\n",
+                      path.constData(), size, other);
+          continue;
+        case Leftover::Kind::StrandedOriginal:
+          if (!remove) {
+            std::printf("original    %s (%lld bytes; to be renamed to %s)\n", path.constData(), size, other);
+          } else if (removeLeftover(leftover)) {
+            std::printf("renamed     %s to %s\n", path.constData(), leftover.other.constData());
+          } else {
+            std::fprintf(stderr, "%s: cannot rename %s: %s\n", kProgram, path.constData(), std::strerror(errno));
+            status = kExitFailed;
+          }
+          continue;
+        default:
+          break;
+      }
+      const char* kind = leftover.kind == Leftover::Kind::Temporary     ? "temporary"
+                         : leftover.kind == Leftover::Kind::BackupLink ? "backup-link"
+                                                                        : "placeholder";
+      if (!remove) {
+        std::printf("%-11s %s (%lld bytes)\n", kind, path.constData(), size);
       } else if (removeLeftover(leftover)) {
-        std::printf("removed     %s\n", leftover.path.constData());
+        std::printf("removed     %s\n", path.constData());
       } else {
-        std::fprintf(stderr, "%s: cannot remove %s: %s\n", kProgram, leftover.path.constData(), std::strerror(errno));
+        std::fprintf(stderr, "%s: cannot remove %s: %s\n", kProgram, path.constData(), std::strerror(errno));
         status = kExitFailed;
       }
     }
