@@ -145,5 +145,13 @@ grep -q '^Backup: _bak_a.bin$' out || fail "the run after clean-up did not take 
 "$cli" clean-up t >out 2>err && [ ! -s out ] || fail "clean-up lists a real backup: $(cat out err)"
 tally
 
+# An output folder that cannot be looked at is refused with the system's reason.
+rm -rf t && mkdir -p t/o && cp plain.bin t/a.bin
+HALVANE_FAULT_ROOT="$work/t" HALVANE_FAULT_CALL=stat HALVANE_FAULT_N=1 HALVANE_FAULT_KIND=EIO LD_PRELOAD="$lib" \
+  "$cli" encrypt --password-file pw -o t/o t/a.bin >out 2>err
+[ $? -eq 2 ] && grep -qx "halvane-cli: the output folder 't/o': Input/output error" err ||
+  fail "an output folder that cannot be looked at: $(cat err)"
+tally
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -140,8 +140,13 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   if (opt.paths.empty()) return usageError(command, "no path given");
   if (opt.outputDir) {
     const std::optional<FileFacts> facts = factsOf(*opt.outputDir, true);
+    const int error = errno;
+    const std::string named = "the output folder '" + opt.outputDir->toStdString() + "'";
+    // There perhaps, but it cannot be looked at: the system's reason, not "not a folder".
+    if (!opt.outputDir->isEmpty() && !facts && error != ENOENT && error != ENOTDIR)
+      return usageError(command, named + ": " + std::strerror(error));
     if (opt.outputDir->isEmpty() || !facts || !facts->isFolder())
-      return usageError(command, "the output folder '" + opt.outputDir->toStdString() + "' is not an existing folder");
+      return usageError(command, named + " is not an existing folder");
   }
   return std::nullopt;
 }
