@@ -7,6 +7,7 @@
 #include "age_format.h"
 #include "age_header.h"
 #include "support/pipe_drain.h"
+#include "support/sanitizers.h"
 #include "support/test_data.h"
 #include "support/test_files.h"
 
@@ -27,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -38,6 +40,8 @@
 namespace age = halvane::age;
 namespace detail = halvane::age::detail;
 using age::Status;
+using halvane::test::kSanitized;
+using halvane::test::kSlowUnderSanitizers;
 using halvane::test::MemoryFile;
 using halvane::test::readFile;
 using halvane::test::TempDir;
@@ -203,6 +207,14 @@ int runAge(const TempDir& dir, std::vector<std::string> args) {
   return run(args);
 }
 
+// The text with CR LF where it has LF.
+std::string withCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 32);
+  for (char c : text) c == '\n' ? out += "\r\n" : out += c;
+  return out;
+}
+
 bool ageMissing() { return !onPath("age"); }
 constexpr const char* kNoAge = "age is not installed (scripts/deps.sh installs it)";
 
@@ -222,10 +234,9 @@ TEST(AgeTool, ReadsAndWritesTheSameFiles) {
     bool armor;
   };
   const std::vector<Case> cases = {
-      {0, false},          {0, true},           {1, true},                    {kChunk - 1, false},
-      {kChunk, true},      {kChunk + 1, false}, {kBatch, false},              {kBatch + 1, false},
-      {kBatch + 1, true},  {kBatch + 65535, false}, {kBatch + 65536, true},   {kBatch + 65537, false},
-      {2 * kBatch + 1, true}, {3 * 1024 * 1024 + 7, false},
+      {0, false},     {0, true},          {1, true},           {kChunk - 1, false},     {kChunk, true},
+      {kChunk + 1, false}, {kBatch, false}, {kBatch + 1, false}, {kBatch + 1, true},    {kBatch + 65535, false},
+      {kBatch + 65536, true}, {kBatch + 65537, false}, {2 * kBatch + 1, true}, {3 * 1024 * 1024 + 7, false},
   };
   // age encrypts the next case on a thread of its own while this one is decrypted.
   auto ageEncrypts = [&](std::size_t i) {
@@ -252,9 +263,8 @@ TEST(AgeTool, ReadsAndWritesTheSameFiles) {
     EXPECT_TRUE(readFile(dir.path("back")) == plain);
     if (c.armor && c.size > kBatch && !triedCrLf) {  // the same armor with CR LF line ends (one more scrypt)
       triedCrLf = true;
-      std::string crlf, back;
-      for (char ch : byAge) ch == '\n' ? crlf += "\r\n" : crlf += ch;
-      o = unseal(crlf, &back);
+      std::string back;
+      o = unseal(withCrLf(byAge), &back);
       EXPECT_TRUE(o.ok()) << "CR LF: " << o.cause;
       EXPECT_TRUE(back == plain) << "CR LF";
     }
@@ -272,10 +282,12 @@ namespace {
 
 // Every chunk count up to 70 (k x 64 KiB and a byte either side), and the
 // sizes just past each of the first three batches of 32 chunks, where the
-// last batch also holds the chunk read ahead for the next one.
+// last batch also holds the chunk read ahead for the next one. Under the
+// sanitizers, the chunk counts next to a batch's edge.
 std::vector<std::size_t> sweepSizes() {
   std::set<std::size_t> sizes;
   for (std::size_t k = 0; k <= 70; ++k) {
+    if (kSanitized && k % 32 > 2 && k % 32 < 30) continue;
     if (k > 0) sizes.insert(k * kChunk - 1);
     sizes.insert(k * kChunk);
     sizes.insert(k * kChunk + 1);
@@ -293,12 +305,6 @@ std::string_view sweepPlain(std::size_t size) {
 
 std::size_t chunksOf(std::size_t size) { return size == 0 ? 1 : (size + kChunk - 1) / kChunk; }
 
-std::string withCrLf(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 32);
-  for (char c : text) c == '\n' ? out += "\r\n" : out += c;
-  return out;
-}
 
 }  // namespace
 
@@ -332,6 +338,7 @@ TEST(AgeSweep, EveryChunkAndBatchBoundaryRoundTrips) {
 // The program's files of every size of the sweep, binary and armored, read by age.
 TEST(AgeSweep, TheAgeToolReadsEverySize) {
   if (ageMissing()) GTEST_SKIP() << kNoAge;
+  if (kSanitized) GTEST_SKIP() << kSlowUnderSanitizers;
   TempDir dir;
   for (std::size_t size : sweepSizes()) {
     const std::string_view plain = sweepPlain(size);
@@ -352,7 +359,8 @@ TEST(AgeSweep, TheAgeToolReadsEverySize) {
 // the armor's end crossing the first buffer's edge, and at a chunk's edge;
 // written with LF, read with LF and CR LF line ends, by the program and by age.
 TEST(AgeSweep, ArmorLinesAtEveryLengthWithLfAndCrLf) {
-  const bool withAge = !ageMissing();
+  const bool withAge = !ageMissing() && !kSanitized;
+  if (!withAge) std::cerr << "read by the program only: " << (kSanitized ? kSlowUnderSanitizers : kNoAge) << "\n";
   TempDir dir;
   const std::size_t header = headerSize(seal("", false, kSweepWorkFactor)) + 16 + 16;  // and nonce and one tag
   // Plain sizes whose armor ends about `text` bytes in, with lines of `line` bytes.
@@ -397,7 +405,6 @@ TEST(AgeSweep, ArmorLinesAtEveryLengthWithLfAndCrLf) {
       }
     }
   }
-  if (!withAge) GTEST_SKIP() << "read by the program only: " << kNoAge;
 }
 
 // ------------------------------------------------------------ the published test kit
@@ -1053,7 +1060,7 @@ TEST(AgeLarge, ChunkCountersPast32Bits) {
 // the decrypted stream checked as it comes): the counts of bytes and of
 // chunks, and the progress past 2^31 and 2^32.
 TEST(AgeLarge, StreamPast4GiB) {
-  if (!halvane::test::kGigabyteStreams) GTEST_SKIP() << halvane::test::kNoGigabyteStreams;
+  if (kSanitized) GTEST_SKIP() << kSlowUnderSanitizers;
   std::signal(SIGPIPE, SIG_IGN);  // a reader that gives up fails the writer's write instead
   const int64_t size = (int64_t{1} << 32) + 17;
   const std::string tail = "the last bytes of a file larger than 4 GiB";

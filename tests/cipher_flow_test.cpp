@@ -5,6 +5,7 @@
 #include "read_fault.h"
 #include "cipher_test_util.h"
 #include "support/pipe_drain.h"
+#include "support/sanitizers.h"
 #include "engine_core.h"
 #include "hvcipher.h"
 
@@ -1180,7 +1181,7 @@ std::string aesDecryptedZeroBlock(std::string_view key) {
 // block by block; no padding, so every block is data): the counts of bytes,
 // the output's length and every block of it, the progress past 2^31 and 2^32.
 TEST(CipherLarge, DecryptionPast4GiB) {
-  if (!kGigabyteStreams) GTEST_SKIP() << kNoGigabyteStreams;
+  if (kSanitized) GTEST_SKIP() << kSlowUnderSanitizers;
   const int64_t size = (int64_t{1} << 32) + 32;
   MemoryFile input(size, "");
   if (!input.problem().empty()) GTEST_SKIP() << input.problem();
@@ -1218,7 +1219,7 @@ TEST(CipherLarge, DecryptionPast4GiB) {
 // More than 2 GiB encrypted as hex (more than 4 GiB of text), read ahead on
 // a helper thread: the text's length, its first and last blocks.
 TEST(CipherLarge, HexEncryptionPast2GiB) {
-  if (!kGigabyteStreams) GTEST_SKIP() << kNoGigabyteStreams;
+  if (kSanitized) GTEST_SKIP() << kSlowUnderSanitizers;
   const int64_t size = (int64_t{1} << 31) + 5;
   MemoryFile input(size, "");
   if (!input.problem().empty()) GTEST_SKIP() << input.problem();

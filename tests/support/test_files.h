@@ -64,15 +64,6 @@ inline std::string readFile(const std::string& path) {
   return out;
 }
 
-// Streams of gigabytes take minutes under the sanitizers: their tests run in
-// the build without them.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kGigabyteStreams = false;
-#else
-inline constexpr bool kGigabyteStreams = true;
-#endif
-inline constexpr const char* kNoGigabyteStreams = "too slow under the sanitizers; the build without them runs it";
-
 // A file in memory (memfd, a regular file to the code under test): from
 // `bytes`, or of `size` bytes that are zeros, held as a hole that takes no
 // memory, and then `tail`. It stands for inputs of gigabytes without their
