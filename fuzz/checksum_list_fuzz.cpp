@@ -1,13 +1,15 @@
-// Arbitrary bytes as a checksum file, named like a GNU list and read from
-// standard input, with any digest forced (the first byte picks it, unknown
-// ids included): the reader must never crash, and whatever it takes from the
-// text must be well formed.
+// Arbitrary bytes as a checksum file, named like a GNU list, like a list of a
+// digest that is not supported, and read from standard input, with any digest
+// forced (the first byte picks it, unknown ids included): the reader must
+// never crash, whatever it takes from the text must be well formed, and the
+// text handed over in small pieces must read as it does whole.
 #include "checksum_list.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -15,12 +17,13 @@ void require(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-void checkList(const halvane::ChecksumList& list, int lineCount) {
-  int previous = 0;
+void checkList(const halvane::ChecksumList& list, int64_t lineCount) {
+  int64_t previous = 0;
   for (const halvane::ListedFile& file : list.files) {
     require(file.line > previous && file.line <= lineCount);  // in order, one entry per starting line
     previous = file.line;
-    require(!file.path.isEmpty());
+    require(!file.path.contains('\0'));  // a name ends at a zero byte
+    require(file.digests.empty() || file.unsupportedDigest.isEmpty());
     for (const halvane::ListedDigest& digest : file.digests) {
       require(!halvane::listedDigestName(digest.algorithm).isEmpty());
       require(!digest.expected.isEmpty() && std::all_of(digest.expected.begin(), digest.expected.end(), [](char c) {
@@ -28,7 +31,43 @@ void checkList(const halvane::ChecksumList& list, int lineCount) {
       }));
     }
   }
-  for (const int line : list.badLines) require(line >= 1 && line <= lineCount);
+  for (const int64_t line : list.badLines) require(line >= 1 && line <= lineCount);
+  for (const int64_t line : list.longLines) require(line >= 1 && line <= lineCount);
+}
+
+// The same text through a source that hands out `piece` bytes at a time.
+halvane::ChecksumList inPieces(const QByteArray& text, const QByteArray& listPath, int algorithm, qsizetype piece) {
+  qsizetype at = 0;
+  halvane::ChecksumListReader reader(
+      [&](char* buffer, int64_t size) -> int64_t {
+        const qsizetype n = std::min({text.size() - at, piece, static_cast<qsizetype>(size)});
+        std::memcpy(buffer, text.constData() + at, static_cast<size_t>(n));
+        at += n;
+        return n;
+      },
+      listPath, algorithm);
+  halvane::ChecksumList list;
+  for (halvane::ListEntry e; reader.next(e);) {
+    if (e.kind == halvane::ListEntry::Kind::File) list.files.push_back(e.file);
+    else if (e.kind == halvane::ListEntry::Kind::BadLine) list.badLines.push_back(e.line);
+    else list.longLines.push_back(e.line);
+  }
+  return list;
+}
+
+bool same(const halvane::ChecksumList& a, const halvane::ChecksumList& b) {
+  if (a.badLines != b.badLines || a.longLines != b.longLines || a.files.size() != b.files.size()) return false;
+  for (size_t i = 0; i < a.files.size(); ++i) {
+    const halvane::ListedFile& x = a.files[i];
+    const halvane::ListedFile& y = b.files[i];
+    if (x.path != y.path || x.line != y.line || x.digests.size() != y.digests.size() ||
+        x.unsupportedDigest != y.unsupportedDigest)
+      return false;
+    for (size_t d = 0; d < x.digests.size(); ++d)
+      if (x.digests[d].algorithm != y.digests[d].algorithm || x.digests[d].expected != y.digests[d].expected)
+        return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -37,9 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const int algorithm = data[0] % 16 - 1;  // -1 (none), the engine's ids, and ids it does not have
   const QByteArray text(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-  const int lineCount = static_cast<int>(text.count('\n')) + 1;
-  for (const QByteArray& listPath : {QByteArray("/tmp/SHA256SUMS"), QByteArray()}) {
-    checkList(halvane::parseChecksumList(text, listPath, algorithm), lineCount);
+  const int64_t lineCount = text.count('\n') + 1;
+  for (const QByteArray& listPath : {QByteArray("/tmp/SHA256SUMS"), QByteArray("/tmp/B2SUMS"), QByteArray()}) {
+    const halvane::ChecksumList whole = halvane::parseChecksumList(text, listPath, algorithm);
+    checkList(whole, lineCount);
+    require(same(whole, inPieces(text, listPath, algorithm, 1 + data[0] % 7)));
     checkList(halvane::parseChecksumList(text, listPath), lineCount);
   }
   return 0;

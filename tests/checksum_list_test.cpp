@@ -1,19 +1,28 @@
 // Checksum files without windows: one table of lists in every form this
 // program reads (its own export with each option, GNU lines, BSD tags), each
 // checked against real files, with the verdict expected for every listed file
-// and the count of improperly formatted lines.
+// and the count of improperly formatted lines; the export of random hostile
+// names read back; how the form of a text is decided; digests that are not
+// supported; and the line-at-a-time reader at its boundaries.
 #include "checksum_list.h"
 #include "checksum_verify.h"
 #include "export_writer.h"
+#include "folder_walk.h"
 #include "hvhash.h"
+#include "support/test_data.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <map>
+#include <set>
 
 namespace halvane {
 namespace {
@@ -126,9 +135,14 @@ TEST_F(ChecksumFiles, BsdTags) {
 }
 
 // The program's own export with each option: what the export writes is
-// read back, every file OK; a changed file then fails alone.
+// read back, every file OK. A file that cannot be hashed (the fifo) keeps its
+// block to itself: nothing to check there, and the next file is checked.
 TEST_F(ChecksumFiles, OwnExportInEveryForm) {
-  const std::vector<QByteArray> paths{root_ + "a.txt", root_ + "b.bin", root_ + "sp ace.txt"};
+  const std::vector<QByteArray> paths{root_ + "a.txt", root_ + "fifo", root_ + "b.bin", root_ + "sp ace.txt"};
+  MultiDigestReader reader;  // as the window and halvane-cli read: a fifo is refused, not waited on
+  const ExportDigestFunction onePass = [&](const QByteArray& path, const ChecksumSet& wanted) {
+    return reader.hashFile(path, wanted);
+  };
   for (bool name : {false, true}) {
     for (bool path : {false, true}) {
       for (bool hashName : {false, true}) {
@@ -138,10 +152,11 @@ TEST_F(ChecksumFiles, OwnExportInEveryForm) {
         o.path = path;
         o.hashName = hashName;
         o.digests = {true, false, true, false, true};
-        const QByteArray text = buildExportText(paths, o).text;
+        const QByteArray text = buildExportText(paths, o, onePass).text;
         const QString first = path ? QFile::decodeName(root_) : QString();
         expect("export.txt", text,
                {{first + QStringLiteral("a.txt"), FileVerdict::OK},
+                {first + QStringLiteral("fifo"), FileVerdict::NothingToCheck},
                 {first + QStringLiteral("b.bin"), FileVerdict::OK},
                 {first + QStringLiteral("sp ace.txt"), FileVerdict::OK}});
       }
@@ -158,6 +173,228 @@ TEST_F(ChecksumFiles, OwnExportInEveryForm) {
          2);
   // A label that does not fit its value's length is no checksum line.
   expect("export.txt", "a.txt\nSHA-1: " + hexOf("MD5", "abc") + "\n\n", {}, 1);
+}
+
+// --- The export of hostile names, read back ----------------------------------
+
+// A random file name that a reader could take for something else: checksums
+// of every length, GNU and BSD lines, labels, comments, line breaks, carriage
+// returns, tabs, blanks, backslashes and bytes that are not UTF-8.
+QByteArray hostileName(test::FastRandom& random) {
+  static const std::vector<QByteArray> pieces{
+      "\n", "\r", "\r\n", "\t", " ", "  ", "\\", "\\\\", "\\n", "#", "*", "(", ")", " = ", "MD5: ", "SHA-256: ",
+      "SHA256 (", "BLAKE2b (", "\xff", "\xc3\xa9", "x", "0", "a.txt", "  name", " *name"};
+  static const int lengths[] = {32, 40, 56, 64, 96, 128};
+  auto hex = [&](int length) {
+    QByteArray out;
+    for (int i = 0; i < length; ++i) out += "0123456789abcdefABCDEF"[random.below(22)];
+    return out;
+  };
+  QByteArray name;
+  if (random.below(3) == 0) name = hex(lengths[random.below(std::size(lengths))]);
+  for (uint64_t n = 1 + random.below(4); n > 0; --n) {
+    switch (random.below(3)) {
+      case 0: name += hex(lengths[random.below(std::size(lengths))]); break;
+      case 1: name += char(1 + random.below(255)); break;  // any byte but zero
+      default: name += pieces[random.below(pieces.size())];
+    }
+  }
+  name.replace('/', '_');
+  if (name == "." || name == "..") name += 'x';
+  return name.left(200);
+}
+
+// Exports a tree of files with random hostile names (one folder inside
+// another) under random options, reads the text back and checks every file:
+// each is listed once, by its own path, and is OK; then any one file changed
+// is the only one that fails. With names only (no path), the files of the top
+// folder, the list in that folder.
+TEST(ExportRoundTrip, HostileNamesReadBackAndTheChangedFileAloneFails) {
+  const uint64_t seed = test::testSeed();
+  SCOPED_TRACE(test::seedNote(seed));
+  test::FastRandom random(seed);
+  ChecksumVerifier verifier;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray top = QFile::encodeName(dir.path()) + "/top/";
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/top/inner")));
+    std::set<QByteArray> made;
+    for (int i = 0; i < 24; ++i) {
+      const QByteArray name = hostileName(random);
+      const QByteArray path = (i % 3 == 2 ? top + "inner/" : top) + name;
+      if (!made.insert(path).second) continue;
+      const QByteArray content = QByteArray::number(i) + name;
+      const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);  // the name's own bytes
+      ASSERT_GE(fd, 0) << path.toStdString();
+      ASSERT_EQ(::write(fd, content.constData(), static_cast<size_t>(content.size())), content.size());
+      ::close(fd);
+    }
+
+    ExportOptions o;
+    o.path = random.below(3) != 0;
+    o.name = !o.path || random.below(2) == 0;
+    o.hashName = random.below(2) == 0;
+    for (bool& d : o.digests) d = random.below(2) == 0;
+    if (!o.anyDigest()) o.digests[random.below(kChecksumCount)] = true;
+    SCOPED_TRACE(testing::Message() << "name " << o.name << ", path " << o.path << ", hash name " << o.hashName);
+    std::vector<QByteArray> files;  // what the export holds
+    std::vector<QByteArray> sources{top.chopped(1)};
+    if (o.path) {
+      files = ListFolderFiles(top.chopped(1)).files;
+    } else {
+      sources.clear();
+      for (const QByteArray& path : made)
+        if (!path.mid(top.size()).contains('/')) sources.push_back(path);
+      files = sources;
+    }
+    const QByteArray listPath = o.path ? QFile::encodeName(dir.path()) + "/list.txt" : top + "list.txt";
+    const QByteArray text = buildExportText(sources, o).text;
+    const ChecksumList list = parseChecksumList(text, listPath);
+    EXPECT_TRUE(list.badLines.empty());
+    std::vector<QByteArray> listed;
+    for (const ListedFile& file : list.files) {
+      listed.push_back(file.path);
+      EXPECT_EQ(verifier.check(file).verdict, FileVerdict::OK) << file.path.toStdString();
+    }
+    ASSERT_EQ(listed, files) << "the export:\n" << text.toPercentEncoding(" :\r\n").toStdString();
+
+    const QByteArray changed = files[random.below(files.size())];
+    SCOPED_TRACE("changed: " + changed.toStdString());
+    const int fd = ::open(changed.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "!", 1), 1);
+    ::close(fd);
+    for (const ListedFile& file : list.files)
+      EXPECT_EQ(verifier.check(file).verdict, file.path == changed ? FileVerdict::Failed : FileVerdict::OK)
+          << file.path.toStdString();
+  }
+}
+
+// --- The form of a text --------------------------------------------------------
+
+// Whether a text is an export or a file of lines is told by its first block,
+// whatever the first exported name looks like; comments before GNU lines, a
+// line of junk before them and an empty line among them leave them lines.
+TEST_F(ChecksumFiles, FormIsToldByTheFirstBlock) {
+  const QByteArray md5 = hexOf("MD5", "abc", true);
+  const QByteArray sha = hexOf("SHA256", "abc");
+  const QByteArray gnuName = sha + "  a.txt";
+  write(gnuName, "abc");
+  write("#a", "abc");
+  write(md5, "abc");
+  const QString shaped = QFile::decodeName(root_ + gnuName);
+  // LIST TEXT | files expected | bad lines
+  expect("export.txt", gnuName + "\r\n" + root_ + gnuName + "\r\nMD5: " + md5 + "\r\n\r\n", {{shaped, FileVerdict::OK}});
+  expect("export.txt", gnuName + "\r\n" + md5 + "\r\n\r\n", {{gnuName.constData(), FileVerdict::OK}});
+  expect("export.txt", "#a\r\nMD5: " + md5 + "\r\n\r\n" + md5 + "\r\n" + md5 + "\r\n\r\n",
+         {{"#a", FileVerdict::OK}, {md5.constData(), FileVerdict::OK}});
+  expect("export.txt", "SHA256 (a.txt) = " + sha + "\r\n" + root_ + "a.txt\r\n" + md5 + "\r\n\r\n",
+         {{QFile::decodeName(root_ + "a.txt"), FileVerdict::OK}});
+  expect("list.txt", "# made by hand\n\n" + sha + "  a.txt\n", {{"a.txt", FileVerdict::OK}});
+  expect("list.txt", "junk\n" + sha + "  a.txt\n\n" + sha + "  sp ace.txt\n",
+         {{"a.txt", FileVerdict::OK}, {"sp ace.txt", FileVerdict::Failed}}, 1);
+  expect("list.txt", "SHA256 (a.txt) = " + sha + "\n", {{"a.txt", FileVerdict::OK}});
+  expect("list.txt", "# only\n# comments\n\n", {});
+}
+
+// --- Digests this program does not compute ---------------------------------------
+
+TEST_F(ChecksumFiles, DigestsNotSupportedAreNeverFailed) {
+  const QByteArray sha512 = hexOf("SHA512", "abc");  // the length of BLAKE2b's
+  const QByteArray blake = hexOf("BLAKE2b512", "abc");
+  // A list named for a digest that is not supported is not read by length;
+  // nor is a tag; a list whose name tells nothing is (as sha512sum -c reads it).
+  const std::pair<const char*, QByteArray> lists[] = {
+      {"B2SUMS", blake + "  a.txt\n"},          {"x.b2", blake + "  a.txt\n"},
+      {"x.blake2b", blake + "  a.txt\n"},       {"B3SUMS", sha512.left(64) + "  a.txt\n"},
+      {"tags.txt", "BLAKE2b (a.txt) = " + blake + "\n"},
+      {"tags.txt", "BLAKE2b-256 (a.txt) = " + blake.left(64) + "\n"},
+      {"tags.txt", "BLAKE2B-512(a.txt)= " + blake + "\n"},
+      {"tags.txt", "SM3 (a.txt) = " + blake.left(64) + "\n"},
+  };
+  for (const auto& [name, text] : lists) {
+    SCOPED_TRACE(name);
+    const ChecksumList list = parseChecksumList(text, root_ + name);
+    ASSERT_EQ(list.files.size(), 1u);
+    EXPECT_TRUE(list.files[0].digests.empty());
+    EXPECT_FALSE(list.files[0].unsupportedDigest.isEmpty());
+    ChecksumVerifier verifier;
+    EXPECT_EQ(verifier.check(list.files[0]).verdict, FileVerdict::NotSupported);
+  }
+  expect("sums.txt", sha512 + "  a.txt\n", {{"a.txt", FileVerdict::OK}});
+  expect("CHECKSUMS", sha512 + "  a.txt\n", {{"a.txt", FileVerdict::OK}});
+  // An unknown tag that names no digest other tools write stays a bad line.
+  expect("tags.txt", "FOO (a.txt) = " + sha512 + "\n" + "SHA512 (a.txt) = " + sha512 + "\n",
+         {{"a.txt", FileVerdict::OK}}, 1);
+  const std::pair<const char*, const char*> names[] = {
+      {"b2", "BLAKE2b"}, {"BLAKE2", "BLAKE2b"}, {"blake2b-256", "blake2b-256"}, {"B3", "BLAKE3"},
+      {"SHA512-256", "SHA512-256"}, {"SHA256", ""}, {"CHECK", ""}, {"TXT", ""}, {"", ""}};
+  for (const auto& [name, shown] : names) EXPECT_EQ(unsupportedDigestName(QString::fromLatin1(name)), QString::fromLatin1(shown)) << name;
+  CheckCounts counts;
+  counts.add(FileVerdict::OK);
+  counts.add(FileVerdict::NotSupported);
+  EXPECT_EQ(counts.text(), QStringLiteral("1 OK, 1 with a digest not supported"));
+  EXPECT_FALSE(counts.allMatched());
+}
+
+// --- The line-at-a-time reader ------------------------------------------------------
+
+// The entries of `text` read through a source that hands out `piece` bytes at a time.
+ChecksumList readInPieces(const QByteArray& text, const QByteArray& listPath, qsizetype piece) {
+  qsizetype at = 0;
+  ChecksumListReader reader(
+      [&](char* buffer, int64_t size) -> int64_t {
+        const qsizetype n = std::min({text.size() - at, piece, static_cast<qsizetype>(size)});
+        std::memcpy(buffer, text.constData() + at, static_cast<size_t>(n));
+        at += n;
+        return n;
+      },
+      listPath);
+  ChecksumList list;
+  for (ListEntry e; reader.next(e);) {
+    if (e.kind == ListEntry::Kind::File) list.files.push_back(e.file);
+    else if (e.kind == ListEntry::Kind::BadLine) list.badLines.push_back(e.line);
+    else list.longLines.push_back(e.line);
+  }
+  EXPECT_EQ(reader.bytesRead(), text.size());
+  return list;
+}
+
+// Lines at the longest a line may be, one byte over it (with LF and with
+// CR LF), and lines across the reader's 64 KiB pieces: the same entries
+// however the bytes arrive; a line too long is named, and the next line read.
+TEST(ListReader, LongestLineAndPiecesOfAnySize) {
+  const QByteArray sha = hexOf("SHA256", "abc");
+  auto gnuLineOf = [&](int64_t length) {  // a GNU line of exactly `length` bytes
+    return sha + "  " + QByteArray(static_cast<qsizetype>(length) - sha.size() - 2, 'n');
+  };
+  const QByteArray text = gnuLineOf(kMaxListLine) + "\n" + gnuLineOf(kMaxListLine + 1) + "\n" +
+                          gnuLineOf(kMaxListLine) + "\r\n" + gnuLineOf(kMaxListLine + 1) + "\r\n" +
+                          gnuLineOf(65535) + "\n" + gnuLineOf(65536) + "\n" + sha + "  last.txt";
+  for (qsizetype piece : {qsizetype{1} << 30, qsizetype{65536}, qsizetype{65537}, qsizetype{4093}}) {
+    SCOPED_TRACE(piece);
+    const ChecksumList list = readInPieces(text, "/lists/SHA256SUMS", piece);
+    EXPECT_EQ(list.longLines, (std::vector<int64_t>{2, 4}));
+    EXPECT_EQ(list.badLines, (std::vector<int64_t>{2, 4}));
+    ASSERT_EQ(list.files.size(), 5u);
+    EXPECT_EQ(list.files[0].path.size(), QByteArray("/lists/").size() + kMaxListLine - sha.size() - 2);
+    EXPECT_EQ(list.files[1].line, 3);
+    EXPECT_EQ(list.files[1].path, list.files[0].path);  // the CR of CR LF is no part of the line
+    EXPECT_EQ(list.files[4].path, "/lists/last.txt");
+    EXPECT_EQ(list.files[4].digests[0].expected, sha.toUpper());
+  }
+  // An export read in pieces of one byte gives what it gives whole.
+  const QByteArray exportText = "a\r\n/x/a\r\nMD5: " + hexOf("MD5", "a", true) + "\r\n\r\nb\r\n/x/b\r\n\r\n";
+  const ChecksumList whole = parseChecksumList(exportText, "/x/list.txt");
+  const ChecksumList bytes = readInPieces(exportText, "/x/list.txt", 1);
+  ASSERT_EQ(bytes.files.size(), 2u);
+  ASSERT_EQ(whole.files.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(bytes.files[i].path, whole.files[i].path);
+    EXPECT_EQ(bytes.files[i].digests.size(), whole.files[i].digests.size());
+  }
 }
 
 TEST(ChecksumNames, EveryToolsSpelling) {

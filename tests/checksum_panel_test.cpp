@@ -405,8 +405,8 @@ class ChecksumPanelTest : public QObject {
   }
 
   // A failing file (here a path beyond what the engine takes) is reported
-  // instead of the success message, its block cut after its path, and the
-  // run goes on; the file is written all the same.
+  // instead of the success message, its block cut after its path and ended
+  // by its empty line, and the run goes on; the file is written all the same.
   void exportFailingFileInTheMiddle() {
     auto w = window();
     const QString a = write(QStringLiteral("a.txt"), "abc");
@@ -434,8 +434,33 @@ class ChecksumPanelTest : public QObject {
     QVERIFY(out.open(QIODevice::ReadOnly));
     const QByteArray text = out.readAll();
     QCOMPARE(text, reference.text);
-    QVERIFY(text.startsWith("far.txt\r\n" + QFile::encodeName(far) + "\r\na.txt\r\n"));
+    QVERIFY(text.startsWith("far.txt\r\n" + QFile::encodeName(far) + "\r\n\r\na.txt\r\n"));
     QVERIFY(text.endsWith("b.txt\r\n" + QFile::encodeName(b) + "\r\nMD5: " + expected("def")[0].toLatin1() + "\r\n\r\n"));
+  }
+
+  // Saved into a listed folder, over an older export: the export lists
+  // neither its own file nor its hidden file while it is written.
+  void exportIntoAListedFolderNeverListsItself() {
+    auto w = window();
+    write(QStringLiteral("tree/a.txt"), "abc");
+    write(QStringLiteral("tree/b.txt"), "def");
+    const QString target = write(QStringLiteral("tree/sums.txt"), "an older export\r\n");
+    list(*w, {env_->file(QStringLiteral("tree"))});
+    std::vector<QByteArray> others{QFile::encodeName(env_->file(QStringLiteral("tree/a.txt"))),
+                                   QFile::encodeName(env_->file(QStringLiteral("tree/b.txt")))};
+    for (int round = 0; round < 2; ++round) {
+      FileDialog::setNextFileName(target);
+      QTimer::singleShot(0, [&] { frm_Export->btn_Save->click(); });
+      w->GenerateandExport1Click();
+      QCOMPARE(lastBox().text, QStringLiteral("File has been saved successfully."));
+      QFile out(target);
+      QVERIFY(out.open(QIODevice::ReadOnly));
+      const QByteArray text = out.readAll();
+      QCOMPARE(text.count("\r\n\r\n"), 2);
+      QVERIFY(!text.contains("sums.txt"));
+      QVERIFY(text == buildExportText(others, ExportOptions{}).text ||
+              text == buildExportText({others[1], others[0]}, ExportOptions{}).text);
+    }
   }
 
   void exportUnableToSave() {

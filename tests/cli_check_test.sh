@@ -135,6 +135,120 @@ grep -qx 'halvane-cli: WARNING: 5 computed checksums did NOT match' err || fail 
 printf 'abc' >a.txt
 tally
 
+# --- The export of hostile names reads back: all OK, then exactly the changed one
+# Names shaped like checksums, GNU and BSD lines, comments, labels; line feeds,
+# carriage returns, tabs, leading blanks and backslashes. Exported with paths
+# from the folder, and with names only into the folder itself (the list is
+# never listed); every file checks OK, and a changed file is the one FAILED line.
+mkdir hostile
+hostile_names=(
+  d41d8cd98f00b204e9800998ecf8427e da39a3ee5e6b4b0d3255bfef95601890afd80709
+  "$(printf '%064d' 7)" "$(printf '%096d' 8)" "$(printf '%0128d' 9)"
+  "$(printf '%064d' 1)  gnu-shaped" '\back\slash\' 'SHA256 (x) = 0123abcd' '#comment'
+  'MD5: 900150983CD24FB0D6963F7D28E17F72' $'line\nbreak' $'carriage\rreturn' $'ends in cr\r'
+  $'\ttab' '  leading blanks' $'\\n not a line break' $'\n'
+)
+for n in "${hostile_names[@]}"; do printf '%s' "$n" >"hostile/$n"; done
+# The name check prints: escaped when it holds a line feed, as sha256sum does.
+shown() {
+  case "$1" in
+    *$'\n'*) local s=${1//\\/\\\\}; s=${s//$'\n'/\\n}; s=${s//$'\r'/\\r}; printf '\\%s' "$s" ;;
+    *) printf '%s' "$1" ;;
+  esac
+}
+for form in "paths|--all hostile|hostile.sums|$root/t/hostile/" \
+  "names|--no-path --no-hash-name --md5 --sha512 -o hostile/names.sums hostile|hostile/names.sums|"; do
+  IFS='|' read -r what options list prefix <<<"$form"
+  # shellcheck disable=SC2086
+  if [ "$what" = names ]; then "$cli" checksum $options; else "$cli" checksum $options >"$list"; fi ||
+    fail "hostile names ($what): the export failed"
+  run 0 check "$list"
+  [ "$(grep -c ': OK$' out)" -eq "${#hostile_names[@]}" ] && [ ! -s err ] ||
+    fail "hostile names ($what), all good: $(cat out err)"
+  for n in "${hostile_names[@]}"; do
+    printf 'x' >>"hostile/$n"
+    run 1 check "$list"
+    printf '%s: FAILED\n' "$(shown "$prefix$n")" >want
+    grep ': FAILED$' out >got
+    cmp -s got want || fail "hostile names ($what), '$n' changed: $(cat -A got)"
+    [ "$(grep -c ': OK$' out)" -eq $((${#hostile_names[@]} - 1)) ] || fail "hostile names ($what): $(cat -A out)"
+    printf '%s' "$n" >"hostile/$n"
+  done
+  tally
+done
+rm -rf hostile hostile.sums
+
+# --- Names that end at a zero byte, as sha256sum -c reads them -------------------
+h=$(sha256sum <a.txt | cut -d' ' -f1)
+nul_lists=(
+  "$h  a.txt\0junk" "$h  a.txt\0" "$h  \0a.txt" "$h  gone\0a.txt" "SHA256 (a.txt\0x) = $h"
+  "SHA256 (a.txt) = $h\0x" "SHA256 (\0) = $h" "\\\\$h  a.txt\0x" "$h\0  a.txt" "\0$h  a.txt"
+  "#\0\n$h  sub/c.dat\0" "\0\n$h  a.txt"
+)
+for i in "${!nul_lists[@]}"; do
+  printf "${nul_lists[$i]}\n" >"nul$i.sha256"
+  compare sha256sum "nul$i.sha256"
+  compare sha256sum "nul$i.sha256" --quiet
+done
+rm -f nul*.sha256
+tally
+
+# --- Digests that this program does not compute: not supported, never FAILED ---
+# b2sum's lists (by their name, or by their tags) and openssl's BLAKE2 tags.
+b2sum a.txt 'sp ace.bin' >B2SUMS
+b2sum a.txt >x.b2
+{ sha256sum --tag a.txt; b2sum --tag 'sp ace.bin'; b2sum -l 256 --tag a.txt; } >mixed.txt
+openssl dgst -blake2b512 a.txt >openssl.txt
+# LIST | the names not verified | their digests | stdout
+b2_cases=(
+  "B2SUMS|a.txt,sp ace.bin|BLAKE2b,BLAKE2b|"
+  "x.b2|a.txt|BLAKE2b|"
+  "mixed.txt|sp ace.bin,a.txt|BLAKE2b,BLAKE2b-256|a.txt: OK"
+  "openssl.txt|a.txt|BLAKE2B-512|"
+)
+for c in "${b2_cases[@]}"; do
+  IFS='|' read -r list names digests ok <<<"$c"
+  run 1 check "$list"
+  [ "$(cat out)" = "$ok" ] || fail "$list: stdout '$(cat out)'"
+  IFS=, read -r -a name_list <<<"$names"
+  IFS=, read -r -a digest_list <<<"$digests"
+  : >want
+  for i in "${!name_list[@]}"; do
+    printf 'halvane-cli: %s: digest not supported (%s)\n' "${name_list[$i]}" "${digest_list[$i]}" >>want
+  done
+  n=${#name_list[@]}
+  if [ "$n" -eq 1 ]; then
+    echo 'halvane-cli: WARNING: 1 listed file was not verified: digest not supported' >>want
+  else
+    echo "halvane-cli: WARNING: $n listed files were not verified: digest not supported" >>want
+  fi
+  cmp -s err want || fail "$list: stderr $(diff want err)"
+  # With --status the files not verified are still named.
+  run 1 check --status "$list"
+  [ "$(grep -c 'digest not supported (' err)" -eq "$n" ] || fail "$list --status: $(cat err)"
+done
+run 2 check --algorithm blake2b SHA256SUMS
+grep -q "digest not supported: 'blake2b'" err || fail "--algorithm blake2b: $(cat err)"
+rm -f B2SUMS x.b2 mixed.txt openssl.txt
+tally
+
+# --- A line too long is named and passed over; memory stays bounded -------------
+{ sha256sum a.txt; head -c 100000000 /dev/zero | tr '\0' x; echo; sha256sum 'sp ace.bin'; } >long.sha256
+run 0 check long.sha256
+printf 'a.txt: OK\nsp ace.bin: OK\n' >want
+cmp -s out want || fail "a line too long: stdout $(cat out)"
+printf 'halvane-cli: long.sha256: line 2: too long (more than %d bytes)\nhalvane-cli: WARNING: 1 line is improperly formatted\n' \
+  $((64 * 1024 + $(getconf PATH_MAX /))) >want
+cmp -s err want || fail "a line too long: stderr $(cat err)"
+if [ -x /usr/bin/time ]; then
+  /usr/bin/time -f '%M' -o rss "$cli" check --status long.sha256 >/dev/null 2>&1
+  [ "$(tail -n 1 rss)" -lt 65536 ] || fail "a line of 100 MB took $(tail -n 1 rss) KiB"
+else
+  echo "SKIP: no /usr/bin/time to measure the memory taken"
+fi
+rm -f long.sha256 rss
+tally
+
 # --- --algorithm: the digest of GNU lines, over the list's name and length -----
 sha256sum a.txt >wrong.md5
 openssl dgst -sha3-256 -r a.txt >list.txt

@@ -1,6 +1,7 @@
 // The checksum export without windows: the exported text to the byte for a
-// small tree, cut blocks, skipped paths, and the save that never harms an
-// existing file.
+// small tree, cut blocks that still end with their empty line, escaped names,
+// skipped and reported paths, an export that never lists itself, and the save
+// that never harms an existing file.
 #include "export_writer.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <map>
 #include <string>
 
+#include "checksum_list.h"
 #include "file_system.h"
 #include "folder_walk.h"
 
@@ -137,7 +139,7 @@ TEST_F(ExportTree, RowWithUnreadableNameFailsInsteadOfVanishing) {
   const QByteArray shown = at("caf\xef\xbf\xbd.txt");  // as the list shows "caf\xe9.txt"
   const std::vector<ExportSource> rows{{at("a.txt"), false}, {shown, true}, {at("gone.txt"), false}};
   const ExportText run = buildExportText(rows, ExportOptions{});
-  EXPECT_EQ(run.text, block(at("a.txt"), ExportOptions{}) + "caf\xef\xbf\xbd.txt\r\n" + shown + "\r\n");
+  EXPECT_EQ(run.text, block(at("a.txt"), ExportOptions{}) + "caf\xef\xbf\xbd.txt\r\n" + shown + "\r\n\r\n");
   EXPECT_EQ(run.files, 2);
   EXPECT_EQ(run.failedFiles, 1);
   EXPECT_EQ(run.lastError, QStringLiteral("4: Can't open the file for read (doesn't exist?)"));
@@ -152,8 +154,12 @@ TEST_F(ExportTree, TextGoesToTheSinkInPieces) {
   const QByteArray whole = buildExportText(paths, o).text;
   std::vector<QByteArray> pieces;
   bool ok = false;
-  const ExportText run = buildExportText(
-      exportSources(paths), o, engineDigests(), [&](const QByteArray& p) { pieces.push_back(p); return true; }, ok);
+  ExportHooks hooks;
+  hooks.sink = [&](const QByteArray& p) {
+    pieces.push_back(p);
+    return true;
+  };
+  const ExportText run = buildExportText(exportSources(paths), o, engineDigests(), hooks, ok);
   EXPECT_TRUE(ok);
   EXPECT_TRUE(run.text.isEmpty());
   ASSERT_GT(pieces.size(), 1u);
@@ -165,11 +171,70 @@ TEST_F(ExportTree, TextGoesToTheSinkInPieces) {
   EXPECT_EQ(joined, whole);
 
   int calls = 0;
-  const ExportText stopped = buildExportText(
-      exportSources(paths), o, engineDigests(), [&](const QByteArray&) { return ++calls < 0; }, ok);
+  hooks.sink = [&](const QByteArray&) { return ++calls < 0; };
+  const ExportText stopped = buildExportText(exportSources(paths), o, engineDigests(), hooks, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(calls, 1);
   EXPECT_LT(stopped.files, 6000);
+}
+
+// Names and paths that a line of their own could not hold as they are are
+// written escaped; every other name is written as its bytes.
+TEST_F(ExportTree, NamesThatCannotBeWrittenPlainlyAreEscaped) {
+  const std::pair<QByteArray, QByteArray> cases[] = {
+      {"line\nbreak", "\\line\\nbreak"},
+      {"carriage\rreturn", "\\carriage\\rreturn"},
+      {"\\lead\\ing", "\\\\\\lead\\\\ing"},
+      {"back\\slash\n", "\\back\\\\slash\\n"},
+      {"back\\slash", "back\\slash"},
+      {"\ttab and  blanks ", "\ttab and  blanks "},
+      {"d41d8cd98f00b204e9800998ecf8427e", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"#MD5: x", "#MD5: x"},
+  };
+  const ExportOptions o = options(true, true, false, {true, false, false, false, false});
+  for (const auto& [name, line] : cases) {
+    SCOPED_TRACE(name.toStdString());
+    write(name, "abc");
+    const ExportText run = buildExportText({at(name)}, o);
+    const QByteArray path = at(name);
+    EXPECT_EQ(exportNameLine(name), line);
+    EXPECT_EQ(run.text, line + "\r\n" + exportNameLine(path) + "\r\n900150983CD24FB0D6963F7D28E17F72\r\n\r\n");
+    // A path begins with "/": only a line break makes it escaped.
+    EXPECT_EQ(exportNameLine(path) == path, !name.contains('\n') && !name.contains('\r'));
+  }
+}
+
+// The export's own file, and its hidden file while it is written, are never
+// listed, whether met in a listed folder or listed themselves; a listed path
+// that names nothing is handed to the caller, and skipped.
+TEST_F(ExportTree, OwnOutputIsNeverListedAndVanishedPathsAreReported) {
+  write("tree/sums.txt", "an older export\r\n");
+  const ExportOptions o = options(true, true, true, {true, false, false, false, false});
+  std::vector<QByteArray> expectedFiles;
+  for (const QByteArray& file : ListFolderFiles(at("tree")).files)
+    if (!file.endsWith("/sums.txt")) expectedFiles.push_back(file);
+  QByteArray expected;
+  for (const QByteArray& file : expectedFiles) expected += block(file, o);
+  expected += block(at("a.txt"), o);
+
+  ExportFileWriter writer(at("tree/sums.txt"));
+  ASSERT_TRUE(writer.ok());
+  ExportHooks hooks;
+  hooks.sink = [&](const QByteArray& piece) { return writer.write(piece); };
+  hooks.skip = [&](const QByteArray& path, const FileFacts* facts) { return writer.isOwnFile(path, facts); };
+  std::vector<std::pair<QByteArray, int>> vanished;
+  hooks.vanished = [&](const QByteArray& path, int error) { vanished.emplace_back(path, error); };
+  bool ok = false;
+  const ExportText run = buildExportText(
+      exportSources({at("tree"), at("tree/sums.txt"), at("gone.txt"), at("a.txt")}), o, engineDigests(), hooks, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(run.files, static_cast<int>(expectedFiles.size()) + 1);
+  // Another file of the same name elsewhere is no file of the export's.
+  write("sums.txt", "x");
+  EXPECT_FALSE(writer.isOwnFile(at("sums.txt"), nullptr));
+  ASSERT_EQ(writer.commit(), ExportSaveResult::Saved);
+  EXPECT_EQ(read(at("tree/sums.txt")), expected);
+  EXPECT_EQ(vanished, (std::vector<std::pair<QByteArray, int>>{{at("gone.txt"), ENOENT}}));
 }
 
 TEST_F(ExportTree, OnePassReaderPlugsIn) {
@@ -215,9 +280,10 @@ TEST_F(ExportTree, EveryPathVanishedGivesNothing) {
 }
 
 // A file whose third checksum fails keeps its name, path and first two lines,
-// loses the rest and its empty line; the next files are done; the run
-// remembers the last failure.
-TEST_F(ExportTree, FailingFileCutsItsBlockAndTheRunGoesOn) {
+// loses the rest but not its empty line, so that its block never runs into
+// the next file's; the next files are done; the run remembers the last
+// failure.
+TEST_F(ExportTree, FailingFileCutsItsChecksumsAndTheRunGoesOn) {
   const ExportOptions o = options(true, true, true, {true, true, true, false, true});
   const ExportDigestFunction engine = engineDigests();
   std::map<QByteArray, QString> failing{{at("tree/b.bin"), QStringLiteral("4: first")},
@@ -236,7 +302,7 @@ TEST_F(ExportTree, FailingFileCutsItsBlockAndTheRunGoesOn) {
   auto cut = [&](const QByteArray& path) {
     const QByteArray data = read(path);
     return path.mid(path.lastIndexOf('/') + 1) + "\r\n" + path + "\r\nMD5: " + opensslHex(ChecksumKind::MD5, data) +
-           "\r\nSHA-1: " + opensslHex(ChecksumKind::SHA1, data) + "\r\n";
+           "\r\nSHA-1: " + opensslHex(ChecksumKind::SHA1, data) + "\r\n\r\n";
   };
   EXPECT_EQ(run.text,
             cut(at("tree/b.bin")) + block(at("tree/deep/c.txt"), o) + cut(at("a.txt")) + block(at("tree/a.txt"), o));
@@ -311,7 +377,7 @@ TEST_F(ExportAsUser, UnreadableFileWithTheEngine) {
     const ExportText run = buildExportText({at("a.txt"), at("locked.txt"), at("tree/a.txt")}, o);
     return run.text + '\0' + run.lastError.toUtf8();
   });
-  EXPECT_EQ(got, block(at("a.txt"), o) + "locked.txt\r\n" + block(at("tree/a.txt"), o) + '\0' +
+  EXPECT_EQ(got, block(at("a.txt"), o) + "locked.txt\r\n\r\n" + block(at("tree/a.txt"), o) + '\0' +
                      "4: Can't open the file for read (doesn't exist?)");
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -67,6 +68,25 @@ class VerifyWindowTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("a.txt: OK\r\nb.txt: FAILED\r\nc.txt: missing\r\nd.txt: OK\r\n"
                             "2 OK, 1 FAILED, 1 missing, 1 improperly formatted line\r\n"));
+  }
+
+  // A file listed under a digest the program does not compute is shown as
+  // such, never FAILED; a line too long is an improperly formatted one.
+  void digestNotSupportedAndALineTooLong() {
+    write(QStringLiteral("a.txt"), "alpha");
+    const QByteArray list = "BLAKE2b (a.txt) = " + QByteArray(128, 'a') + "\n" + QByteArray(100000, 'x') + "\n" +
+                            "SHA256 (a.txt) = " + sha256("alpha") + "\n";
+    Tfrm_Verify dialog(nullptr, QFile::encodeName(write(QStringLiteral("mixed.txt"), list)));
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.finished(), 10000);
+    QCOMPARE(dialog.lbl_Counts->text(),
+             QStringLiteral("1 OK, 1 with a digest not supported, 1 improperly formatted line"));
+    dialog.btn_Copy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("a.txt: digest not supported\r\na.txt: OK\r\n"
+                            "1 OK, 1 with a digest not supported, 1 improperly formatted line\r\n"));
+    QVERIFY(!dialog.lv_Results->model()->index(0, 2).data().toString().contains(QStringLiteral("FAILED")));
+    QCOMPARE(dialog.lv_Results->model()->index(0, 1).data().toString(), QStringLiteral("BLAKE2b"));
   }
 
   // Cancel stops within the file being read; the window then offers Close

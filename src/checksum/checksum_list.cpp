@@ -5,8 +5,15 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <span>
 
 namespace halvane {
 
@@ -42,9 +49,23 @@ const DigestFacts* factsOf(int algorithm) {
   return nullptr;
 }
 
+// Digests that b2sum, b3sum, cksum, openssl and their kin write into checksum
+// files and that this program does not compute: short names b2sum and b3sum
+// lists are named by, then the beginnings of the names these tools print.
+constexpr std::array<std::pair<const char*, const char*>, 3> kUnsupportedShort{
+    {{"B2", "BLAKE2b"}, {"BLAKE2", "BLAKE2b"}, {"B3", "BLAKE3"}}};
+constexpr std::array<const char*, 17> kUnsupportedPrefixes{
+    "BLAKE2B", "BLAKE2S", "BLAKE3", "SHAKE", "SM3", "XXH", "CRC", "SHA512-224", "SHA512-256", "SHA512/",
+    "SHA2-512/", "KECCAK", "WHIRLPOOL", "STREEBOG", "GOST", "MD5-SHA1", "TIGER"};
+
 // The digest of this program's export lines, by label or by length.
 constexpr std::array<std::pair<const char*, ThvhashTAlgorithm>, 5> kExportLabels{{
     {"MD5: ", haMD5}, {"SHA-1: ", haSHA1}, {"SHA-256: ", haSHA256}, {"SHA-384: ", haSHA384}, {"SHA-512: ", haSHA512}}};
+
+// An export block holds at most a name, a path and the five checksums.
+constexpr size_t kMostBlockLines = 7;
+// Lines looked at before the form of a text is decided.
+constexpr size_t kLookahead = 64;
 
 int exportDigestByLength(qsizetype length) {
   switch (length) {
@@ -69,20 +90,32 @@ bool isHex(const QByteArray& text) {
   });
 }
 
-// The digest that a list's file name names ("SHA256SUMS", "x.sha256"); -1 when none.
-int digestOfListName(const QByteArray& listPath) {
+// Up to the first zero byte: a name, as the C library and sha256sum -c take it.
+QByteArray upToZero(const QByteArray& text) {
+  const qsizetype zero = text.indexOf('\0');
+  return zero < 0 ? text : text.left(zero);
+}
+
+// The digest a list's file name names ("SHA256SUMS", "x.sha256", "B2SUMS").
+struct NamedDigest {
+  int algorithm = -1;     // the engine id; -1 when the name names none this program computes
+  QString unsupported;    // a digest it names that this program does not compute
+};
+NamedDigest digestOfListName(const QByteArray& listPath) {
   QString name = QFileInfo(QFile::decodeName(listPath)).fileName().toUpper();
   if (name.endsWith(QLatin1String("SUMS"))) name.chop(4);
   else if (name.endsWith(QLatin1String("SUM"))) name.chop(3);
   else name = name.mid(name.lastIndexOf(u'.') + 1);
-  return digestByName(name);
+  return {digestByName(name), unsupportedDigestName(name)};
 }
 
 // GNU's escaped name (the line began with a backslash): "\\" and "\n" ("\r"
-// too, as newer coreutils write it); false for any other escape.
+// too, as newer coreutils write it); false for any other escape and for a
+// zero byte, as coreutils has it.
 bool unescape(const QByteArray& in, QByteArray& out) {
   out.clear();
   for (qsizetype i = 0; i < in.size(); ++i) {
+    if (in[i] == '\0') return false;
     if (in[i] != '\\') {
       out += in[i];
       continue;
@@ -98,128 +131,130 @@ bool unescape(const QByteArray& in, QByteArray& out) {
   return true;
 }
 
-class Reader {
- public:
-  Reader(const QByteArray& listPath, int algorithm)
-      : folder_(listPath.isEmpty() ? QByteArray() : listPath.left(listPath.lastIndexOf('/') + 1)),
-        algorithm_(algorithm),
-        listDigest_(listPath.isEmpty() ? -1 : digestOfListName(listPath)) {}
-
-  ChecksumList list;
-
-  // The path to read for a name the list gives.
-  QByteArray resolve(const QByteArray& name) const {
-    return name.startsWith('/') || folder_.isEmpty() ? name : folder_ + name;
-  }
-
-  void add(const QByteArray& name, int line, std::vector<ListedDigest> digests) {
-    ListedFile file;
-    file.path = resolve(name);
-    file.name = QString::fromUtf8(name);
-    file.line = line;
-    file.digests = std::move(digests);
-    list.files.push_back(std::move(file));
-  }
-
-  // "HEX  name", "HEX *name", "\HEX  escaped-name".
-  bool gnuLine(const QByteArray& line, int number) {
-    const bool escaped = line.startsWith('\\');
-    const QByteArray body = escaped ? line.mid(1) : line;
-    const qsizetype blank = body.indexOf(' ');
-    if (blank < 32 || blank + 2 > body.size()) return false;
-    const QByteArray hex = body.left(blank);
-    const char mark = body[blank + 1];
-    if (!isHex(hex) || (mark != ' ' && mark != '*')) return false;
-    QByteArray name = body.mid(blank + 2);
-    if (name.isEmpty()) return false;
-    if (escaped && !unescape(body.mid(blank + 2), name)) return false;
-    int algorithm = algorithm_ >= 0 ? algorithm_ : listDigest_ >= 0 ? listDigest_ : gnuDigestByLength(hex.size());
-    const DigestFacts* facts = factsOf(algorithm);
-    if (!facts || facts->hexLength != hex.size()) return false;
-    add(name, number, {{algorithm, hex.toUpper()}});
-    return true;
-  }
-
-  // "SHA256 (name) = HEX", "SHA2-256(name)= HEX", "\SHA256 (escaped) = HEX".
-  bool bsdLine(const QByteArray& line, int number) {
-    const bool escaped = line.startsWith('\\');
-    const QByteArray body = escaped ? line.mid(1) : line;
-    const qsizetype open = body.indexOf('(');
-    const qsizetype close = body.lastIndexOf(')');
-    if (open < 1 || close < open) return false;
-    QByteArray tag = body.left(open);
-    if (tag.endsWith(' ')) tag.chop(1);
-    QByteArray rest = body.mid(close + 1);
-    if (rest.startsWith(' ')) rest = rest.mid(1);
-    if (!rest.startsWith("= ")) return false;
-    const QByteArray hex = rest.mid(2);
-    const int algorithm = digestByName(QString::fromLatin1(tag));
-    const DigestFacts* facts = factsOf(algorithm);
-    if (!facts || !isHex(hex) || facts->hexLength != hex.size()) return false;
-    QByteArray name = body.mid(open + 1, close - open - 1);
-    if (name.isEmpty() || (escaped && !unescape(body.mid(open + 1, close - open - 1), name))) return false;
-    add(name, number, {{algorithm, hex.toUpper()}});
-    return true;
-  }
-
-  // One block of the export, its lines numbered from `first`.
-  void exportBlock(const std::vector<QByteArray>& lines, int first) {
-    // The checksum lines are the block's last lines; the name and the path
-    // come before them.
-    std::vector<ListedDigest> digests;
-    qsizetype end = static_cast<qsizetype>(lines.size());
-    while (end > 0) {
-      const QByteArray& line = lines[static_cast<size_t>(end - 1)];
-      ListedDigest digest;
-      if (!exportDigest(line, digest)) break;
-      digests.insert(digests.begin(), digest);
-      --end;
-    }
-    // One line: a path, or a name in the list's folder. Two: the name, then
-    // the path, which names the file. A line shaped like a checksum line
-    // (a label, or a bare value) that did not read as one is no name.
-    const bool shapedLikeValue = std::any_of(lines.begin(), lines.begin() + end, [](const QByteArray& line) {
-      for (const auto& [label, id] : kExportLabels)
-        if (line.startsWith(label)) return true;
-      return isHex(line) && exportDigestByLength(line.size()) >= 0;
-    });
-    if ((end != 1 && end != 2) || shapedLikeValue) {
-      list.badLines.push_back(first);
-      return;
-    }
-    add(lines[static_cast<size_t>(end - 1)], first, std::move(digests));
-  }
-
-  static bool exportDigest(const QByteArray& line, ListedDigest& digest) {
-    QByteArray hex = line;
-    int algorithm = -1;
-    for (const auto& [label, id] : kExportLabels) {
-      if (line.startsWith(label)) {
-        hex = line.mid(static_cast<qsizetype>(qstrlen(label)));
-        algorithm = id;
-        break;
-      }
-    }
-    if (!isHex(hex)) return false;
-    const int byLength = exportDigestByLength(hex.size());
-    if (byLength < 0 || (algorithm >= 0 && algorithm != byLength)) return false;
-    digest = {byLength, hex.toUpper()};
-    return true;
-  }
-
- private:
-  QByteArray folder_;
-  int algorithm_;
-  int listDigest_;
-};
-
 // Whether a line is one of the line forms (GNU or BSD), by shape alone.
 bool looksLikeLineForm(const QByteArray& line) {
   static const QRegularExpression gnu(QStringLiteral("^\\\\?[0-9A-Fa-f]{32,128} [ *]."));
-  static const QRegularExpression bsd(QStringLiteral("^\\\\?[A-Za-z0-9-]+ ?\\(.*\\) ?= [0-9A-Fa-f]+$"));
+  // (The value ends at a zero byte, as sha256sum -c reads it.)
+  static const QRegularExpression bsd(QStringLiteral("^\\\\?[A-Za-z0-9-]+ ?\\(.*\\) ?= [0-9A-Fa-f]+(?:\\x{0}.*)?$"));
   const QString text = QString::fromLatin1(line);
   return gnu.match(text).hasMatch() || bsd.match(text).hasMatch();
 }
+
+// An export checksum line: "SHA-256: HEX" or the bare value.
+bool exportDigest(const QByteArray& line, ListedDigest& digest) {
+  QByteArray hex = line;
+  int algorithm = -1;
+  for (const auto& [label, id] : kExportLabels) {
+    if (line.startsWith(label)) {
+      hex = line.mid(static_cast<qsizetype>(qstrlen(label)));
+      algorithm = id;
+      break;
+    }
+  }
+  if (!isHex(hex)) return false;
+  const int byLength = exportDigestByLength(hex.size());
+  if (byLength < 0 || (algorithm >= 0 && algorithm != byLength)) return false;
+  digest = {byLength, hex.toUpper()};
+  return true;
+}
+bool isExportDigest(const QByteArray& line) {
+  ListedDigest unused;
+  return exportDigest(line, unused);
+}
+
+// A line with a checksum's label, or a bare value of a checksum's length,
+// that may not read as a checksum line: never a path.
+bool shapedLikeValue(const QByteArray& line) {
+  for (const auto& [label, id] : kExportLabels)
+    if (line.startsWith(label)) return true;
+  return isHex(line) && exportDigestByLength(line.size()) >= 0;
+}
+
+// A path line of the export (the export writes full paths, escaped when they
+// must be).
+bool isPathLine(const QByteArray& line) { return line.startsWith('/') || line.startsWith("\\/"); }
+
+bool isComment(const QByteArray& line) { return line.startsWith('#'); }
+
+// One line of the text, without its line end (LF, or CR LF).
+struct Line {
+  QByteArray text;
+  int64_t number = 0;
+  bool tooLong = false;  // longer than kMaxListLine: the text is not kept
+};
+
+// Cuts the source's bytes into lines, a buffer at a time; a line is kept only
+// up to kMaxListLine bytes.
+class LineSplitter {
+ public:
+  explicit LineSplitter(ListSource source) : source_(std::move(source)), buffer_(kPiece) {}
+
+  // The next line; false at the end of the text or when reading failed.
+  bool next(Line& line) {
+    line.text.clear();
+    line.tooLong = false;
+    bool started = false;
+    for (;;) {
+      if (at_ == filled_) {
+        if (ended_) break;
+        const int64_t n = source_(buffer_.data(), static_cast<int64_t>(buffer_.size()));
+        if (n <= 0) {
+          ended_ = true;
+          if (n < 0) error_ = errno ? errno : EIO;
+          break;
+        }
+        at_ = 0;
+        filled_ = static_cast<size_t>(n);
+      }
+      const char* start = buffer_.data() + at_;
+      const auto* end = static_cast<const char*>(std::memchr(start, '\n', filled_ - at_));
+      const size_t take = end ? static_cast<size_t>(end - start) : filled_ - at_;
+      keep(line, start, take);
+      started = true;
+      const size_t step = take + (end ? 1 : 0);
+      at_ += step;
+      consumed_ += static_cast<int64_t>(step);
+      if (end) return finish(line);
+    }
+    // The last line may have no line end; a read that failed loses it.
+    if (error_ != 0 || !started || (line.text.isEmpty() && !line.tooLong)) return false;
+    return finish(line);
+  }
+
+  int error() const { return error_; }
+  int64_t consumed() const { return consumed_; }
+
+ private:
+  static constexpr size_t kPiece = 64 * 1024;
+
+  // Room for the longest line and the carriage return of its CR LF.
+  static void keep(Line& line, const char* data, size_t size) {
+    if (line.tooLong) return;
+    if (line.text.size() + static_cast<int64_t>(size) > kMaxListLine + 1) {
+      line.tooLong = true;
+      line.text = QByteArray();  // its memory back at once
+      return;
+    }
+    line.text.append(data, static_cast<qsizetype>(size));
+  }
+  bool finish(Line& line) {
+    line.number = ++lines_;
+    if (!line.tooLong && line.text.endsWith('\r')) line.text.chop(1);
+    if (line.text.size() > kMaxListLine) {
+      line.tooLong = true;
+      line.text = QByteArray();
+    }
+    return true;
+  }
+
+  ListSource source_;
+  std::vector<char> buffer_;
+  size_t at_ = 0, filled_ = 0;
+  bool ended_ = false;
+  int error_ = 0;
+  int64_t lines_ = 0;
+  int64_t consumed_ = 0;
+};
 
 }  // namespace
 
@@ -239,40 +274,358 @@ int digestByName(const QString& name) {
   return -1;
 }
 
-ChecksumList parseChecksumList(const QByteArray& text, const QByteArray& listPath, int algorithm) {
-  Reader reader(listPath, algorithm);
-  const QList<QByteArray> split = text.split('\n');
-  std::vector<QByteArray> lines(split.begin(), split.end());
-  if (!lines.empty() && lines.back().isEmpty()) lines.pop_back();  // the last line's end
-  for (QByteArray& line : lines)
-    if (line.endsWith('\r')) line.chop(1);
+QString unsupportedDigestName(const QString& name) {
+  const QString given = name.trimmed();
+  const QString wanted = given.toUpper();
+  if (wanted.isEmpty() || digestByName(wanted) >= 0) return {};
+  for (const auto& [shortName, shown] : kUnsupportedShort)
+    if (wanted == QLatin1String(shortName)) return QString::fromLatin1(shown);
+  for (const char* prefix : kUnsupportedPrefixes)
+    if (wanted.startsWith(QLatin1String(prefix))) return given;
+  return {};
+}
 
-  // The form of the whole file: any GNU or BSD line makes it a file of
-  // lines; the export never writes one.
-  const bool lineForm = std::any_of(lines.begin(), lines.end(), looksLikeLineForm);
-
-  if (lineForm) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const QByteArray& line = lines[i];
-      const int number = static_cast<int>(i) + 1;
-      if (line.isEmpty() || line.startsWith('#')) continue;
-      if (!reader.bsdLine(line, number) && !reader.gnuLine(line, number)) reader.list.badLines.push_back(number);
+ListSource descriptorListSource(int fd) {
+  return [fd](char* buffer, int64_t size) -> int64_t {
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, static_cast<size_t>(size));
+      if (n >= 0) return n;
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+      pollfd p{fd, POLLIN, 0};  // a pipe left non-blocking by another program
+      ::poll(&p, 1, -1);
     }
-    return reader.list;
-  }
+  };
+}
 
+QByteArray escapedName(const QByteArray& name) {
+  QByteArray out("\\");
+  out.reserve(name.size() * 2 + 1);
+  for (const char c : name) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+QByteArray exportNameLine(const QByteArray& name) {
+  const bool plain = !name.contains('\n') && !name.contains('\r') && !name.startsWith('\\');
+  return plain ? name : escapedName(name);
+}
+
+struct ChecksumListReader::State {
+  State(ListSource source, const QByteArray& listPath, int algorithm)
+      : splitter(std::move(source)),
+        folder(listPath.isEmpty() ? QByteArray() : listPath.left(listPath.lastIndexOf('/') + 1)),
+        forced(algorithm),
+        listDigest(listPath.isEmpty() ? NamedDigest{} : digestOfListName(listPath)) {}
+
+  enum class Form { Undecided, Lines, Export };
+
+  LineSplitter splitter;
+  QByteArray folder;
+  int forced;
+  NamedDigest listDigest;
+  Form form = Form::Undecided;
+  bool ended = false;
+  std::deque<ListEntry> out;  // entries made and not handed out yet
+
+  // Undecided: the lines so far, where the current block begins, and
+  // whether any of them is shaped like a GNU or BSD line.
+  std::vector<Line> pending;
+  size_t blockStart = 0;
+  bool anyLineForm = false;
+
+  // Export: the block being gathered.
   std::vector<QByteArray> block;
-  int first = 0;
-  for (size_t i = 0; i <= lines.size(); ++i) {
-    if (i < lines.size() && !lines[i].isEmpty()) {
-      if (block.empty()) first = static_cast<int>(i) + 1;
-      block.push_back(lines[i]);
-      continue;
-    }
-    if (!block.empty()) reader.exportBlock(block, first);
-    block.clear();
+  int64_t blockFirst = 0;
+  bool blockBad = false;
+
+  // --- what the reader hands out ----------------------------------------
+
+  void bad(int64_t line) {
+    ListEntry e;
+    e.kind = ListEntry::Kind::BadLine;
+    e.line = line;
+    out.push_back(std::move(e));
   }
-  return reader.list;
+  void tooLong(int64_t line) {
+    ListEntry e;
+    e.kind = ListEntry::Kind::LongLine;
+    e.line = line;
+    out.push_back(std::move(e));
+  }
+  // The path to read for a name the list gives (none for an empty name).
+  QByteArray resolve(const QByteArray& name) const {
+    if (name.isEmpty()) return {};
+    return name.startsWith('/') || folder.isEmpty() ? name : folder + name;
+  }
+  void add(const QByteArray& name, int64_t line, std::vector<ListedDigest> digests, const QString& unsupported = {}) {
+    ListEntry e;
+    e.kind = ListEntry::Kind::File;
+    e.line = line;
+    e.file.path = resolve(name);
+    e.file.name = QString::fromUtf8(name);
+    e.file.line = line;
+    e.file.digests = std::move(digests);
+    e.file.unsupportedDigest = unsupported;
+    out.push_back(std::move(e));
+  }
+
+  // --- the line forms -----------------------------------------------------
+
+  // "HEX  name", "HEX *name", "\HEX  escaped-name".
+  bool gnuLine(const QByteArray& line, int64_t number) {
+    const bool escaped = line.startsWith('\\');
+    const QByteArray body = escaped ? line.mid(1) : line;
+    const qsizetype blank = body.indexOf(' ');
+    if (blank < 32 || blank + 2 > body.size()) return false;
+    const QByteArray hex = body.left(blank);
+    const char mark = body[blank + 1];
+    if (!isHex(hex) || (mark != ' ' && mark != '*')) return false;
+    const QByteArray written = body.mid(blank + 2);
+    if (written.isEmpty()) return false;
+    QByteArray name;
+    if (escaped) {
+      if (!unescape(written, name)) return false;
+    } else {
+      name = upToZero(written);
+    }
+    if (forced < 0 && listDigest.algorithm < 0 && !listDigest.unsupported.isEmpty()) {
+      add(name, number, {}, listDigest.unsupported);
+      return true;
+    }
+    const int algorithm = forced >= 0 ? forced : listDigest.algorithm >= 0 ? listDigest.algorithm
+                                                                           : gnuDigestByLength(hex.size());
+    const DigestFacts* facts = factsOf(algorithm);
+    if (!facts || facts->hexLength != hex.size()) return false;
+    add(name, number, {{algorithm, hex.toUpper()}});
+    return true;
+  }
+
+  // "SHA256 (name) = HEX", "SHA2-256(name)= HEX", "\SHA256 (escaped) = HEX".
+  bool bsdLine(const QByteArray& line, int64_t number) {
+    const bool escaped = line.startsWith('\\');
+    const QByteArray body = escaped ? line.mid(1) : line;
+    const qsizetype open = body.indexOf('(');
+    const qsizetype close = body.lastIndexOf(')');
+    if (open < 1 || close < open) return false;
+    QByteArray tag = body.left(open);
+    if (tag.endsWith(' ')) tag.chop(1);
+    QByteArray rest = body.mid(close + 1);
+    if (rest.startsWith(' ')) rest = rest.mid(1);
+    if (!rest.startsWith("= ")) return false;
+    const QByteArray hex = upToZero(rest.mid(2));
+    const QByteArray written = body.mid(open + 1, close - open - 1);
+    if (written.isEmpty() || !isHex(hex)) return false;
+    QByteArray name;
+    if (escaped) {
+      if (!unescape(written, name)) return false;
+    } else {
+      name = upToZero(written);
+    }
+    const QString tagName = QString::fromLatin1(tag);
+    const int algorithm = digestByName(tagName);
+    const DigestFacts* facts = factsOf(algorithm);
+    if (!facts) {
+      const QString unsupported = unsupportedDigestName(tagName);
+      if (unsupported.isEmpty()) return false;
+      add(name, number, {}, unsupported);
+      return true;
+    }
+    if (facts->hexLength != hex.size()) return false;
+    add(name, number, {{algorithm, hex.toUpper()}});
+    return true;
+  }
+
+  void lineForm(const Line& line) {
+    if (line.tooLong) {
+      tooLong(line.number);
+      bad(line.number);
+      return;
+    }
+    if (line.text.isEmpty() || isComment(line.text)) return;
+    if (!bsdLine(line.text, line.number) && !gnuLine(line.text, line.number)) bad(line.number);
+  }
+
+  // --- the export -----------------------------------------------------------
+
+  // A name or path line as the file system's bytes.
+  static QByteArray nameOf(const QByteArray& line) {
+    QByteArray name;
+    if (line.startsWith('\\') && unescape(line.mid(1), name)) return name;
+    return upToZero(line);  // a line from before names were escaped, or written by hand
+  }
+
+  // One block of the export, its lines numbered from `first`. The first line
+  // always names the file (its name, or its path when the name was left
+  // out), whatever it looks like; the second is its path unless it reads as
+  // a checksum line; the rest are checksum lines.
+  void exportBlock(const std::vector<QByteArray>& lines, int64_t first) {
+    const size_t count = lines.size();
+    if (count == 1 && isExportDigest(lines[0])) {  // values without a name or path: nothing names the file
+      bad(first);
+      return;
+    }
+    const size_t references = count >= 2 && !isExportDigest(lines[1]) ? 2 : 1;
+    if (references == 2 && shapedLikeValue(lines[1])) {
+      bad(first);
+      return;
+    }
+    std::vector<ListedDigest> digests;
+    for (size_t i = references; i < count; ++i) {
+      ListedDigest digest;
+      if (!exportDigest(lines[i], digest)) {
+        bad(first);
+        return;
+      }
+      digests.push_back(std::move(digest));
+    }
+    add(nameOf(lines[references - 1]), first, std::move(digests));
+  }
+
+  void endBlock() {
+    if (blockBad) bad(blockFirst);
+    else if (!block.empty()) exportBlock(block, blockFirst);
+    block.clear();
+    blockBad = false;
+  }
+
+  void exportForm(const Line& line) {
+    if (!line.tooLong && line.text.isEmpty()) {
+      endBlock();
+      return;
+    }
+    if (block.empty() && !blockBad) blockFirst = line.number;
+    if (line.tooLong) {
+      tooLong(line.number);
+      blockBad = true;
+    } else if (block.size() < kMostBlockLines) {
+      block.push_back(line.text);
+    } else {
+      blockBad = true;
+    }
+  }
+
+  // --- deciding the form ------------------------------------------------------
+
+  // The lines of a first block that this program's export could have
+  // written: a name or path (anything), then a path or a checksum line, then
+  // checksum lines. A lone first line is one unless shaped like a GNU or BSD
+  // line.
+  static bool exportShaped(std::span<const Line> lines) {
+    if (lines.empty() || lines.size() > kMostBlockLines) return false;
+    if (std::any_of(lines.begin(), lines.end(), [](const Line& l) { return l.tooLong; })) return false;
+    if (lines.size() == 1) return !looksLikeLineForm(lines[0].text);
+    size_t i = isPathLine(lines[1].text) ? 2 : 1;
+    for (; i < lines.size(); ++i)
+      if (!isExportDigest(lines[i].text)) return false;
+    return true;
+  }
+  std::span<const Line> currentBlock() const { return std::span<const Line>(pending).subspan(blockStart); }
+  static bool commentsOnly(std::span<const Line> lines) {
+    return std::all_of(lines.begin(), lines.end(), [](const Line& l) { return !l.tooLong && isComment(l.text); });
+  }
+
+  void decide(Form chosen) {
+    form = chosen;
+    for (const Line& line : pending) {
+      if (form == Form::Lines) lineForm(line);
+      else exportForm(line);
+    }
+    pending.clear();
+  }
+  // The form at the end of the first block that is not comments alone.
+  Form byBlock() const {
+    if (exportShaped(currentBlock())) return Form::Export;
+    return anyLineForm ? Form::Lines : Form::Export;
+  }
+
+  void undecided(Line&& line) {
+    if (!line.tooLong && line.text.isEmpty()) {
+      const std::span<const Line> current = currentBlock();
+      if (!current.empty() && !commentsOnly(current)) {
+        const Form chosen = byBlock();
+        pending.push_back(std::move(line));  // replayed with the rest: it ends the block
+        decide(chosen);
+        return;
+      }
+      pending.push_back(std::move(line));
+      blockStart = pending.size();
+    } else {
+      anyLineForm = anyLineForm || (!line.tooLong && looksLikeLineForm(line.text));
+      pending.push_back(std::move(line));
+    }
+    if (pending.size() > kLookahead) decide(anyLineForm ? Form::Lines : Form::Export);
+  }
+
+  // --- the stream ---------------------------------------------------------------
+
+  void take(Line&& line) {
+    switch (form) {
+      case Form::Undecided: undecided(std::move(line)); break;
+      case Form::Lines: lineForm(line); break;
+      case Form::Export: exportForm(line); break;
+    }
+  }
+  void finish() {
+    if (form == Form::Undecided) {
+      const bool onlyComments = std::all_of(pending.begin(), pending.end(), [](const Line& l) {
+        return !l.tooLong && (l.text.isEmpty() || isComment(l.text));
+      });
+      decide(onlyComments ? Form::Lines : byBlock());
+    }
+    if (form == Form::Export) endBlock();
+  }
+
+  bool next(ListEntry& entry) {
+    while (out.empty() && !ended) {
+      Line line;
+      if (splitter.next(line)) {
+        take(std::move(line));
+      } else {
+        ended = true;
+        if (splitter.error() == 0) finish();  // a list that could not be read to its end gives no verdict on its last block
+      }
+    }
+    if (out.empty()) return false;
+    entry = std::move(out.front());
+    out.pop_front();
+    return true;
+  }
+};
+
+ChecksumListReader::ChecksumListReader(ListSource source, const QByteArray& listPath, int algorithm)
+    : d_(std::make_unique<State>(std::move(source), listPath, algorithm)) {}
+ChecksumListReader::~ChecksumListReader() = default;
+
+bool ChecksumListReader::next(ListEntry& entry) { return d_->next(entry); }
+int ChecksumListReader::readError() const { return d_->splitter.error(); }
+int64_t ChecksumListReader::bytesRead() const { return d_->splitter.consumed(); }
+
+ChecksumList parseChecksumList(const QByteArray& text, const QByteArray& listPath, int algorithm) {
+  qsizetype at = 0;
+  ChecksumListReader reader(
+      [&](char* buffer, int64_t size) -> int64_t {
+        const qsizetype n = std::min<qsizetype>(text.size() - at, static_cast<qsizetype>(size));
+        std::memcpy(buffer, text.constData() + at, static_cast<size_t>(n));
+        at += n;
+        return n;
+      },
+      listPath, algorithm);
+  ChecksumList list;
+  for (ListEntry entry; reader.next(entry);) {
+    switch (entry.kind) {
+      case ListEntry::Kind::File: list.files.push_back(std::move(entry.file)); break;
+      case ListEntry::Kind::BadLine: list.badLines.push_back(entry.line); break;
+      case ListEntry::Kind::LongLine: list.longLines.push_back(entry.line); break;
+    }
+  }
+  return list;
 }
 
 }  // namespace halvane

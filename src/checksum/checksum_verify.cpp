@@ -15,6 +15,7 @@ QString verdictText(FileVerdict verdict) {
     case FileVerdict::Missing: return QStringLiteral("missing");
     case FileVerdict::Unreadable: return QStringLiteral("unreadable");
     case FileVerdict::NothingToCheck: return QStringLiteral("nothing to check");
+    case FileVerdict::NotSupported: return QStringLiteral("digest not supported");
   }
   return {};
 }
@@ -26,27 +27,40 @@ void CheckCounts::add(FileVerdict verdict) {
     case FileVerdict::Missing: ++missing; break;
     case FileVerdict::Unreadable: ++unreadable; break;
     case FileVerdict::NothingToCheck: ++nothing; break;
+    case FileVerdict::NotSupported: ++notSupported; break;
   }
 }
 
 QString CheckCounts::text() const {
   const QLocale locale;
   QString out = locale.toString(ok) + QStringLiteral(" OK");
-  auto part = [&](int n, const char* what) {
-    if (n > 0) out += QStringLiteral(", ") + locale.toString(n) + u' ' + QLatin1String(what);
+  auto part = [&](int64_t n, const char* what) {
+    if (n > 0) out += QStringLiteral(", ") + locale.toString(static_cast<qlonglong>(n)) + u' ' + QLatin1String(what);
   };
   part(failed, "FAILED");
   part(missing, "missing");
   part(unreadable, "unreadable");
   part(nothing, "with nothing to check");
+  part(notSupported, "with a digest not supported");
   part(badLines, badLines == 1 ? "improperly formatted line" : "improperly formatted lines");
   return out;
 }
 
+std::optional<FileResult> resultWithoutReading(const ListedFile& file) {
+  FileResult result;
+  if (!file.unsupportedDigest.isEmpty()) {
+    result.verdict = FileVerdict::NotSupported;
+    result.error = file.unsupportedDigest;
+    return result;
+  }
+  if (file.digests.empty()) return result;  // nothing to check
+  return std::nullopt;
+}
+
 FileResult ChecksumVerifier::check(const ListedFile& file, const ChecksumProgress& progress) {
+  if (std::optional<FileResult> known = resultWithoutReading(file)) return *known;
   FileResult result;
   result.actual.resize(file.digests.size());
-  if (file.digests.empty()) return result;
   if (!factsOf(file.path, true)) {
     result.verdict = FileVerdict::Missing;
     return result;

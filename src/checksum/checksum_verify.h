@@ -8,19 +8,28 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace halvane {
 
-enum class FileVerdict { OK, Failed, Missing, Unreadable, NothingToCheck };
+enum class FileVerdict {
+  OK,
+  Failed,
+  Missing,
+  Unreadable,
+  NothingToCheck,
+  NotSupported,  // listed under a digest this program does not compute: not checked
+};
 
 struct FileResult {
   FileVerdict verdict = FileVerdict::NothingToCheck;
   std::vector<QByteArray> actual;  // per listed digest: the value computed, empty when not
-  QString error;                   // Unreadable: the engine's message
+  QString error;                   // Unreadable: the engine's message; NotSupported: the digest
 };
 
-// "OK", "FAILED", "missing", "unreadable", "nothing to check".
+// "OK", "FAILED", "missing", "unreadable", "nothing to check", "digest not supported".
 QString verdictText(FileVerdict verdict);
 
 struct CheckCounts {
@@ -29,13 +38,18 @@ struct CheckCounts {
   int missing = 0;
   int unreadable = 0;
   int nothing = 0;
-  int badLines = 0;
+  int notSupported = 0;
+  int64_t badLines = 0;
 
   void add(FileVerdict verdict);
-  bool allMatched() const { return failed == 0 && missing == 0 && unreadable == 0; }
+  bool allMatched() const { return failed == 0 && missing == 0 && unreadable == 0 && notSupported == 0; }
   // "1,234 OK, 2 FAILED, 1 missing": the counts that are not zero (OK always).
   QString text() const;
 };
+
+// The result of a listed file that needs no reading (nothing to check, or a
+// digest this program does not compute); none when the file must be read.
+std::optional<FileResult> resultWithoutReading(const ListedFile& file);
 
 class ChecksumVerifier {
  public:

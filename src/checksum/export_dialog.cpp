@@ -175,13 +175,17 @@ void Tfrm_Export::btn_SaveClick() {
       auto progress = [&](int64_t, int percent) {
         if (percent >= 0) show(Tfrm_Generate::progressText(stem, percent));
       };
-      // Written beside the chosen file as it is made, renamed over it once complete.
+      // Written beside the chosen file as it is made, renamed over it once
+      // complete; neither it nor the file it replaces is ever listed.
       ExportFileWriter file(QFile::encodeName(target));
+      ExportHooks hooks;
+      hooks.sink = [&](const QByteArray& piece) { return file.write(piece); };
+      hooks.skip = [&](const QByteArray& path, const FileFacts* facts) { return file.isOwnFile(path, facts); };
       bool written = true;
       text = buildExportText(
           rows_, chosen,
           [&](const QByteArray& path, const ChecksumSet& wanted) { return reader.hashFile(path, wanted, progress); },
-          [&](const QByteArray& piece) { return file.write(piece); }, written);
+          hooks, written);
       saved = written ? file.commit() : ExportSaveResult::Failed;
     });
     dialog.bool_MultiHash = true;

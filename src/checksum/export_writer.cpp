@@ -1,5 +1,6 @@
 #include "export_writer.h"
 
+#include "checksum_list.h"
 #include "file_system.h"
 #include "folder_walk.h"
 #include "hvhash.h"
@@ -21,25 +22,29 @@ constexpr char kLineEnd[] = "\r\n";
 
 QByteArray fileNamePart(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
-// One file's block; false when a checksum failed and cut it.
+// One file's block; false when a checksum failed and cut its checksum lines.
+// The block ends with its empty line either way, so that a reader never takes
+// the next file's lines for this one's.
 bool appendBlock(QByteArray& out, const QByteArray& name, const QByteArray& path, const ExportOptions& options,
                  const ExportDigestFunction& digests, QString& error) {
-  if (options.name) out += name + kLineEnd;
-  if (options.path) out += path + kLineEnd;
+  if (options.name) out += exportNameLine(name) + kLineEnd;
+  if (options.path) out += exportNameLine(path) + kLineEnd;
+  bool complete = true;
   if (options.anyDigest()) {
     const ChecksumValues result = digests(path, options.digests);
     for (std::size_t i = 0; i < kChecksumCount; ++i) {
       if (!options.digests[i]) continue;
       if (result.values[i].isEmpty()) {
         error = result.error;
-        return false;
+        complete = false;
+        break;
       }
       if (options.hashName) out += exportDigestLabel(static_cast<ChecksumKind>(i));
       out += result.values[i] + kLineEnd;
     }
   }
   out += kLineEnd;
-  return true;
+  return complete;
 }
 
 }  // namespace
@@ -92,19 +97,20 @@ std::vector<ExportSource> exportSources(const std::vector<QByteArray>& paths) {
 ExportText buildExportText(const std::vector<ExportSource>& sources, const ExportOptions& options,
                            const ExportDigestFunction& digests) {
   bool unused = true;
-  return buildExportText(sources, options, digests, {}, unused);
+  return buildExportText(sources, options, digests, ExportHooks{}, unused);
 }
 
 ExportText buildExportText(const std::vector<ExportSource>& sources, const ExportOptions& options,
-                           const ExportDigestFunction& digests, const ExportTextSink& sink, bool& sinkOk) {
+                           const ExportDigestFunction& digests, const ExportHooks& hooks, bool& sinkOk) {
   constexpr qsizetype kPiece = 256 * 1024;
   ExportText run;
   sinkOk = true;
   auto flush = [&](bool last) {
-    if (!sink || !sinkOk || (!last && run.text.size() < kPiece)) return;
-    if (!run.text.isEmpty()) sinkOk = sink(run.text);
+    if (!hooks.sink || !sinkOk || (!last && run.text.size() < kPiece)) return;
+    if (!run.text.isEmpty()) sinkOk = hooks.sink(run.text);
     run.text.clear();
   };
+  auto skipped = [&](const QByteArray& path, const FileFacts* facts) { return hooks.skip && hooks.skip(path, facts); };
   auto block = [&](const QByteArray& file) {
     ++run.files;
     QString error;
@@ -118,9 +124,12 @@ ExportText buildExportText(const std::vector<ExportSource>& sources, const Expor
     if (!sinkOk) break;
     const std::optional<FileFacts> facts = factsOf(path, true);
     if (!facts) {
-      if (unreadableName) block(path);  // fails as the file it stood for
-      continue;                         // otherwise vanished since it was listed
+      const int error = errno;
+      if (unreadableName) block(path);          // fails as the file it stood for
+      else if (hooks.vanished) hooks.vanished(path, error);  // otherwise vanished since it was listed
+      continue;
     }
+    if (skipped(path, &*facts)) continue;
     if (!facts->isFolder()) {
       block(path);
       continue;
@@ -128,7 +137,7 @@ ExportText buildExportText(const std::vector<ExportSource>& sources, const Expor
     const FolderListing listing = ListFolderFiles(path);
     for (const QByteArray& file : listing.files) {
       if (!sinkOk) break;
-      block(file);
+      if (!skipped(file, nullptr)) block(file);
     }
     run.unreadFolders.insert(run.unreadFolders.end(), listing.failures.begin(), listing.failures.end());
   }
@@ -154,6 +163,22 @@ ExportFileWriter::ExportFileWriter(const QByteArray& target) : target_(target) {
     like_.mode = 0666;
   }
   fd_ = createTemporary(folder_, name, like_, std::max<qsizetype>(target.size(), PATH_MAX - 1), tempPath_);
+  if (fd_ < 0) return;
+  if (const std::optional<FileFacts> made = factsOf(fd_)) tempId_ = made->id;
+  else failed_ = true;
+}
+
+bool ExportFileWriter::isOwnFile(const QByteArray& path, const FileFacts* facts) const {
+  if (fd_ < 0) return false;
+  std::optional<FileFacts> found;
+  if (!facts) {
+    const QByteArray name = fileNamePart(path);
+    if (name != fileNamePart(target_) && name != fileNamePart(tempPath_)) return false;
+    found = factsOf(path, true);
+    if (!found) return false;
+    facts = &*found;
+  }
+  return facts->id == tempId_ || (replacing_ && facts->id == like_.id);
 }
 
 ExportFileWriter::~ExportFileWriter() {

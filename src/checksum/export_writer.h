@@ -65,9 +65,12 @@ struct ExportText {
 // existing file gives its block; each existing folder gives the block of every
 // file below it, in the folder walk's order; a path that names neither is
 // skipped. A block is the name, the path, the checksum lines and an empty
-// line, each as the options say; a failing checksum cuts its block after the
-// last good line and the run goes on. Names and paths are written as their
-// bytes. With no checksum wanted no file is read.
+// line, each as the options say; a failing checksum cuts its checksum lines
+// after the last good one, the block still ends with its empty line (so it
+// never runs into the next file's block), and the run goes on. Names and
+// paths are written as their bytes, escaped (exportNameLine) when they hold a
+// line break or begin with a backslash. With no checksum wanted no file is
+// read.
 ExportText buildExportText(const std::vector<QByteArray>& paths, const ExportOptions& options,
                            const ExportDigestFunction& digests = engineDigests());
 
@@ -89,11 +92,22 @@ std::vector<ExportSource> exportSources(const std::vector<QByteArray>& paths);
 // the destination failed, which ends the run.
 using ExportTextSink = std::function<bool(const QByteArray& piece)>;
 
-// The same run with its text handed to `sink` in pieces of a few hundred KiB
-// instead of kept whole, so that memory does not grow with the list. Returns
-// false in `sinkOk` when the sink failed.
+struct ExportHooks {
+  // Gets the text in pieces of a few hundred KiB instead of keeping it whole,
+  // so that memory does not grow with the list.
+  ExportTextSink sink;
+  // True for a file the export leaves out (its own output, met in a listed
+  // folder or listed itself): `facts` describe a listed path, and are null
+  // for a file met in a folder.
+  std::function<bool(const QByteArray& path, const FileFacts* facts)> skip;
+  // A listed path that names nothing, with the errno of looking it up; the
+  // window skips such a row silently, halvane-cli reports it.
+  std::function<void(const QByteArray& path, int error)> vanished;
+};
+
+// The same run with hooks. Returns false in `sinkOk` when the sink failed.
 ExportText buildExportText(const std::vector<ExportSource>& sources, const ExportOptions& options,
-                           const ExportDigestFunction& digests, const ExportTextSink& sink, bool& sinkOk);
+                           const ExportDigestFunction& digests, const ExportHooks& hooks, bool& sinkOk);
 
 enum class ExportSaveResult { Saved, Failed };
 
@@ -111,11 +125,17 @@ class ExportFileWriter {
   bool ok() const { return fd_ >= 0 && !failed_; }
   bool write(const QByteArray& piece);
   ExportSaveResult commit();
+  // Whether `path` is the file being replaced or the hidden file of the new
+  // text, so that an export never lists itself (ExportHooks::skip). Without
+  // `facts`, only a path with the target's or the hidden file's name is
+  // looked up.
+  bool isOwnFile(const QByteArray& path, const FileFacts* facts) const;
 
  private:
   QByteArray target_;
   QByteArray folder_;
   QByteArray tempPath_;
+  FileId tempId_;
   FileFacts like_;
   bool replacing_ = false;
   int fd_ = -1;

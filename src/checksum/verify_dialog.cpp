@@ -1,5 +1,7 @@
 #include "verify_dialog.h"
 
+#include "file_system.h"
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +18,13 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace halvane {
 
@@ -47,8 +56,10 @@ class VerifyResultsModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    const char* captions[] = {"File", "Checksum", "Result"};
-    return QString::fromLatin1(captions[section]);
+    const char* captions[] = {QT_TRANSLATE_NOOP("halvane::Tfrm_Verify", "File"),
+                              QT_TRANSLATE_NOOP("halvane::Tfrm_Verify", "Checksum"),
+                              QT_TRANSLATE_NOOP("halvane::Tfrm_Verify", "Result")};
+    return Tfrm_Verify::tr(captions[section]);
   }
   QVariant data(const QModelIndex& index, int role) const override {
     const ResultRow& row = rows_[static_cast<size_t>(index.row())];
@@ -84,9 +95,9 @@ struct Tfrm_Verify::Shared {
   std::vector<ResultRow> fresh;  // results not taken yet
   QString current;               // the file being read
   int done = 0;
-  int total = 0;
+  int permille = 0;              // of the list read so far
   int percent = 0;               // of the current file
-  int badLines = 0;
+  int64_t badLines = 0;
   QString failure;               // the checksum file could not be read
   bool ended = false;
   std::atomic<bool> cancel{false};
@@ -95,14 +106,14 @@ struct Tfrm_Verify::Shared {
 Tfrm_Verify::Tfrm_Verify(QWidget* owner, QByteArray listPath)
     : QDialog(owner), listPath_(std::move(listPath)), shared_(std::make_shared<Shared>()) {
   setObjectName(QStringLiteral("frm_Verify"));
-  setWindowTitle(QStringLiteral("Verify checksum file - ") + QFile::decodeName(listPath_).section(u'/', -1));
+  setWindowTitle(tr("Verify checksum file - %1").arg(QFile::decodeName(listPath_).section(u'/', -1)));
   setFont(QApplication::font());
   resize(720, 460);
   setSizeGripEnabled(true);
 
-  lbl_Counts = new QLabel(QStringLiteral("Reading the checksum file..."), this);
+  lbl_Counts = new QLabel(tr("Reading the checksum file..."), this);
   lbl_Counts->setObjectName(QStringLiteral("lbl_Counts"));
-  chk_Problems = new QCheckBox(QStringLiteral("Show problems only"), this);
+  chk_Problems = new QCheckBox(tr("Show problems only"), this);
   chk_Problems->setObjectName(QStringLiteral("chk_Problems"));
   auto* top = new QHBoxLayout;
   top->addWidget(lbl_Counts, 1);
@@ -130,10 +141,10 @@ Tfrm_Verify::Tfrm_Verify(QWidget* owner, QByteArray listPath)
   pb_Progress = new QProgressBar(this);
   pb_Progress->setObjectName(QStringLiteral("pb_Progress"));
   pb_Progress->setRange(0, 0);
-  btn_Copy = new QPushButton(QStringLiteral("Copy report"), this);
+  btn_Copy = new QPushButton(tr("Copy report"), this);
   btn_Copy->setObjectName(QStringLiteral("btn_Copy"));
   btn_Copy->setEnabled(false);
-  btn_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btn_Cancel = new QPushButton(tr("Cancel"), this);
   btn_Cancel->setObjectName(QStringLiteral("btn_Cancel"));
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(pb_Progress, 1);
@@ -174,30 +185,35 @@ void Tfrm_Verify::showEvent(QShowEvent* event) {
 void Tfrm_Verify::startWork() {
   tmr_Take->start();
   worker_ = std::thread([shared = shared_, listPath = listPath_] {
-    auto end = [&] {
+    auto fail = [&](int error) {
       std::lock_guard<std::mutex> lock(shared->mutex);
+      shared->failure = tr("The checksum file cannot be read: %1").arg(systemError(error));
       shared->ended = true;
     };
-    QFile file(QFile::decodeName(listPath));
-    if (!file.open(QIODevice::ReadOnly)) {
-      std::lock_guard<std::mutex> lock(shared->mutex);
-      shared->failure = QStringLiteral("The checksum file cannot be read: ") + file.errorString();
-      shared->ended = true;
+    const int fd = ::open(listPath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      const int error = fd < 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+      if (fd >= 0) ::close(fd);
+      fail(error);
       return;
     }
-    const ChecksumList list = parseChecksumList(file.readAll(), listPath);
-    {
-      std::lock_guard<std::mutex> lock(shared->mutex);
-      shared->total = static_cast<int>(list.files.size());
-      shared->badLines = static_cast<int>(list.badLines.size());
-    }
+    // Read a line at a time: memory does not grow with the list.
+    ChecksumListReader reader(descriptorListSource(fd), listPath);
     ChecksumVerifier verifier;
-    for (const ListedFile& listed : list.files) {
-      if (shared->cancel) break;
+    const int64_t size = std::max<int64_t>(st.st_size, 1);
+    for (ListEntry entry; !shared->cancel && reader.next(entry);) {
+      if (entry.kind != ListEntry::Kind::File) {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        if (entry.kind == ListEntry::Kind::BadLine) ++shared->badLines;
+        continue;
+      }
+      const ListedFile& listed = entry.file;
+      const int64_t before = reader.bytesRead();
       {
         std::lock_guard<std::mutex> lock(shared->mutex);
         shared->current = listed.name;
-        shared->percent = 0;
+        shared->permille = static_cast<int>(std::min<int64_t>(before * 1000 / size, 1000));
       }
       FileResult result;
       try {
@@ -213,20 +229,29 @@ void Tfrm_Verify::startWork() {
       row.name = listed.name;
       for (const ListedDigest& d : listed.digests)
         row.digests += (row.digests.isEmpty() ? QString() : QStringLiteral(", ")) + listedDigestName(d.algorithm);
+      if (!listed.unsupportedDigest.isEmpty()) row.digests = listed.unsupportedDigest;
       row.verdict = result.verdict;
-      row.detail = result.error;
+      row.detail = result.verdict == FileVerdict::NotSupported ? QString() : result.error;
       std::lock_guard<std::mutex> lock(shared->mutex);
       shared->fresh.push_back(std::move(row));
+      shared->percent = 0;
       ++shared->done;
     }
-    end();
+    const int error = reader.readError();
+    ::close(fd);
+    if (error != 0) {
+      fail(error);
+      return;
+    }
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    shared->ended = true;
   });
 }
 
 void Tfrm_Verify::takeResults() {
   std::vector<ResultRow> fresh;
   QString current;
-  int done = 0, total = 0, percent = 0;
+  int done = 0, permille = 0, percent = 0;
   bool ended = false;
   QString failure;
   {
@@ -234,7 +259,7 @@ void Tfrm_Verify::takeResults() {
     fresh.swap(shared_->fresh);
     current = shared_->current;
     done = shared_->done;
-    total = shared_->total;
+    permille = shared_->permille;
     percent = shared_->percent;
     ended = shared_->ended;
     failure = shared_->failure;
@@ -242,18 +267,18 @@ void Tfrm_Verify::takeResults() {
   }
   for (const ResultRow& r : fresh) counts_.add(r.verdict);
   model_->append(std::move(fresh));
-  if (total > 0) {
-    pb_Progress->setRange(0, total * 100);
-    pb_Progress->setValue(done * 100 + (done < total ? std::max(percent, 0) : 0));
+  if (done > 0 || !current.isEmpty()) {
+    pb_Progress->setRange(0, 1000);
+    pb_Progress->setValue(permille);
   }
   lbl_Counts->setText(counts_.text());
   if (!current.isEmpty() && !ended)
-    lbl_Current->setText(QStringLiteral("Checking ") + current + QStringLiteral(" (%1 of %2)").arg(done + 1).arg(total));
+    lbl_Current->setText(tr("Checking %1 (%2%)").arg(current).arg(std::max(percent, 0)));
   if (!ended) return;
   if (!failure.isEmpty()) {
     lbl_Counts->setText(failure);
-  } else if (total == 0) {
-    lbl_Counts->setText(QStringLiteral("No properly formatted checksum lines found."));
+  } else if (model_->rowCount() == 0) {
+    lbl_Counts->setText(tr("No properly formatted checksum lines found."));
   }
   finish();
 }
@@ -263,10 +288,10 @@ void Tfrm_Verify::finish() {
   if (worker_.joinable()) worker_.join();
   finished_ = true;
   const bool complete = !shared_->cancel;
-  lbl_Current->setText(complete ? QStringLiteral("Done.") : QStringLiteral("Cancelled."));
+  lbl_Current->setText(complete ? tr("Done.") : tr("Cancelled."));
   pb_Progress->setRange(0, 1);
   pb_Progress->setValue(complete ? 1 : 0);
-  btn_Cancel->setText(QStringLiteral("Close"));
+  btn_Cancel->setText(tr("Close"));
   btn_Copy->setEnabled(true);
 }
 

@@ -3,7 +3,6 @@
 // sha256sum -c, so that scripts written for one serve the other.
 #include "checksum_list.h"
 #include "checksum_verify.h"
-#include "bounded_file.h"
 #include "cli.h"
 #include "file_system.h"
 
@@ -11,16 +10,17 @@
 #include <QString>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,23 +41,34 @@ void printHelp() {
       "  NAME: FAILED                a checksum does not match\n"
       "  NAME: FAILED open or read   it is missing or cannot be read (the reason\n"
       "                              goes to standard error)\n"
+      "A file listed under a digest this program does not compute (BLAKE2b,\n"
+      "BLAKE3, SM3 ...) is not verified: \"NAME: digest not supported\" goes to\n"
+      "standard error, never FAILED to standard output.\n"
       "NAME is written as the list writes it; a name holding a newline is written\n"
       "with \"\\\\\" and \"\\n\" for the backslashes and newlines and a backslash\n"
-      "before the line.\n\n"
+      "before the line. A name ends at a zero byte, as sha256sum -c reads it.\n\n"
       "The forms read:\n"
       "  this program's export (\"%s checksum\", \"Generate and export\"):\n"
       "    blocks of the file's name and/or path and its checksums (\"SHA-256: HEX\"\n"
       "    or the bare value), each block ended by an empty line; every checksum\n"
-      "    of a block is checked. A block without any checksum is named on\n"
-      "    standard error and is not a failure.\n"
+      "    of a block is checked. The first line of a block names the file; a\n"
+      "    name or path line that begins with a backslash is escaped, as GNU\n"
+      "    names are. A block without any checksum is named on standard error\n"
+      "    and is not a failure.\n"
       "  GNU lines, as sha256sum and its siblings write them: \"HEX  NAME\" or\n"
       "    \"HEX *NAME\", a backslash before the line for an escaped NAME, \"#\"\n"
       "    starting a comment. The digest is the one --algorithm names, else the\n"
       "    one the list's own name tells (SHA256SUMS, x.sha512, MD5SUMS ...), else\n"
       "    the usual one of the value's length (MD5, SHA1, SHA224, SHA256, SHA384,\n"
-      "    SHA512).\n"
+      "    SHA512). A list named for a digest this program does not compute\n"
+      "    (B2SUMS, x.b2 ...) is not read by the value's length.\n"
       "  BSD tagged lines, as \"sha256sum --tag\" and openssl write them:\n"
       "    \"SHA256 (NAME) = HEX\"; the tag names the digest.\n"
+      "Whether a CHECKSUM-FILE is an export or a file of lines is told by its\n"
+      "first block (the lines before its first empty line). A line longer than\n"
+      "%lld bytes is named on standard error (\"line N: too long\") and counted\n"
+      "as improperly formatted; the list is read a line at a time, whatever its\n"
+      "length.\n"
       "Lines may end with LF or CR LF; the letter case of the values is free. A\n"
       "relative NAME is taken from the folder of the CHECKSUM-FILE, or from the\n"
       "current folder for standard input. Each file is read once for the\n"
@@ -79,14 +90,14 @@ void printHelp() {
       "      --                 end of the options: every later argument is a\n"
       "                         CHECKSUM-FILE\n\n"
       "After each CHECKSUM-FILE, standard error gets the count of lines that are\n"
-      "improperly formatted, of listed files that could not be read and of\n"
-      "computed checksums that did not match, when not zero.\n\n"
+      "improperly formatted, of listed files that could not be read, of computed\n"
+      "checksums that did not match and of files not verified, when not zero.\n\n"
       "Exit status: 0 when every listed file matched; 1 when any did not, could not\n"
-      "be read or is missing (unless --ignore-missing), when a CHECKSUM-FILE has no\n"
-      "properly formatted line or no file of it was verified, or with --strict\n"
-      "when a line is improperly formatted; 2 when the command line is wrong or a\n"
-      "CHECKSUM-FILE cannot be read.\n",
-      kProgram, kProgram);
+      "be read, is missing (unless --ignore-missing) or has a digest that is not\n"
+      "supported, when a CHECKSUM-FILE has no properly formatted line or no file\n"
+      "of it was verified, or with --strict when a line is improperly formatted;\n"
+      "2 when the command line is wrong or a CHECKSUM-FILE cannot be read.\n",
+      kProgram, kProgram, static_cast<long long>(kMaxListLine));
 }
 
 struct Options {
@@ -117,7 +128,10 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
         if (option == "--algorithm" || option == "-a") {
           const std::optional<std::string> value = optionValue(kCommand, split, args, i);
           if (!value) return kExitUsage;
-          opt.algorithm = digestByName(QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size())));
+          const QString name = QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size()));
+          opt.algorithm = digestByName(name);
+          if (opt.algorithm < 0 && !unsupportedDigestName(name).isEmpty())
+            return usageError(kCommand, "digest not supported: '" + *value + "'");
           if (opt.algorithm < 0) return usageError(kCommand, "unknown digest '" + *value + "'");
           return std::nullopt;
         }
@@ -134,35 +148,16 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   return std::nullopt;
 }
 
-// The text of a checksum file ("-": standard input); none, with errno set,
-// when it cannot be read. A pipe is waited on, as a list made on the fly is.
-std::optional<QByteArray> readList(const QByteArray& given) {
-  std::string text;
-  if (given == "-") return readRest(STDIN_FILENO, text) ? std::optional(QByteArray::fromStdString(text)) : std::nullopt;
-  const int fd = ::open(given.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
-  const bool read = readRest(fd, text);
-  const int error = errno;
-  ::close(fd);
-  errno = error;
-  return read ? std::optional(QByteArray::fromStdString(text)) : std::nullopt;
+// Opens a checksum file ("-": standard input); -1, with errno set, when it
+// cannot be opened. A fifo is waited on, as a list made on the fly is.
+int openList(const QByteArray& given) {
+  if (given == "-") return STDIN_FILENO;
+  return ::open(given.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
 }
 
 // A name as sha256sum -c writes it: as it is, unless it holds a newline; then
 // escaped, with a backslash before it that marks the line as escaped.
-QByteArray shownName(const QByteArray& name) {
-  if (!name.contains('\n')) return name;
-  QByteArray out("\\");
-  for (const char c : name) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+QByteArray shownName(const QByteArray& name) { return name.contains('\n') ? escapedName(name) : name; }
 
 // The bytes of the name a list gives for a file. The reader keeps them as the
 // path to read: the name itself when absolute or when the list has no folder,
@@ -192,9 +187,133 @@ ReadFailure readFailure(const QByteArray& path, const QString& engineError) {
 
 // The counts of one checksum file, as sha256sum keeps them.
 struct ListCounts {
-  int matched = 0;     // files whose every checksum matched
-  int mismatched = 0;  // checksums that did not
-  int unread = 0;      // files missing or unreadable
+  int64_t listed = 0;        // files listed with checksums, or with a digest not supported
+  int64_t matched = 0;       // files whose every checksum matched
+  int64_t mismatched = 0;    // checksums that did not
+  int64_t unread = 0;        // files missing or unreadable
+  int64_t notSupported = 0;  // files listed under a digest this program does not compute
+  int64_t bad = 0;           // improperly formatted lines
+};
+
+// Checks the files a list names on worker threads and hands each entry of the
+// list back on the calling thread, in the list's order, with its result. At
+// most kWindow entries are in work or waiting to be reported, so memory does
+// not grow with the list.
+class OrderedChecks {
+ public:
+  using Report = std::function<void(const ListEntry& entry, const FileResult& result)>;
+
+  explicit OrderedChecks(std::deque<ChecksumVerifier>& verifiers) : verifiers_(verifiers) {}
+
+  // The calling thread reads the list, reports, and checks files itself
+  // while the next entry to report is not done; the other verifiers check on
+  // threads of their own.
+  void run(ChecksumListReader& reader, const Report& report) {
+    std::vector<std::jthread> helpers;
+    for (size_t i = 1; i < verifiers_.size(); ++i)
+      helpers.emplace_back([this, &verifier = verifiers_[i]] { help(verifier); });
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (bool more = true;;) {
+      // Whatever is done, in order.
+      while (head_ < tail_ && ring_[head_ % kWindow].done) {
+        Slot& slot = ring_[head_ % kWindow];
+        lock.unlock();
+        report(slot.entry, slot.result);
+        slot = Slot{};  // a long list keeps nothing it has reported
+        lock.lock();
+        ++head_;
+      }
+      // More of the list once half the window is free, so that the helpers
+      // find a batch of work at a time.
+      if (more && tail_ - head_ <= kWindow / 2) {
+        more = fill(reader, lock);
+        continue;
+      }
+      if (head_ == tail_) break;  // the list is done
+      if (!workOne(lock, verifiers_[0])) done_.wait(lock, [&] { return ring_[head_ % kWindow].done; });
+    }
+    closing_ = true;
+    lock.unlock();
+    work_.notify_all();
+  }
+
+ private:
+  static constexpr uint64_t kWindow = 64;
+
+  struct Slot {
+    ListEntry entry;
+    FileResult result;
+    bool needsWork = false;
+    bool done = false;
+  };
+
+  // Reads entries into the free part of the window, without the lock (no
+  // worker looks at a slot before it is counted in); false at the end of the
+  // list.
+  bool fill(ChecksumListReader& reader, std::unique_lock<std::mutex>& lock) {
+    const uint64_t from = tail_;
+    const uint64_t room = kWindow - (tail_ - head_);
+    lock.unlock();
+    uint64_t count = 0;
+    bool more = true;
+    bool anyWork = false;
+    for (; count < room; ++count) {
+      ListEntry entry;
+      if (!reader.next(entry)) {
+        more = false;
+        break;
+      }
+      Slot& slot = ring_[(from + count) % kWindow];
+      std::optional<FileResult> known;
+      if (entry.kind == ListEntry::Kind::File) known = resultWithoutReading(entry.file);
+      slot.needsWork = entry.kind == ListEntry::Kind::File && !known;
+      slot.done = !slot.needsWork;
+      if (known) slot.result = std::move(*known);
+      slot.entry = std::move(entry);
+      anyWork = anyWork || slot.needsWork;
+    }
+    lock.lock();
+    tail_ = from + count;
+    if (anyWork) work_.notify_all();
+    return more;
+  }
+
+  // Whether an entry waits for a worker (moving past those that need none).
+  bool pending() {
+    while (taken_ < tail_ && !ring_[taken_ % kWindow].needsWork) ++taken_;
+    return taken_ < tail_;
+  }
+  // Checks the next entry that waits for a worker, without the lock while
+  // reading; false when none waits.
+  bool workOne(std::unique_lock<std::mutex>& lock, ChecksumVerifier& verifier) {
+    if (!pending()) return false;
+    const uint64_t mine = taken_++;
+    Slot& slot = ring_[mine % kWindow];
+    lock.unlock();
+    FileResult result = verifier.check(slot.entry.file);
+    lock.lock();
+    slot.result = std::move(result);
+    slot.done = true;
+    if (mine == head_) done_.notify_one();
+    return true;
+  }
+  // A helper thread: checks entries until the list is done.
+  void help(ChecksumVerifier& verifier) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      work_.wait(lock, [&] { return closing_ || pending(); });
+      if (!workOne(lock, verifier)) return;
+    }
+  }
+
+  std::deque<ChecksumVerifier>& verifiers_;
+  std::vector<Slot> ring_ = std::vector<Slot>(kWindow);
+  uint64_t head_ = 0;   // the next entry to report
+  uint64_t tail_ = 0;   // the next free slot
+  uint64_t taken_ = 0;  // the next entry a worker may take
+  bool closing_ = false;
+  std::mutex mutex_;
+  std::condition_variable work_, done_;
 };
 
 class Checker {
@@ -211,81 +330,78 @@ class Checker {
   int checkList(const QByteArray& given) {
     const bool fromStdin = given == "-";
     const QByteArray shown = fromStdin ? QByteArray("standard input") : given;
-    const std::optional<QByteArray> text = readList(given);
-    if (!text) {
+    const int fd = openList(given);
+    if (fd < 0) {
       const int why = errno;
       error(shown + ": " + systemError(why).toUtf8());
       return kExitUsage;
     }
     const QByteArray listPath = fromStdin ? QByteArray() : given;
-    const ChecksumList list = parseChecksumList(*text, listPath, opt_.algorithm);
+    ChecksumListReader reader(descriptorListSource(fd), listPath, opt_.algorithm);
     const QByteArray folder = listPath.left(listPath.lastIndexOf('/') + 1);
-
+    ListCounts counts;
+    held_.clear();
+    heldBytes_ = 0;
+    OrderedChecks(verifiers_).run(reader, [&](const ListEntry& entry, const FileResult& result) {
+      report(shown, folder, entry, result, counts);
+    });
+    const int readError = reader.readError();
+    if (!fromStdin) ::close(fd);
+    if (readError != 0) {
+      error(shown + ": " + systemError(readError).toUtf8());
+      return kExitUsage;
+    }
     // A text without a single checksum (which the export's blocks would
     // take as names) is no checksum file.
-    if (std::ranges::all_of(list.files, [](const ListedFile& f) { return f.digests.empty(); })) {
+    if (counts.listed == 0) {
       error(shown + ": no properly formatted checksum lines found");
       return kExitFailed;
     }
-    ListCounts counts;
-    checkAll(list.files, [&](const ListedFile& file, const FileResult& result) {
-      report(shownName(listedName(file, folder)), file, result, counts);
-    });
 
-    const auto count = [this](qsizetype n, const char* one, const char* many) {
-      if (n > 0) warn("WARNING: " + QByteArray::number(n) + ' ' + (n == 1 ? one : many));
+    const auto count = [this](int64_t n, const char* one, const char* many) {
+      if (n > 0) warn("WARNING: " + QByteArray::number(static_cast<qlonglong>(n)) + ' ' + (n == 1 ? one : many));
     };
-    const qsizetype bad = static_cast<qsizetype>(list.badLines.size());
-    count(bad, "line is improperly formatted", "lines are improperly formatted");
+    count(counts.bad, "line is improperly formatted", "lines are improperly formatted");
     count(counts.unread, "listed file could not be read", "listed files could not be read");
     count(counts.mismatched, "computed checksum did NOT match", "computed checksums did NOT match");
+    count(counts.notSupported, "listed file was not verified: digest not supported",
+          "listed files were not verified: digest not supported");
     // With --ignore-missing a list whose files are all gone claims no success.
     const bool noneVerified = opt_.ignoreMissing && counts.matched == 0;
     if (noneVerified) warn(shown + ": no file was verified");
-    const bool failed = counts.mismatched > 0 || counts.unread > 0 || noneVerified || (opt_.strict && bad > 0);
+    const bool failed = counts.mismatched > 0 || counts.unread > 0 || counts.notSupported > 0 || noneVerified ||
+                        (opt_.strict && counts.bad > 0);
     return failed ? kExitFailed : kExitOk;
   }
 
  private:
   static constexpr unsigned kMostWorkers = 4;
+  // Warnings of blocks without any checksum wait (up to this many bytes of
+  // names) until the list shows it holds checksums at all.
+  static constexpr qsizetype kMostHeld = 1 << 20;
 
-  using Report = std::function<void(const ListedFile& file, const FileResult& result)>;
-  // Checks every file, the workers taking the next unchecked one in turn;
-  // `done` gets each result on this thread, in the files' order, as soon as
-  // it and all before it are in.
-  void checkAll(const std::vector<ListedFile>& files, const Report& done) {
-    const size_t n = files.size();
-    std::vector<FileResult> results(n);
-    std::vector<std::atomic<bool>> ready(n);
-    std::atomic<size_t> next{0};
-    size_t reported = 0;
-    const auto reportReady = [&](bool wait) {
-      for (; reported < n; ++reported) {
-        if (wait) ready[reported].wait(false, std::memory_order_acquire);
-        else if (!ready[reported].load(std::memory_order_acquire)) return;
-        done(files[reported], results[reported]);
-        results[reported] = {};  // a long list keeps no value it has reported
-      }
-    };
-    // A worker checks the next file not taken yet until none is left; the
-    // one on this thread also reports between its files.
-    const auto work = [&](ChecksumVerifier& verifier, bool reporting) {
-      for (size_t i; (i = next.fetch_add(1)) < n;) {
-        results[i] = verifier.check(files[i]);
-        ready[i].store(true, std::memory_order_release);
-        ready[i].notify_one();
-        if (reporting) reportReady(false);
-      }
-    };
-    std::vector<std::jthread> helpers;
-    for (size_t w = 1; w < verifiers_.size() && w < n; ++w)
-      helpers.emplace_back([&work, &verifier = verifiers_[w]] { work(verifier, false); });
-    work(verifiers_[0], true);
-    reportReady(true);
-  }
-
-  // One file's line and its share of the counts.
-  void report(const QByteArray& name, const ListedFile& file, const FileResult& result, ListCounts& counts) const {
+  // One entry of the list: its line and its share of the counts.
+  void report(const QByteArray& list, const QByteArray& folder, const ListEntry& entry, const FileResult& result,
+              ListCounts& counts) {
+    switch (entry.kind) {
+      case ListEntry::Kind::BadLine:
+        ++counts.bad;
+        return;
+      case ListEntry::Kind::LongLine:
+        warn(list + ": line " + QByteArray::number(static_cast<qlonglong>(entry.line)) + ": too long (more than " +
+             QByteArray::number(static_cast<qlonglong>(kMaxListLine)) + " bytes)");
+        return;
+      case ListEntry::Kind::File:
+        break;
+    }
+    const ListedFile& file = entry.file;
+    const QByteArray name = shownName(listedName(file, folder));
+    if (result.verdict == FileVerdict::NothingToCheck) {
+      holdOrWarn(name + ": no checksum listed, nothing to check", counts);
+      return;
+    }
+    ++counts.listed;
+    releaseHeld();
     switch (result.verdict) {
       case FileVerdict::OK:
         ++counts.matched;
@@ -305,10 +421,33 @@ class Checker {
         line(name, "FAILED open or read");
         break;
       }
+      case FileVerdict::NotSupported:
+        // Named even with --status, as a file that cannot be read is: it was not verified.
+        ++counts.notSupported;
+        error(name + ": digest not supported (" + file.unsupportedDigest.toUtf8() + ')');
+        break;
       case FileVerdict::NothingToCheck:
-        warn(name + ": no checksum listed, nothing to check");
         break;
     }
+  }
+
+  // A block without checksums is named once the list has shown a checksum
+  // (a text with none is no checksum file, and says so instead).
+  void holdOrWarn(const QByteArray& message, const ListCounts& counts) {
+    if (counts.listed > 0 || heldBytes_ + message.size() > kMostHeld) {
+      releaseHeld();
+      warn(message);
+      return;
+    }
+    held_.push_back(message);
+    heldBytes_ += message.size();
+  }
+  // After the first checksum, or too many names to hold: every warning held
+  // so far, and from then on each at once.
+  void releaseHeld() {
+    for (const QByteArray& message : held_) warn(message);
+    held_.clear();
+    heldBytes_ = kMostHeld;
   }
 
   // "NAME: VERDICT" on standard output, unless --status.
@@ -324,12 +463,16 @@ class Checker {
   // "halvane-cli: MESSAGE" on standard error, after what stdout holds so far.
   static void error(const QByteArray& message) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\n", kProgram, message.constData());
+    std::fprintf(stderr, "%s: ", kProgram);
+    std::fwrite(message.constData(), 1, static_cast<size_t>(message.size()), stderr);
+    std::fputc('\n', stderr);
   }
 
   const Options& opt_;
   // One per worker for the whole run: its engines are set up once.
   std::deque<ChecksumVerifier> verifiers_;
+  std::vector<QByteArray> held_;
+  qsizetype heldBytes_ = 0;
 };
 
 }  // namespace

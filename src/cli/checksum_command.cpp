@@ -41,8 +41,10 @@ void printHelp() {
       "--output. Each PATH is taken in the order given: a file gives its block, a\n"
       "folder gives the block of every file below it (hidden files included, in the\n"
       "order the file system lists them, each subfolder's files where the subfolder\n"
-      "is met), a path that names nothing is skipped. A path given twice, or given\n"
-      "and also inside a given folder, is written each time.\n\n"
+      "is met), a path that names nothing is an error (the others are still\n"
+      "written). A path given twice, or given and also inside a given folder, is\n"
+      "written each time. The file of --output is never listed, nor its hidden\n"
+      "file while it is written.\n\n"
       "The block of one file, each line present only when its option says so:\n"
       "  the file name (no folder)\n"
       "  the full path (a relative PATH made absolute against the current folder)\n"
@@ -51,7 +53,11 @@ void printHelp() {
       "  or \"SHA-512: \" unless --no-hash-name is given\n"
       "  an empty line\n"
       "Every line, the last one included, ends with CR LF; names and paths are\n"
-      "written as the file system's bytes. There is no header and no trailer.\n\n"
+      "written as the file system's bytes. A name or path that holds a line feed\n"
+      "or a carriage return, or begins with a backslash, is written escaped: a\n"
+      "backslash, then the name with \"\\\\\", \"\\n\" and \"\\r\" for its backslashes,\n"
+      "line feeds and carriage returns, as sha256sum escapes names. There is no\n"
+      "header and no trailer.\n\n"
       "Options:\n"
       "      --md5            include the MD5 checksum\n"
       "      --sha1           include the SHA-1 checksum\n"
@@ -64,14 +70,17 @@ void printHelp() {
       "      --no-path        leave out the full path line\n"
       "      --no-hash-name   write the checksums without their names\n"
       "  -o, --output FILE    write to FILE instead of standard output; FILE is\n"
-      "                       replaced only once the new text is complete\n"
+      "                       replaced only once the new text is complete. FILE\n"
+      "                       may not be one of the PATHs\n"
       "  -h, --help           show this help and exit\n"
       "      --               end of the options: every later argument is a PATH\n\n"
       "Each file is read once for all its checksums. A file that cannot be hashed\n"
-      "keeps its name and path lines, its other lines are left out, the run goes on\n"
-      "with the next file, and \"%s: PATH: MESSAGE\" is written to standard error.\n\n"
+      "keeps its name and path lines and its empty line, its checksum lines are\n"
+      "left out, the run goes on with the next file, and \"%s: PATH: MESSAGE\"\n"
+      "is written to standard error.\n\n"
       "Exit status: 0 when every file was hashed, 1 when any file could not be\n"
-      "hashed or the output could not be written, 2 when the command line is wrong.\n",
+      "hashed, a PATH names nothing or the output could not be written, 2 when the\n"
+      "command line is wrong (--output naming one of the PATHs included).\n",
       kProgram, kProgram);
 }
 
@@ -128,6 +137,22 @@ void reportFailure(const QByteArray& path, const QString& message) {
   std::fprintf(stderr, "%s: %s: %s\n", kProgram, path.constData(), message.toUtf8().constData());
 }
 
+// The refusal of an output file that is one of the paths to read (the same
+// path, or the same file by device and inode): it would be read and replaced
+// in the same run.
+std::optional<int> refuseOutputAmongInputs(const QByteArray& output, const std::vector<QByteArray>& given,
+                                           const std::vector<QByteArray>& paths, const QByteArray& cwd) {
+  const QByteArray outputPath = rowPath(output, cwd);
+  const std::optional<FileFacts> out = factsOf(output, true);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const std::optional<FileFacts> in = out ? factsOf(paths[i], true) : std::nullopt;
+    if (paths[i] != outputPath && !(in && in->id == out->id)) continue;
+    return usageError(kCommand, "the output file '" + output.toStdString() + "' is also a path to read ('" +
+                                    given[i].toStdString() + "'); nothing was written");
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int runChecksum(std::span<char* const> args) {
@@ -138,6 +163,10 @@ int runChecksum(std::span<char* const> args) {
   paths.reserve(opt.paths.size());
   const QByteArray cwd = currentFolder();
   for (const QByteArray& given : opt.paths) paths.push_back(rowPath(given, cwd));
+  if (opt.output) {
+    if (const std::optional<int> refused = refuseOutputAmongInputs(*opt.output, opt.paths, paths, cwd))
+      return *refused;
+  }
 
   // One reader for the whole run: its engines and second thread are set up once.
   MultiDigestReader reader;
@@ -150,14 +179,23 @@ int runChecksum(std::span<char* const> args) {
   // or to standard output, so that memory does not grow with the list.
   std::optional<ExportFileWriter> file;
   if (opt.output) file.emplace(*opt.output);
-  const ExportTextSink sink = [&](const QByteArray& piece) {
+  ExportHooks hooks;
+  hooks.sink = [&](const QByteArray& piece) {
     if (file) return file->write(piece);
     return std::fwrite(piece.constData(), 1, static_cast<size_t>(piece.size()), stdout) ==
            static_cast<size_t>(piece.size());
   };
+  // FILE and its hidden file may lie in a folder being listed.
+  hooks.skip = [&](const QByteArray& path, const FileFacts* facts) { return file && file->isOwnFile(path, facts); };
+  // A path that names nothing is most likely mistyped: no silent gap in the list.
+  bool allFound = true;
+  hooks.vanished = [&](const QByteArray& path, int error) {
+    allFound = false;
+    reportFailure(path, systemError(error));
+  };
   bool written = true;
-  const ExportText run = buildExportText(exportSources(paths), opt.exported, digests, sink, written);
-  // A folder that could not be read is no silent gap in the list.
+  const ExportText run = buildExportText(exportSources(paths), opt.exported, digests, hooks, written);
+  // A folder that could not be read is no silent gap in the list either.
   for (const FolderListing::Failure& f : run.unreadFolders)
     reportFailure(f.folder, QStringLiteral("cannot read the folder: ") + systemError(f.error));
 
@@ -168,7 +206,7 @@ int runChecksum(std::span<char* const> args) {
     written = std::fflush(stdout) == 0 && written;
     if (!written) std::fprintf(stderr, "%s: cannot write to standard output\n", kProgram);
   }
-  return written && run.failedFiles == 0 && run.unreadFolders.empty() ? kExitOk : kExitFailed;
+  return written && allFound && run.failedFiles == 0 && run.unreadFolders.empty() ? kExitOk : kExitFailed;
 }
 
 }  // namespace halvane::cli
