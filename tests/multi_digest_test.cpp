@@ -1,5 +1,6 @@
 // The one-pass reader against the reference it stands in for: one ComputeHash
-// per checksum, in the panel's order, stopping at the first failure.
+// per checksum, in the panel's order, stopping at the first failure; and
+// against OpenSSL at every boundary of its blocks, slices, chunks and ring.
 #include "multi_digest.h"
 
 #include "cipher_test_util.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -90,6 +92,48 @@ TEST_F(MultiDigest, FileAndBytesGiveTheEngineValuesAtEverySize) {
     expectSame(reader_.hashBytes(content, kAllChecksums), reference({false, {}, content}, kAllChecksums));
   }
   EXPECT_EQ(reader_.hashBytes({}, kAllChecksums).value(ChecksumKind::MD5), "D41D8CD98F00B204E9800998ECF8427E");
+}
+
+// The checksum as OpenSSL computes it, upper-case hexadecimal.
+QByteArray opensslHex(ChecksumKind kind, std::string_view data) {
+  static const char* const names[] = {"MD5", "SHA1", "SHA256", "SHA384", "SHA512"};
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(data.data(), data.size(), md, &length, EVP_get_digestbyname(names[static_cast<size_t>(kind)]), nullptr);
+  return QByteArray(reinterpret_cast<const char*>(md), static_cast<qsizetype>(length)).toHex().toUpper();
+}
+
+// Each boundary of the reader, and one byte past it: the digests' own blocks
+// (64 and 128 bytes), the slices the parts take turns on (32 KiB), the chunk
+// (256 KiB; beyond one chunk the work is shared with the second thread), and
+// the read-ahead ring of four chunks. Every size against OpenSSL, from a file
+// and from memory, for all five checksums and for a subset that changes the
+// way they are shared out.
+TEST_F(MultiDigest, EveryBoundaryAgainstOpenSsl) {
+  constexpr int64_t kSlice = 32 * 1024;
+  const std::vector<int64_t> boundaries{64,         128,        kSlice,         2 * kSlice,     kChunk - 1,
+                                        kChunk,     kChunk + kSlice, 2 * kChunk, 4 * kChunk, 5 * kChunk};
+  const std::vector<ChecksumSet> subsets{kAllChecksums, ChecksumSet{true, false, false, false, true},
+                                         ChecksumSet{false, true, true, false, false},
+                                         ChecksumSet{false, false, false, true, false}};
+  size_t round = 0;
+  for (int64_t boundary : boundaries) {
+    for (int64_t size : {boundary - 1, boundary, boundary + 1}) {
+      SCOPED_TRACE(size);
+      const std::string content = randomBytes(static_cast<size_t>(size), static_cast<unsigned>(size * 7 + 1));
+      const QString path = write(QStringLiteral("sweep.bin"), content);
+      const ChecksumSet& subset = subsets[round++ % subsets.size()];
+      for (const ChecksumSet& wanted : {kAllChecksums, subset}) {
+        for (const ChecksumValues& got :
+             {reader_.hashFile(QFile::encodeName(path), wanted), reader_.hashBytes(content, wanted)}) {
+          ASSERT_TRUE(got.ok()) << got.error.toStdString();
+          for (size_t i = 0; i < kChecksumCount; ++i)
+            EXPECT_EQ(got.values[i], wanted[i] ? opensslHex(static_cast<ChecksumKind>(i), content) : QByteArray())
+                << checksumName(static_cast<ChecksumKind>(i)).toStdString();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MultiDigest, AnySubsetGivesItsValuesAndLeavesTheOthersEmpty) {
