@@ -1,8 +1,12 @@
 // The cipher engine's flat boundary and its component: every failure with its
 // code and text, the configuration string, null handles, the UTF-16 form,
-// Reset, and the component's own behaviour.
+// Reset, the lengths of values, and the component's own behaviour.
 #include "cipher_test_util.h"
+#include "engine_core.h"
 #include "hvcipher.h"
+#include "hvhash.h"
+
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -535,6 +539,117 @@ TEST(CipherBoundary, Utf16MethodResults) {
   ASSERT_EQ(HalvaneEngine_Cipher_Do(c.get(), HALVANE_UTF16 + HALVANE_CIPHER_CONFIG, 1, args, lengths), 0);
   ASSERT_NE(args[1], nullptr);
   EXPECT_EQ(std::u16string(static_cast<const char16_t*>(args[1]), static_cast<size_t>(lengths[1])), u"64");
+}
+
+// ---------------------------------------------------------------- lengths
+
+// The engine's limit on a value lowered for one test, so that each refusal
+// is reached with a kilobyte instead of gigabytes.
+class LowerValueLimit {
+ public:
+  explicit LowerValueLimit(size_t bytes) { engine::setMaxValueBytesForTesting(bytes); }
+  ~LowerValueLimit() { engine::setMaxValueBytesForTesting(0); }
+  LowerValueLimit(const LowerValueLimit&) = delete;
+  LowerValueLimit& operator=(const LowerValueLimit&) = delete;
+};
+
+// Every way into and out of the engine holds at most the limit: the limit
+// itself passes, one byte more is refused with 201 and its text, and the
+// refused value leaves the property as it was.
+TEST(CipherLengths, TheEngineRefusesWhatIsBeyondItsLimit) {
+  const LowerValueLimit limit(1000);
+  CipherHandle c;
+  auto refused = [&](int code) {
+    EXPECT_EQ(code, HALVANE_ERROR_TOO_LONG);
+    EXPECT_EQ(c.lastText(), HALVANE_TEXT_TOO_LONG);
+  };
+  EXPECT_EQ(c.setBytes(HALVANE_CIPHER_INPUTMESSAGE, std::string(1000, 'a')), 0);
+  refused(c.setBytes(HALVANE_CIPHER_INPUTMESSAGE, std::string(1001, 'b')));
+  EXPECT_EQ(c.getBytes(HALVANE_CIPHER_INPUTMESSAGE), std::string(1000, 'a'));
+  // The UTF-16 form counts the bytes the text becomes: 500 a-umlauts are 1000.
+  EXPECT_EQ(c.setText(HALVANE_CIPHER_KEYPASSWORD, std::u16string(500, u'\u00E4')), 0);
+  refused(c.setText(HALVANE_CIPHER_KEYPASSWORD, std::u16string(501, u'\u00E4')));
+
+  // OutputMessage: cipher text is measured as it is made; an input whose
+  // cipher text cannot fit is refused before any work.
+  c.password("pw");
+  struct Case {
+    bool hex;
+    size_t input;
+    bool fits;  // its cipher text: AES, one block of padding at the most
+  };
+  for (const Case& k : {Case{true, 479, true}, Case{true, 495, true}, Case{true, 496, false}, Case{true, 500, false},
+                        Case{true, 501, false}, Case{false, 991, true}, Case{false, 992, false}}) {
+    SCOPED_TRACE(std::to_string(k.input) + (k.hex ? " bytes, hex" : " bytes"));
+    ASSERT_EQ(c.setInt(HALVANE_CIPHER_USEHEX, k.hex ? 1 : 0), 0);
+    std::string out;
+    const int code = c.runMessage(HALVANE_CIPHER_ENCRYPT, std::string(k.input, 'x'), out);
+    if (k.fits) {
+      EXPECT_EQ(code, 0) << c.lastText();
+      EXPECT_EQ(out.size(), (k.input / 16 + 1) * 16 * (k.hex ? 2 : 1));
+    } else {
+      refused(code);
+    }
+  }
+
+  // The block methods: the argument, and the result.
+  std::string out;
+  refused(c.block(HALVANE_CIPHER_ENCRYPTBLOCK, std::string(1001, 'x'), true, out));
+  EXPECT_EQ(c.block(HALVANE_CIPHER_ENCRYPTBLOCK, std::string(991, 'x'), true, out), 0);
+  EXPECT_EQ(out.size(), 992u);
+  refused(c.block(HALVANE_CIPHER_ENCRYPTBLOCK, std::string(992, 'x'), true, out));
+  const std::u16string longText(1001, u'x');
+  void* args[3] = {const_cast<char16_t*>(longText.c_str()), reinterpret_cast<void*>(intptr_t{1}), nullptr};
+  int lengths[3] = {0, 0, 0};
+  refused(HalvaneEngine_Cipher_Do(c.get(), HALVANE_UTF16 + HALVANE_CIPHER_ENCRYPTBLOCK, 2, args, lengths));
+}
+
+// A length that the boundary's int cannot say (4 GiB + 5 would arrive as 5,
+// 2 GiB as a negative number) is refused by the component, and the engine is
+// not called. The bytes are a mapping that costs no memory.
+TEST(CipherLengths, TheComponentRefusesWhatAnIntCannotSay) {
+  constexpr size_t kHuge = (size_t{1} << 32) + 5;
+  void* bytes = mmap(nullptr, kHuge, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(bytes, MAP_FAILED);
+  static int engineCalls = 0;
+  static const EngineEntryPoints counting = [] {
+    EngineEntryPoints e = ThvCipher::Module();
+    e.Set = [](void* h, int index, int element, const void* value, int length) {
+      ++engineCalls;
+      return ThvCipher::Module().Set(h, index, element, value, length);
+    };
+    e.Do = [](void* h, int id, int count, void** args, int* lengths) {
+      ++engineCalls;
+      return ThvCipher::Module().Do(h, id, count, args, lengths);
+    };
+    return e;
+  }();
+  ThvCipher c{counting};
+  ThvHash hash;
+  for (size_t length : {kHuge, size_t{1} << 31}) {
+    const std::string_view huge(static_cast<const char*>(bytes), length);
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"InputMessageB", [&] { c.SetInputMessageB(huge); }},
+        {"KeyB", [&] { c.SetKeyB(huge); }},
+        {"EncryptBlockB", [&] { c.EncryptBlockB(huge, true); }},
+        {"DecryptBlockB", [&] { c.DecryptBlockB(huge, true); }},
+        {"hash InputMessage", [&] { hash.SetInputMessage(huge.data(), huge.size()); }},
+    };
+    for (const auto& [name, call] : calls) {
+      SCOPED_TRACE(std::string(name) + ", " + std::to_string(length) + " bytes");
+      engineCalls = 0;
+      try {
+        call();
+        ADD_FAILURE() << "taken";
+      } catch (const EHalvaneEngine& e) {
+        EXPECT_EQ(e.Code, HALVANE_ERROR_TOO_LONG);
+        EXPECT_STREQ(e.what(), "201: " HALVANE_TEXT_TOO_LONG);
+      }
+      EXPECT_EQ(engineCalls, 0);
+    }
+  }
+  EXPECT_EQ(hash.InputMessageB(), "");
+  munmap(bytes, kHuge);
 }
 
 // ---------------------------------------------------------------- component

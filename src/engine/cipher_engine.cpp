@@ -512,6 +512,10 @@ class CipherEngine final : public EngineBase {
     }
     FileWriter writer;
     const bool toFile = !outputFile_.empty();
+    // Cipher text is never shorter than the input: an OutputMessage that
+    // cannot be handed out is refused before any work.
+    if (!toFile && !decrypt && static_cast<uint64_t>(total) > maxValueBytes() / (useHex_ ? 2 : 1))
+      throw EngineError{kTooLong, kTextTooLong};
     if (toFile) {
       if (outputFile_.size() > kMaxPathBytes) throw EngineError{kPathTooLong, kTextPathTooLong};
       writer.create(pathFor(outputFile_), fromFile ? &reader : nullptr, total > static_cast<int64_t>(kChunkSize),
@@ -592,6 +596,7 @@ class CipherEngine final : public EngineBase {
     if (toFile) {
       writer.commit(length);
     } else {
+      checkValueLength(messageMark_ + length);
       messageMark_ += length;
       outputMessage_.resize(messageMark_);
     }

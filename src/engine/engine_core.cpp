@@ -8,9 +8,11 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <new>
 
 namespace halvane::engine {
@@ -420,6 +422,23 @@ size_t hexDecodeChunk(const uint8_t* in, size_t n, uint8_t* out) {
   return pairs;
 }
 
+namespace {
+std::atomic<size_t> g_maxValueBytes{HALVANE_MAX_VALUE_BYTES};
+// What an int length of the boundary can say, whatever a test has lowered.
+constexpr size_t kIntLength = static_cast<size_t>(std::numeric_limits<int>::max());
+static_assert(HALVANE_MAX_VALUE_BYTES == std::numeric_limits<int>::max());
+}  // namespace
+
+size_t maxValueBytes() { return g_maxValueBytes.load(std::memory_order_relaxed); }
+
+void setMaxValueBytesForTesting(size_t bytes) {
+  g_maxValueBytes.store(bytes == 0 || bytes > kIntLength ? kIntLength : bytes, std::memory_order_relaxed);
+}
+
+void checkValueLength(size_t length) {
+  if (length > maxValueBytes()) throw EngineError{kTooLong, kTextTooLong};
+}
+
 int progressPercent(int64_t done, int64_t total) {
   if (total <= 0) return -1;
   int64_t pct = done * 100 / total;
@@ -459,8 +478,10 @@ int EngineBase::set(int index, const void* value, int length) {
     if (value) {
       std::u16string_view text(static_cast<const char16_t*>(value));
       if (!bytesFromUtf16(codePage_, text, bytes)) throw EngineError{kConversion, nullptr};
+      checkValueLength(bytes.size());
     }
   } else if (value && length > 0) {
+    checkValueLength(static_cast<size_t>(length));
     bytes.assign(static_cast<const char*>(value), static_cast<size_t>(length));
   } else if (length < 0 || (!value && length > 0)) {
     throw EngineError{kFailed, nullptr};
@@ -482,12 +503,18 @@ void* EngineBase::get(int index, int* length) {
   if (kind == PropKind::Int || kind == PropKind::Bool)
     return reinterpret_cast<void*>(static_cast<intptr_t>(getInt(n)));
   const std::string& bytes = getBytes(n);
+  // Every value is held within maxValueBytes(); one that an int cannot
+  // measure is not handed out cut short.
   if (!utf16) {
+    if (bytes.size() > kIntLength) {
+      if (length) *length = 0;
+      return nullptr;
+    }
     if (length) *length = static_cast<int>(bytes.size());
     return const_cast<char*>(bytes.data());
   }
   std::u16string& buf = utf16Buffers_[n];
-  if (!utf16FromBytes(codePage_, bytes, buf)) {
+  if (!utf16FromBytes(codePage_, bytes, buf) || buf.size() > kIntLength) {
     buf.clear();
     if (length) *length = 0;
     return nullptr;
@@ -514,10 +541,12 @@ int EngineBase::doMethod(int methodId, int argCount, void** args, int* argLength
       if (p && utf16) {
         if (!bytesFromUtf16(codePage_, std::u16string_view(static_cast<const char16_t*>(p)), first))
           throw EngineError{kConversion, nullptr};
+        checkValueLength(first.size());
         call.text = first;
       } else if (p) {
         int len = argLengths ? argLengths[0] : 0;
         if (len < 0) throw EngineError{kFailed, nullptr};
+        checkValueLength(static_cast<size_t>(len));
         call.text = std::string_view(static_cast<const char*>(p), static_cast<size_t>(len));
       }
     } else {
@@ -527,9 +556,11 @@ int EngineBase::doMethod(int methodId, int argCount, void** args, int* argLength
   invoke(call);
   if (call.resultSlot >= 0) {
     int slot = call.resultSlot;
+    checkValueLength(call.result.size());
     if (utf16) {
       std::u16string& buf = utf16Buffers_[-1 - id];
       if (!utf16FromBytes(codePage_, call.result, buf)) throw EngineError{kConversion, nullptr};
+      checkValueLength(buf.size());
       args[slot] = buf.data();
       if (argLengths) argLengths[slot] = static_cast<int>(buf.size());
     } else {

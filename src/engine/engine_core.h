@@ -22,6 +22,7 @@ enum Code : int {
   kUnsupported = 101,
   kBadHandle = 200,       // also "Out of memory."
   kOutOfMemory = 200,
+  kTooLong = HALVANE_ERROR_TOO_LONG,  // a value beyond maxValueBytes()
   kConversion = 434,
 };
 
@@ -32,6 +33,7 @@ inline constexpr const char* kTextPathTooLong = "The given filename doesn't exis
 inline constexpr const char* kTextUnsupportedAlgorithm = "Unsupported algorithm";
 inline constexpr const char* kTextOutOfMemory = "Out of memory.";
 inline constexpr const char* kTextUnknownSetting = "Unknown config setting.";
+inline constexpr const char* kTextTooLong = HALVANE_TEXT_TOO_LONG;
 
 inline constexpr int kUtf16Offset = 10000;
 inline constexpr size_t kChunkSize = 262144;
@@ -43,6 +45,14 @@ struct EngineError {
   const char* text;  // static text or nullptr
   int systemError = 0;  // errno of the system call that failed, if one did
 };
+
+// The longest byte string a value may hold (HALVANE_MAX_VALUE_BYTES, unless a
+// test has lowered it to reach the refusal without gigabytes of data).
+size_t maxValueBytes();
+// For tests: lowers the limit to `bytes`; 0 puts HALVANE_MAX_VALUE_BYTES back.
+void setMaxValueBytesForTesting(size_t bytes);
+// Throws kTooLong when `length` is beyond maxValueBytes().
+void checkValueLength(size_t length);
 
 // What kind of value a property index holds.
 enum class PropKind { Int, Bool, Bytes, ReadOnlyBytes };

@@ -47,6 +47,15 @@ typedef int (*HalvaneEngineEventSink)(void* user_data, int event_id, int param_c
 /* The longest file path, in bytes, that InputFile and OutputFile take; a
    longer one fails with 16. */
 #define HALVANE_MAX_PATH_BYTES 1023
+/* The longest byte string that a property, a method's argument or a method's
+   result holds: what the int lengths of Set, Get and Do can say (for the
+   UTF-16 form, in bytes after conversion and in UTF-16 code units). A longer
+   one is refused with HALVANE_ERROR_TOO_LONG and HALVANE_TEXT_TOO_LONG as the
+   last error, never cut short; Encrypt and Decrypt fail the same way when
+   OutputMessage would grow beyond it (output to a file has no such limit). */
+#define HALVANE_MAX_VALUE_BYTES 2147483647
+#define HALVANE_ERROR_TOO_LONG 201
+#define HALVANE_TEXT_TOO_LONG "The data is longer than 2147483647 bytes."
 
 /* Cipher engine property indices. */
 #define HALVANE_CIPHER_ALGORITHM 1

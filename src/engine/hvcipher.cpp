@@ -106,6 +106,12 @@ void ThvCipher::Encrypt() { callMethod(HALVANE_CIPHER_ENCRYPT, 0); }
 std::u16string ThvCipher::EncryptBlock(const std::u16string& InputBuffer, bool LastBlock) {
   return callMethod(HALVANE_CIPHER_ENCRYPTBLOCK, 2, &InputBuffer, LastBlock ? 1 : 0, 2);
 }
+std::string ThvCipher::DecryptBlockB(std::string_view InputBuffer, bool LastBlock) {
+  return callBytesMethod(HALVANE_CIPHER_DECRYPTBLOCK, InputBuffer, LastBlock ? 1 : 0);
+}
+std::string ThvCipher::EncryptBlockB(std::string_view InputBuffer, bool LastBlock) {
+  return callBytesMethod(HALVANE_CIPHER_ENCRYPTBLOCK, InputBuffer, LastBlock ? 1 : 0);
+}
 void ThvCipher::Reset() { callMethod(HALVANE_CIPHER_RESET, 0); }
 
 }  // namespace halvane

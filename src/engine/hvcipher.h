@@ -68,6 +68,9 @@ class ThvCipher : public ThvCore {
   std::u16string DecryptBlock(const std::u16string& InputBuffer, bool LastBlock);
   void Encrypt();
   std::u16string EncryptBlock(const std::u16string& InputBuffer, bool LastBlock);
+  // The block methods in the byte form: any bytes in, the cipher's bytes out.
+  std::string DecryptBlockB(std::string_view InputBuffer, bool LastBlock);
+  std::string EncryptBlockB(std::string_view InputBuffer, bool LastBlock);
   void Reset();
 
  protected:

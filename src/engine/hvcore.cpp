@@ -1,5 +1,8 @@
 #include "hvcore.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace halvane {
 
 EHalvaneEngine::EHalvaneEngine(int err, std::string_view desc)
@@ -50,13 +53,25 @@ void ThvCore::setIntProp(int index, int64_t value) {
   check(m_entry.Set(m_ctl, index, 0, reinterpret_cast<const void*>(static_cast<intptr_t>(value)), 0));
 }
 
+namespace {
+constexpr size_t kMaxLength = HALVANE_MAX_VALUE_BYTES;
+static_assert(kMaxLength == static_cast<size_t>(std::numeric_limits<int>::max()));
+}  // namespace
+
+void ThvCore::refuseLength(size_t length) const {
+  if (length > kMaxLength) raise(HALVANE_ERROR_TOO_LONG, HALVANE_TEXT_TOO_LONG);
+}
+
 void ThvCore::setTextProp(int index, const std::u16string& value) {
   if (!m_entry.Set) return;
-  check(m_entry.Set(m_ctl, HALVANE_UTF16 + index, 0, value.c_str(), static_cast<int>(value.size())));
+  // The engine reads UTF-16 text up to its NUL; the length is only for show.
+  const int shown = static_cast<int>(std::min(value.size(), kMaxLength));
+  check(m_entry.Set(m_ctl, HALVANE_UTF16 + index, 0, value.c_str(), shown));
 }
 
 void ThvCore::setBytesProp(int index, const void* data, size_t length) {
   if (!m_entry.Set) return;
+  refuseLength(length);
   check(m_entry.Set(m_ctl, index, 0, data, static_cast<int>(length)));
 }
 
@@ -77,6 +92,17 @@ std::string ThvCore::getBytesProp(int index) const {
   int len = 0;
   const auto* p = static_cast<const char*>(m_entry.Get(m_ctl, index, 0, &len));
   return p && len > 0 ? std::string(p, static_cast<size_t>(len)) : std::string();
+}
+
+std::string ThvCore::callBytesMethod(int id, std::string_view bytesArg, int64_t intArg) {
+  if (!m_entry.Do) return {};
+  refuseLength(bytesArg.size());
+  void* args[3] = {const_cast<char*>(bytesArg.data()), reinterpret_cast<void*>(static_cast<intptr_t>(intArg)),
+                   nullptr};
+  int lengths[3] = {static_cast<int>(bytesArg.size()), 0, 0};
+  check(m_entry.Do(m_ctl, id, 2, args, lengths));
+  if (!args[2] || lengths[2] <= 0) return {};
+  return std::string(static_cast<const char*>(args[2]), static_cast<size_t>(lengths[2]));
 }
 
 std::u16string ThvCore::callMethod(int id, int argCount, const std::u16string* textArg, int64_t intArg,

@@ -66,6 +66,8 @@ class ThvCore {
 
   void setIntProp(int index, int64_t value);
   void setTextProp(int index, const std::u16string& value);
+  // A value longer than the boundary's int length can say is refused with
+  // HALVANE_ERROR_TOO_LONG before the engine is called.
   void setBytesProp(int index, const void* data, size_t length);
   int64_t getIntProp(int index) const;
   std::u16string getTextProp(int index) const;
@@ -74,7 +76,13 @@ class ThvCore {
   // `intArg` in slot 1; the result, if the method has one, is returned.
   std::u16string callMethod(int id, int argCount, const std::u16string* textArg = nullptr, int64_t intArg = 0,
                             int resultSlot = -1);
+  // The same in the byte form, for a method of two arguments (bytes and an
+  // integer) whose result is bytes in slot 2; bytes beyond the boundary's
+  // int length are refused as setBytesProp refuses them.
+  std::string callBytesMethod(int id, std::string_view bytesArg, int64_t intArg);
   void check(int code) const;
+  // Raises HALVANE_ERROR_TOO_LONG for a length the boundary's int cannot say.
+  void refuseLength(size_t length) const;
 
   const EngineEntryPoints m_entry;  // a copy: the caller's table may be a temporary
   void* m_ctl = nullptr;
