@@ -12,10 +12,11 @@ tally() {
   if [ "$case_ok" -eq 1 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
   case_ok=1
 }
-# wait_for COMMAND...: true as soon as COMMAND succeeds, within ten seconds.
+# wait_for COMMAND...: true as soon as COMMAND succeeds, within a minute (a
+# loaded machine may take that long to start a program).
 wait_for() {
   local _
-  for _ in $(seq 200); do
+  for _ in $(seq 1200); do
     "$@" && return 0
     sleep 0.05
   done

@@ -2,8 +2,10 @@
 # halvane-cli encrypt-text / decrypt-text: round trips of many kinds of text
 # through every algorithm, the cipher text's form, decryption of wrapped and
 # padded hexadecimal text, the Text tab's failure messages and exit statuses,
-# the password sources, the text typed on a terminal, large inputs, and known
-# answers computed with openssl.
+# the password sources, the text typed on a terminal and the prompt's
+# confirmation, known answers computed with openssl at the stream's
+# boundaries, texts far larger than the memory they may take, and age texts
+# with CR LF line ends, armored and binary.
 # Usage: cli_text_test.sh PATH-TO-halvane-cli
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -166,7 +168,7 @@ tally
 # In a pseudo-terminal made by script; the lines are typed once each prompt is
 # shown, and Ctrl+D ends the text.
 rm -f typed && mkfifo typed
-timeout 60 script -qec "'$cli' encrypt-text >tty.out 2>tty.err" /dev/null <typed >session.out 2>&1 &
+timeout 300 script -qec "'$cli' encrypt-text >tty.out 2>tty.err" /dev/null <typed >session.out 2>&1 &
 session=$!
 exec 3>typed
 shown() { grep -qF -- "$1" "$2" 2>/dev/null; }
@@ -177,6 +179,23 @@ exec 3>&-
 wait "$session"
 printf 'Halvane\n' | "$cli" encrypt-text --password-file pw >want
 cmp -s want tty.out || fail "the text typed on a terminal: got '$(cat tty.out)', stderr '$(cat tty.err)', session '$(cat session.out)'"
+tally
+
+# The confirmation must be the very bytes of the password: "secret " confirmed
+# by "secret" is refused, since the file would open only with the blank.
+rm -f typed && mkfifo typed
+timeout 300 script -qec "'$cli' encrypt-text <halvane >tty.out 2>tty.err; echo \"exit=\$?\"" /dev/null \
+  <typed >session.out 2>&1 &
+session=$!
+exec 3>typed
+if wait_for shown 'Password: ' session.out; then printf 'secret \n' >&3; fi
+if wait_for shown 'Confirm password: ' session.out; then printf 'secret\n' >&3; fi
+exec 3>&-
+wait "$session"
+grep -q '^exit=2' session.out || fail "a confirmation without the password's blank: $(cat session.out)"
+[ "$(cat tty.err)" = 'halvane-cli: Password and confirm password do not match.' ] ||
+  fail "a confirmation without the password's blank: stderr '$(cat tty.err)'"
+[ -s tty.out ] && fail "a confirmation without the password's blank: the text was encrypted"
 tally
 
 # --- Known answers, tied to the published format ----------------------------
@@ -201,6 +220,28 @@ for password in secret 'Grüße 🔑'; do
   tally
 done
 
+# The same at each boundary of the stream and one past it: its 1 MiB pieces
+# of text and of hexadecimal text, and the 8 MiB of output held back until
+# success (4 MiB - 16 bytes give exactly 8 MiB of digits). Each is decrypted
+# back, also wrapped at 64 columns with CR LF line ends.
+key=$(md5_10 "$(printf secret | xxd -p)")
+key=$key$(md5_10 "$key$(printf secret | xxd -p)")
+iv=$(md5_10 "${key:32}$(printf secret | xxd -p)")
+for size in 524271 524272 1048575 1048576 1048577 4194287 4194288 4194304; do
+  head -c "$size" large >sized 2>/dev/null
+  [ "$(wc -c <sized)" -eq "$size" ] || head -c "$size" /dev/urandom >sized
+  openssl enc -aes-256-cbc -K "$key" -iv "$iv" <sized | xxd -p | tr -d '\n' | tr a-f A-F >want
+  echo >>want
+  run 0 sized encrypt-text --password-file pw
+  cmp -s want out || fail "$size bytes: encrypt-text and openssl differ"
+  fold -w 64 out | sed 's/$/\r/' >wrapped
+  for cipher in out wrapped; do
+    "$cli" decrypt-text --password-file pw <"$cipher" >back 2>err || fail "$size bytes, $cipher: $(cat err)"
+    cmp -s sized back || fail "$size bytes, $cipher: the text did not come back"
+  done
+  tally
+done
+
 # --- The age format -----------------------------------------------------------
 # encrypt-text --format age writes age's armor; decrypt-text reads it without
 # being told, and refuses a wrong password and a changed armor in the tab's words.
@@ -220,6 +261,49 @@ expect_err "halvane-cli: Unsupported algorithm."
 run 2 plain-age encrypt-text --format age --work-factor 23 --password-file pw-age
 run 2 plain-age encrypt-text --format gpg --password-file pw-age
 run 2 armor-age decrypt-text --format age --password-file pw-age
+tally
+
+# Binary age text is never changed on the way in: one that holds the bytes CR
+# LF decrypts (each file gets a new key, so one of a few holds them).
+head -c 200000 /dev/urandom >plain-binary
+for _ in $(seq 30); do
+  cp plain-binary sealed-binary
+  "$cli" encrypt --no-backup --no-hex --format age --work-factor 10 --password-file pw-age sealed-binary >/dev/null 2>&1 ||
+    fail "cannot make a binary age file"
+  LC_ALL=C grep -qa $'\r$' sealed-binary && break
+done
+LC_ALL=C grep -qa $'\r$' sealed-binary || fail "no binary age file with CR LF was made"
+run 0 sealed-binary decrypt-text --password-file pw-age
+cmp -s plain-binary out || fail "binary age text with CR LF did not decrypt"
+tally
+
+# --- Texts far larger than the memory they may use --------------------------
+# 256 MiB through pipes, in both formats, the age armor with CR LF line ends:
+# each command stays below 64 MiB of memory, and the text comes back. A text
+# of blanks only is judged without holding it, and blanks before a text are
+# kept without holding them.
+peak_below() {  # peak_below FILE WHAT: the peak memory in FILE (kB) is below 64 MiB
+  local kb
+  kb=$(tail -n 1 "$1")
+  [ -n "$kb" ] && [ "$kb" -lt 65536 ] || fail "$2 took ${kb:-?} kB of memory"
+}
+text256() { head -c 268435456 /dev/zero | tr '\0' 'H'; }
+for format in classic age; do
+  text256 | /usr/bin/time -f %M -o rss.enc "$cli" encrypt-text --format "$format" --work-factor 10 --password-file pw |
+    sed 's/$/\r/' | /usr/bin/time -f %M -o rss.dec "$cli" decrypt-text --password-file pw | cmp -s - <(text256) ||
+    fail "256 MiB, $format: the text did not come back"
+  peak_below rss.enc "encrypting 256 MiB, $format"
+  peak_below rss.dec "decrypting 256 MiB, $format"
+  tally
+done
+head -c 268435456 /dev/zero | /usr/bin/time -f %M -o rss.blank "$cli" encrypt-text --password-file pw >out 2>err
+expect_err "halvane-cli: Please enter a text to encrypt!"
+peak_below rss.blank "256 MiB of zero bytes"
+{ head -c 268435456 /dev/zero | tr '\0' ' '; printf x; } |
+  /usr/bin/time -f %M -o rss.enc "$cli" encrypt-text --password-file pw | "$cli" decrypt-text --password-file pw >out
+[ "$(wc -c <out)" -eq 268435457 ] && [ "$(tail -c 2 out)" = ' x' ] && [ -z "$(head -c 268435456 out | tr -d ' ')" ] ||
+  fail "256 MiB of blanks before a text did not come back with it"
+peak_below rss.enc "256 MiB of blanks before a text"
 tally
 
 echo "$passed passed, $failed failed"

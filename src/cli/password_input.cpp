@@ -296,10 +296,13 @@ PasswordOutcome askOnTerminal(const std::string& command, bool confirm, std::str
   Wiped again;
   if (PasswordOutcome second = prompt("Confirm password: ", again.text); second != PasswordOutcome::Ok) return second;
   if (!acceptable(again.text, true)) return PasswordOutcome::Refused;
-  // Compared as the window compares the two fields.
-  const QString confirmation = QString::fromUtf8(again.text);
-  if (const QString problem = passwordProblem(QString::fromUtf8(password), &confirmation); !problem.isEmpty()) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, problem.toUtf8().constData());
+  // The two entries must be the same bytes: the first one is the password
+  // used, so one that differs from its confirmation only in blanks at either
+  // end would make a file that opens only with those blanks.
+  if (again.text != password) {
+    // The mismatch in the batch's words (stand-ins that differ however trimmed).
+    const QString other = QStringLiteral("b");
+    std::fprintf(stderr, "%s: %s\n", kProgram, passwordProblem(QStringLiteral("a"), &other).toUtf8().constData());
     return PasswordOutcome::Refused;
   }
   return PasswordOutcome::Ok;

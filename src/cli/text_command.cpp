@@ -2,28 +2,21 @@
 // standard input. encrypt-text turns the bytes of standard input into the
 // tab's cipher text, upper-case hexadecimal digits and one line end;
 // decrypt-text turns such text back into the bytes, with nothing added.
-#include "bounded_file.h"
 #include "cli.h"
 #include "file_system.h"
 #include "text_crypt.h"
+#include "text_stream.h"
 
 #include <QString>
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
-#include <poll.h>
 #include <string>
-#include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace halvane::cli {
 
 namespace {
-
 
 void printHelp(const std::string& command, bool encrypt) {
   std::printf("Usage: %s %s [--algorithm NAME]%s [--password-file FILE | --password-stdin]\n\n", kProgram,
@@ -32,9 +25,9 @@ void printHelp(const std::string& command, bool encrypt) {
     std::printf(
         "Encrypts standard input with a password, as the Text tab of the window does,\n"
         "and writes the cipher text as upper-case hexadecimal digits followed by one\n"
-        "line end. Standard input is read whole, as bytes; with --password-stdin its\n"
-        "first line is the password and the rest is the text. When standard input is a\n"
-        "terminal, the text is asked for after the password; end it with Ctrl+D.\n\n"
+        "line end. Standard input is read as bytes, to its end; with --password-stdin\n"
+        "its first line is the password and the rest is the text. When standard input\n"
+        "is a terminal, the text is asked for after the password; end it with Ctrl+D.\n\n"
         "The window encrypts its text as UTF-8 with the lines joined by CR LF; this\n"
         "command takes the bytes as they are. The same text gives the window's cipher\n"
         "text when it is UTF-8 and its lines end in CR LF, for example\n"
@@ -55,7 +48,8 @@ void printHelp(const std::string& command, bool encrypt) {
         "A text from the window is UTF-8 with its lines separated by CR LF (tr -d '\\r'\n"
         "removes the CRs).\n\n"
         "A text that begins as age does (its armor, or its header) is decrypted as an\n"
-        "age file with a passphrase; any other as classic cipher text.\n\n");
+        "age file with a passphrase; any other as classic cipher text. Within age's\n"
+        "armor, lines may end in LF or CR LF; a binary age text is read as it is.\n\n");
   std::printf(
       "Options:\n"
       "  -a, --algorithm NAME   the cipher (default %s), letter case ignored:\n"
@@ -72,6 +66,10 @@ void printHelp(const std::string& command, bool encrypt) {
       "password file must be a regular file of at most 1 MiB.\n\n"
       "A text of blanks and line breaks only is refused:\n"
       "\"Please enter a text to %s!\"\n\n"
+      "A text of any length is worked on as a stream, in little memory. The first\n"
+      "8 MiB of output are held back until the work has succeeded, so that a failure\n"
+      "writes nothing; longer output is written as it is made, and a failure after\n"
+      "that leaves what was written (with exit status 1).\n\n"
       "%s"
       "Exit status: 0 when the text was %s, 1 when it failed, 2 when the command\n"
       "line is wrong, the text is empty or no usable password was given.\n",
@@ -121,43 +119,25 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
 
 
 
-// The text from standard input; on a terminal after a prompt. False (with the
-// reason printed) when it could not be read.
-bool readText(std::string& text) {
+// Reads standard input up to its first byte above a blank (on a terminal
+// after a prompt). Nothing when the text may be used; otherwise the exit
+// status, with the reason printed: the window's refusal of a text that is
+// empty after trimming, or a read that failed.
+std::optional<int> takeText(TextDirection direction, TextInput& input) {
   if (::isatty(STDIN_FILENO) == 1) {
     std::fputs("Text (end with Ctrl+D):\n", stderr);
     std::fflush(stderr);
   }
-  if (readRest(STDIN_FILENO, text)) return true;
-  std::fprintf(stderr, "%s: cannot read standard input: %s\n", kProgram, std::strerror(errno));
-  return false;
-}
-
-// The window's refusal of a text that is empty after trimming, or empty when
-// the text may be used. Only the text up to its first byte above a blank
-// decides, so a large text is not converted for the check (a byte above 0x7F
-// starts a character above a blank, or is malformed and read as U+FFFD, which
-// is not trimmed either).
-QString textRefusal(TextDirection direction, std::string_view text) {
-  const auto firstKept = std::ranges::find_if(text, [](unsigned char c) { return c > 0x20; });
-  const size_t deciding = std::min(text.size(), static_cast<size_t>(firstKept - text.begin()) + 1);
-  // A stand-in password that passes, so that only the text is judged.
-  const QString stand = QStringLiteral("-");
-  return textProblem(direction, QString::fromUtf8(text.data(), static_cast<qsizetype>(deciding)), stand, stand);
-}
-
-// Writes all of `bytes` to standard output; false (with errno set) when it fails.
-bool writeAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EAGAIN) waitFor(STDOUT_FILENO, POLLOUT);
-    else if (n < 0 && errno != EINTR) return false;
+  try {
+    if (input.findText()) return std::nullopt;
+  } catch (const StreamError& e) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, e.what());
+    return kExitFailed;
   }
-  return true;
+  // A stand-in password that passes, so that only the (blank) text is judged.
+  const QString stand = QStringLiteral("-");
+  std::fprintf(stderr, "%s: %s\n", kProgram, textProblem(direction, QString(), stand, stand).toUtf8().constData());
+  return kExitUsage;
 }
 
 }  // namespace
@@ -170,18 +150,11 @@ int runText(std::span<char* const> args) {
 
   // In the window's order, the text is judged before the password is asked
   // for, unless it follows the password on standard input or is typed after it.
-  std::string text;
+  FdSource stdinSource(STDIN_FILENO, "standard input");
+  TextInput input(stdinSource);
   const bool textFirst = !opt.cipher.password.fromStdin && ::isatty(STDIN_FILENO) != 1;
-  auto takeText = [&]() -> std::optional<int> {
-    if (!readText(text)) return kExitFailed;
-    if (const QString refusal = textRefusal(opt.direction, text); !refusal.isEmpty()) {
-      std::fprintf(stderr, "%s: %s\n", kProgram, refusal.toUtf8().constData());
-      return kExitUsage;
-    }
-    return std::nullopt;
-  };
   if (textFirst)
-    if (std::optional<int> refused = takeText()) return *refused;
+    if (std::optional<int> refused = takeText(opt.direction, input)) return *refused;
 
   Wiped password;
   switch (readPassword(command, opt.cipher.password, password.text)) {
@@ -190,21 +163,23 @@ int runText(std::span<char* const> args) {
     case PasswordOutcome::Interrupted: return kExitFailed;
   }
   if (!textFirst)
-    if (std::optional<int> refused = takeText()) return *refused;
+    if (std::optional<int> refused = takeText(opt.direction, input)) return *refused;
 
   QString key = QString::fromUtf8(password.text);
   ThvCipher cipher;
-  TextBytesOutcome outcome =
-      runTextBytesIn(opt.cipher.age ? FileFormat::Age : FileFormat::Classic, opt.cipher.workFactor, cipher,
-                     opt.direction, opt.cipher.algorithm, text, key);
+  FdSink output(STDOUT_FILENO, "the output");
+  QString error = runTextStream(opt.cipher.age ? FileFormat::Age : FileFormat::Classic, opt.cipher.workFactor, cipher,
+                                opt.direction, opt.cipher.algorithm, input, output, key);
   key.fill(QLatin1Char(' '));
-  if (!outcome.error.isEmpty()) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, outcome.error.toUtf8().constData());
-    return kExitFailed;
+  if (error.isEmpty() && opt.direction == TextDirection::Encrypt) {
+    try {
+      output.write("\n");
+    } catch (const StreamError& e) {
+      error = QString::fromUtf8(e.what());
+    }
   }
-  // The line end is written on its own: the cipher text may be hundreds of MiB.
-  if (!writeAll(outcome.output) || (opt.direction == TextDirection::Encrypt && !writeAll("\n"))) {
-    std::fprintf(stderr, "%s: cannot write the output: %s\n", kProgram, std::strerror(errno));
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error.toUtf8().constData());
     return kExitFailed;
   }
   return kExitOk;

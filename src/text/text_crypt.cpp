@@ -11,15 +11,6 @@ namespace halvane {
 
 namespace {
 
-// Sets the engine up for one text operation, in the fixed order.
-void prepare(ThvCipher& cipher, int algorithm) {
-  setAlgorithmStrictly(cipher, algorithm);
-  cipher.SetInputFile(u"");
-  cipher.SetOutputFile(u"");
-  cipher.SetUseHex(true);
-  cipher.Config(u"CodePage=65001");
-}
-
 void run(ThvCipher& cipher, TextDirection direction) {
   if (direction == TextDirection::Encrypt)
     cipher.Encrypt();
@@ -41,6 +32,14 @@ QString guarded(TextDirection direction, Work&& work) {
 }
 
 }  // namespace
+
+void prepareTextEngine(ThvCipher& cipher, int algorithm) {
+  setAlgorithmStrictly(cipher, algorithm);
+  cipher.SetInputFile(u"");
+  cipher.SetOutputFile(u"");
+  cipher.SetUseHex(true);
+  cipher.Config(u"CodePage=65001");
+}
 
 QString textProblem(TextDirection direction, const QString& source, const QString& password,
                     const QString& confirm) {
@@ -76,11 +75,19 @@ QString textFailure(const std::exception* e, TextDirection direction) {
                                              : QStringLiteral("Unable to decrypt text.");
 }
 
-namespace {
-
-bool ageDirection(FileFormat format, TextDirection direction, std::string_view input) {
-  return direction == TextDirection::Encrypt ? format == FileFormat::Age : age::looksLikeAge(input.substr(0, 256));
+QString ageTextFailure(age::Status status, TextDirection direction) {
+  if (status == age::Status::WrongPassphrase) return QStringLiteral("Wrong password.");
+  if (direction == TextDirection::Decrypt && status != age::Status::Failed)
+    return QStringLiteral("Unsupported algorithm.");
+  return textFailure(nullptr, direction);
 }
+
+bool isAgeText(FileFormat format, TextDirection direction, std::string_view head) {
+  return direction == TextDirection::Encrypt ? format == FileFormat::Age
+                                             : age::looksLikeAge(head.substr(0, kFormatHeadBytes));
+}
+
+namespace {
 
 // One age text operation on bytes.
 TextBytesOutcome ageText(TextDirection direction, int workFactor, std::string_view input, const QString& password) {
@@ -88,21 +95,15 @@ TextBytesOutcome ageText(TextDirection direction, int workFactor, std::string_vi
   const QByteArray passphrase = password.toUtf8();
   const std::string_view pass(passphrase.constData(), static_cast<size_t>(passphrase.size()));
   age::Outcome result;
-  if (direction == TextDirection::Encrypt) {
+  // The armor reader takes CR LF line ends as they are; binary age text is
+  // never changed.
+  if (direction == TextDirection::Encrypt)
     result = age::encryptBytes(input, outcome.output, pass, workFactor, true);
-  } else {
-    std::string text(input);
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
-    result = age::decryptBytes(text, outcome.output, pass);
-  }
+  else
+    result = age::decryptBytes(input, outcome.output, pass);
   if (result.ok()) return outcome;
   outcome.output.clear();
-  if (result.status == age::Status::WrongPassphrase)
-    outcome.error = QStringLiteral("Wrong password.");
-  else if (direction == TextDirection::Decrypt && result.status != age::Status::Failed)
-    outcome.error = QStringLiteral("Unsupported algorithm.");
-  else
-    outcome.error = textFailure(nullptr, direction);
+  outcome.error = ageTextFailure(result.status, direction);
   return outcome;
 }
 
@@ -112,7 +113,7 @@ TextOutcome runTextIn(FileFormat format, int workFactor, ThvCipher& cipher, Text
                       const QString& input, const QString& password, const std::function<void(int)>& progress) {
   const QByteArray bytes = input.toUtf8();
   const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
-  if (!ageDirection(format, direction, view)) return runText(cipher, direction, algorithm, input, password, progress);
+  if (!isAgeText(format, direction, view)) return runText(cipher, direction, algorithm, input, password, progress);
   const TextBytesOutcome done = ageText(direction, workFactor, view, password);
   TextOutcome outcome;
   outcome.error = done.error;
@@ -123,7 +124,7 @@ TextOutcome runTextIn(FileFormat format, int workFactor, ThvCipher& cipher, Text
 
 TextBytesOutcome runTextBytesIn(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction,
                                 int algorithm, std::string_view input, const QString& password) {
-  if (!ageDirection(format, direction, input)) return runTextBytes(cipher, direction, algorithm, input, password);
+  if (!isAgeText(format, direction, input)) return runTextBytes(cipher, direction, algorithm, input, password);
   return ageText(direction, workFactor, input, password);
 }
 
@@ -134,7 +135,7 @@ TextOutcome runText(ThvCipher& cipher, TextDirection direction, int algorithm, c
   if (progress) handler = [progress](ThvCore*, int64_t, int percent) { progress(percent); };
   const ScopedProgress scope(cipher, std::move(handler));
   outcome.error = guarded(direction, [&] {
-    prepare(cipher, algorithm);
+    prepareTextEngine(cipher, algorithm);
     cipher.SetInputMessage(input.toStdU16String());
     cipher.SetKeyPassword(password.toStdU16String());
     run(cipher, direction);
@@ -148,7 +149,7 @@ TextBytesOutcome runTextBytes(ThvCipher& cipher, TextDirection direction, int al
                               const QString& password) {
   TextBytesOutcome outcome;
   outcome.error = guarded(direction, [&] {
-    prepare(cipher, algorithm);
+    prepareTextEngine(cipher, algorithm);
     cipher.SetInputMessageB(input);
     cipher.SetKeyPassword(password.toStdU16String());
     run(cipher, direction);

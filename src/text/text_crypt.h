@@ -4,6 +4,7 @@
 // dialog and, for the same cipher text, by halvane-cli encrypt-text.
 #pragma once
 
+#include "age_format.h"
 #include "batch_runner.h"
 #include "hvcipher.h"
 
@@ -32,6 +33,21 @@ QString textToPane(const QString& text);
 // algorithm." (2003), "Wrong password." (2004), otherwise "Unable to encrypt
 // text." / "Unable to decrypt text.".
 QString textFailure(const std::exception* e, TextDirection direction);
+// The failure of an age text operation in the tab's words: "Wrong password."
+// when the password does not open it, "Unsupported algorithm." when a text to
+// decrypt is damaged or not for a passphrase, otherwise as textFailure.
+QString ageTextFailure(age::Status status, TextDirection direction);
+
+// How many bytes at the start of a text to decrypt decide its format.
+inline constexpr size_t kFormatHeadBytes = 256;
+// Whether a text is handled as age: encrypting, when `format` says so;
+// decrypting, when `head` (its first kFormatHeadBytes) begins as age does.
+bool isAgeText(FileFormat format, TextDirection direction, std::string_view head);
+
+// Sets the engine up for one text operation, in the fixed order: Algorithm
+// (the low byte of `algorithm`), InputFile and OutputFile emptied, UseHex on,
+// "CodePage=65001".
+void prepareTextEngine(ThvCipher& cipher, int algorithm);
 
 struct TextOutcome {
   QString output;  // the target pane's new text (success only)
