@@ -321,9 +321,11 @@ std::string wrapped(std::string_view hex) {
 }
 
 // At each boundary of the streaming and one past it (the engine's block, the
-// age module's 64 KiB chunks, the engine's 256 KiB chunk, the 1 MiB pieces
-// of the stream and of its hexadecimal text, the 8 MiB of output held back),
-// the stream gives the tab's cipher text, and decrypts it back from any shape.
+// 256 bytes that decide the format, the age module's 64 KiB chunks and the
+// pipes' 64 KiB, the engine's 256 KiB chunk, the 1 MiB pieces of the stream
+// and of its hexadecimal text, the 8 MiB of output held back), the stream
+// gives the tab's cipher text and decrypts it back from any shape; age texts
+// come back too.
 TEST(TextStream, SameCipherTextAsTheTabAtEveryBoundary) {
   const size_t sizes[] = {1,           15,          16,          17,          255,        256,
                           257,         65535,       65536,       65537,       262143,     262144,
@@ -342,6 +344,15 @@ TEST(TextStream, SameCipherTextAsTheTabAtEveryBoundary) {
       const Streamed opened = streamed(FileFormat::Classic, TextDirection::Decrypt, algorithm, text, kMiB + 7, size);
       ASSERT_TRUE(opened.error.isEmpty()) << opened.error.toStdString();
       ASSERT_TRUE(opened.output == plain) << "the text did not come back";
+    }
+    // age through the pipes to and from its thread: the stream's armor, and
+    // the tab's, decrypt.
+    const Streamed armored = streamed(FileFormat::Age, TextDirection::Encrypt, algorithm, plain);
+    ASSERT_TRUE(armored.error.isEmpty()) << armored.error.toStdString();
+    for (const std::string& text : {armored.output, whole(FileFormat::Age, TextDirection::Encrypt, 0, plain).output}) {
+      const Streamed opened = streamed(FileFormat::Classic, TextDirection::Decrypt, 0, text, kMiB + 7, size);
+      ASSERT_TRUE(opened.error.isEmpty()) << opened.error.toStdString();
+      ASSERT_TRUE(opened.output == plain) << "the age text did not come back";
     }
     algorithm = (algorithm + 1) % kAlgorithmCount;
   }
