@@ -961,11 +961,7 @@ TEST_F(BatchCore, LeftoversOfStoppedRunsAreSkippedFoundAndRemoved) {
   write("d/_bak_f.txt", "");  // the real backup of an empty file: older than the file
   write("d/f.txt", "encrypted");
   write("d/e.txt", kPlain);
-  write("d/_bak_e.txt", "");  // an empty backup name made for e.txt by a stopped run
-  const bool births = std::filesystem::exists(bytes("d/e.txt").toStdString()) && [&] {
-    struct statx sx {};
-    return ::statx(AT_FDCWD, bytes("d/e.txt").constData(), 0, STATX_BTIME, &sx) == 0 && (sx.stx_mask & STATX_BTIME);
-  }();
+  write("d/_bak_e.txt", placeholderText());  // a backup name held by a stopped run without hard links
   const int inWork = ::open(bytes("d/.b.txt.halvane-Zz99Yy").constData(), O_RDONLY);
   ASSERT_GE(inWork, 0);
   ASSERT_EQ(::flock(inWork, LOCK_EX), 0);
@@ -975,9 +971,7 @@ TEST_F(BatchCore, LeftoversOfStoppedRunsAreSkippedFoundAndRemoved) {
   std::vector<std::string> found;
   for (const Leftover& l : scan.found) found.push_back(fileNameOf(l.path).toStdString());
   std::sort(found.begin(), found.end());
-  std::vector<std::string> wanted{".a.txt.halvane-Ab12Cd", "_bak_a.txt", "_bak_c[2].txt"};
-  if (births) wanted.push_back("_bak_e.txt");
-  EXPECT_EQ(found, wanted);
+  EXPECT_EQ(found, (std::vector<std::string>{".a.txt.halvane-Ab12Cd", "_bak_a.txt", "_bak_c[2].txt", "_bak_e.txt"}));
 
   // The next batch skips the stopped run's file and the one in work.
   ASSERT_TRUE(QDir().mkpath(path("out")));
@@ -992,10 +986,8 @@ TEST_F(BatchCore, LeftoversOfStoppedRunsAreSkippedFoundAndRemoved) {
 
   for (const Leftover& l : findLeftovers(bytes("d")).found) EXPECT_TRUE(removeLeftover(l)) << l.path.constData();
   ::close(inWork);
-  std::vector<std::string> left{".b.txt.halvane-Zz99Yy", "_bak_b.txt", "_bak_f.txt", "a.txt", "b.txt", "c.txt",
-                                "e.txt", "f.txt"};
-  if (!births) left.insert(left.begin() + 2, "_bak_e.txt");
-  EXPECT_EQ(names("d"), left);
+  EXPECT_EQ(names("d"), (std::vector<std::string>{".b.txt.halvane-Zz99Yy", "_bak_b.txt", "_bak_f.txt", "a.txt", "b.txt",
+                                                  "c.txt", "e.txt", "f.txt"}));
   EXPECT_EQ(read("d/a.txt"), kPlain);
   EXPECT_EQ(read("d/c.txt"), kPlain);
   EXPECT_EQ(read("d/_bak_b.txt"), "a real backup");

@@ -110,24 +110,16 @@ fault_case "no hard links, no exchange: the original moves first" plain 0 classi
   HALVANE_FAULT_NO_LINKS=1 HALVANE_FAULT_NO_RENAME_FLAGS=1 -- encrypt
 fault_case "no hard links: a failure removes the empty backup" plain 1 plain missing "^$E" \
   HALVANE_FAULT_NO_LINKS=1 HALVANE_FAULT_CALL=write HALVANE_FAULT_N=1 HALVANE_FAULT_KIND=ENOSPC -- encrypt --no-hex
-fault_case "no hard links: killed right after the exchange" plain 137 classic empty '' \
-  HALVANE_FAULT_NO_LINKS=1 HALVANE_FAULT_CALL=renameat2 HALVANE_FAULT_N=1 HALVANE_FAULT_KIND=kill-after -- encrypt
+fault_case "no hard links: killed right after the exchange" plain 137 classic other '' \
+  HALVANE_FAULT_NO_LINKS=1 HALVANE_FAULT_CALL=renameat2 HALVANE_FAULT_N=2 HALVANE_FAULT_KIND=kill-after -- encrypt
 # ... where the original is the temporary file: clean-up gives it the backup
-# name, or, where the file system keeps no birth times, leaves it alone.
+# name (the placeholder says the exchange was under way, and with which file).
 "$cli" clean-up t >out 2>err || fail "clean-up after the exchange: $(cat err)"
-temp='t/\.a\.bin\.halvane-[A-Za-z0-9]{6}'
-if [ "$(stat -c %W t/a.bin)" != 0 ]; then
-  grep -Eq "^original +$temp \(300000 bytes; to be renamed to _bak_a\.bin\)$" out ||
-    fail "clean-up does not list the original left in the temporary file: $(cat out)"
-  "$cli" clean-up --yes t >out 2>err || fail "clean-up --yes after the exchange: $(cat err)"
-  [ "$(content_of t/_bak_a.bin)" = plain ] && [ "$(content_of t/a.bin)" = classic ] && [ "$(ls -A t | wc -l)" -eq 2 ] ||
-    fail "clean-up --yes did not give the original its backup name: $(ls -A t) $(cat out)"
-else
-  grep -Eq "^undecided +$temp \(300000 bytes; may be the original, whose backup name _bak_a\.bin is empty: kept\)$" out ||
-    fail "clean-up does not list the undecided file: $(cat out)"
-  "$cli" clean-up --yes t >out 2>err || fail "clean-up --yes after the exchange: $(cat err)"
-  [ "$(ls -A t | grep -c halvane-)" -eq 1 ] || fail "clean-up --yes removed a file that may be the original"
-fi
+grep -Eq "^original +t/\.a\.bin\.halvane-[A-Za-z0-9]{6} \(300000 bytes; to be renamed to _bak_a\.bin\)$" out ||
+  fail "clean-up does not list the original left in the temporary file: $(cat out)"
+"$cli" clean-up --yes t >out 2>err || fail "clean-up --yes after the exchange: $(cat err)"
+[ "$(content_of t/_bak_a.bin)" = plain ] && [ "$(content_of t/a.bin)" = classic ] && [ "$(ls -A t | wc -l)" -eq 2 ] ||
+  fail "clean-up --yes did not give the original its backup name: $(ls -A t) $(cat out)"
 tally
 
 # Killed right after the backup link: the link is left beside the unchanged

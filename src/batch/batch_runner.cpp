@@ -4,6 +4,7 @@
 
 #include "file_rows.h"
 #include "halvane_engine.h"
+#include "leftovers.h"
 #include "output_naming.h"
 #include "unique_fd.h"
 
@@ -153,11 +154,39 @@ bool removeHeld(const QByteArray& path, const FileId& id) {
   return holding(path, id) == Holding::No;
 }
 
-// Creates a file that did not exist before; -1 when the name is taken or the
-// file cannot be made.
-int createExclusive(const QByteArray& path) {
-  return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+// Puts `text` into the placeholder `path`, while it is the file `id`; false
+// with errno set when it cannot.
+// Writes `text` from the start of the file open on `fd`, after short writes
+// and interruptions; false with errno set.
+bool writeText(int fd, const QByteArray& text) {
+  for (qsizetype done = 0; done < text.size();) {
+    const ssize_t n = ::pwrite(fd, text.constData() + done, static_cast<size_t>(text.size() - done), done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    done += n;
+  }
+  return true;
 }
+
+bool writePlaceholder(const QByteArray& path, const FileId& id, const QByteArray& text, bool sync) {
+  UniqueFd fd(::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.ok()) return false;
+  const std::optional<FileFacts> facts = factsOf(fd.get());
+  if (!facts) return false;
+  if (facts->id != id) {
+    errno = ESTALE;
+    return false;
+  }
+  // Written over the old text (the texts are of one length), then cut to its
+  // length: the file never holds a mixture of the two.
+  if (!writeText(fd.get(), text) || ::ftruncate(fd.get(), text.size()) != 0) return false;
+  if (sync && ::fsync(fd.get()) != 0) return false;
+  return fd.close();
+}
+
 
 }  // namespace
 
@@ -398,8 +427,8 @@ class FileJob {
   }
 
   // Makes the "_bak_" name of an in-place job: a second name of the original
-  // (the original keeps its own), or, where the file system has no links, an
-  // empty file that holds the name until the original moves there.
+  // (the original keeps its own), or, where the file system has no links, a
+  // placeholder that holds the name until the original moves there.
   void claimBackup(const FileFacts& facts) {
     const QByteArray folder = folderOf(source_);
     QByteArray candidate = backupPathFor(source_);
@@ -418,28 +447,33 @@ class FileJob {
       }
       const int linkError = errno;
       if (links && (linkError == EPERM || linkError == EOPNOTSUPP || linkError == EMLINK || linkError == ENOSYS)) {
-        links = false;  // no links here (or not for this file): the same name, held by an empty file
+        links = false;  // no links here (or not for this file): the same name, held by a placeholder
         continue;
       }
       if (!links) {
-        const bool wasFree = !nameTaken(candidate);
-        const UniqueFd placeholder(createExclusive(candidate));
-        const int error = errno;
-        std::optional<FileFacts> made = placeholder.ok() ? factsOf(placeholder.get()) : std::nullopt;
-        // A creation that reported a failure may still have made the file:
-        // a new empty file under a name that was free is that one.
-        if (!placeholder.ok() && wasFree && error != EEXIST) {
-          made = factsOf(candidate, false);
-          if (made && (!made->isRegular() || made->size != 0)) made.reset();
+        // A placeholder, made whole under a hidden name and only then given
+        // the backup name, so that no run stopped at any moment leaves one
+        // that does not say what it is.
+        QByteArray hidden;
+        const qsizetype longest = std::max<qsizetype>(candidate.size(), HALVANE_MAX_PATH_BYTES);
+        UniqueFd fd(createTemporary(folder, fileNameOf(candidate), facts, longest, hidden));
+        if (!fd.ok()) throw systemFailure("cannot make the backup");
+        const std::optional<FileFacts> made = factsOf(fd.get());
+        if (!made || !writeText(fd.get(), placeholderText()) || !fd.close()) {
+          const int error = errno;
+          // Made a moment ago under a random name: it goes by that name.
+          if (!removeName(hidden)) static_cast<void>(removeName(hidden));
+          throw systemFailure("cannot make the backup", error);
         }
-        if (made) {
+        if (renameNoReplace(hidden, candidate) || holds(candidate, made->id)) {
           backupKind_ = BackupKind::Placeholder;
           backupId_ = made->id;
           break;
         }
-        if (placeholder.ok()) {
-          static_cast<void>(removeName(candidate));  // made a moment ago, but it cannot be described
-          throw systemFailure("cannot make the backup", error);
+        const int error = errno;
+        if (!removeHeld(hidden, made->id)) {
+          throw JobFailure(QStringLiteral("cannot make the backup: %1; could not remove %2")
+                               .arg(systemError(error), displayPath(fileNameOf(hidden))));
         }
         errno = error;
       }
@@ -494,12 +528,16 @@ class FileJob {
   }
 
   // In place without links: the output and the original swap names in one
-  // step, then the original moves to the backup name (over the empty file
+  // step, then the original moves to the backup name (over the placeholder
   // that held it). Where the file system cannot swap names, the original
   // moves to the backup name first and the output to its name after; the
   // name is empty for the moment between the two.
   void nameWithoutLinks(const FileFacts& facts) {
     requireHeld(backupPath_, backupId_, QStringLiteral("the backup"));
+    // Whatever stops the run from here on, the placeholder tells which file
+    // is the output.
+    if (!writePlaceholder(backupPath_, backupId_, exchangeText(tempFacts_.id), true))
+      throw systemFailure("cannot make the backup");
     const bool swapped = exchangeNames(tempPath_, source_);
     const int swapError = errno;
     if (swapped || holds(source_, tempFacts_.id)) {
@@ -510,7 +548,7 @@ class FileJob {
         QString warning = QStringLiteral("cannot give the original its backup name: %1; it is kept as %2")
                               .arg(systemError(error), displayPath(fileNameOf(tempPath_)));
         if (!removeHeld(backupPath_, backupId_))
-          warning += QStringLiteral(" (the empty file %1 is left)").arg(displayPath(fileNameOf(backupPath_)));
+          warning += QStringLiteral(" (the placeholder %1 is left)").arg(displayPath(fileNameOf(backupPath_)));
         warnings_ << warning;
         backupPath_ = tempPath_;
       }

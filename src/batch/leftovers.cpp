@@ -8,9 +8,12 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
-#include <tuple>
+#include <unistd.h>
+
+#include <QList>
 #include <sys/file.h>
 #include <map>
+#include <unordered_map>
 
 namespace halvane {
 
@@ -46,20 +49,45 @@ UniqueFd openUnlocked(const QByteArray& path) {
   return fd;
 }
 
-// When a file came to be, where the file system records it.
-struct Birth {
-  int64_t seconds;
-  uint32_t nanoseconds;
-  bool operator<(const Birth& o) const { return std::tie(seconds, nanoseconds) < std::tie(o.seconds, o.nanoseconds); }
+constexpr char kMark[] = "halvane: ";
+constexpr qsizetype kLongestPlaceholder = 128;
+
+// What a placeholder says: none for a file that is not one.
+struct PlaceholderState {
+  bool exchanging = false;
+  FileId output;  // while exchanging
 };
-std::optional<Birth> bornAt(const QByteArray& path) {
-  struct statx sx {};
-  if (::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME))
-    return std::nullopt;
-  return Birth{sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
+std::optional<PlaceholderState> placeholderState(const QByteArray& path, const FileFacts& facts) {
+  if (facts.size <= 0 || facts.size > kLongestPlaceholder || facts.links != 1) return std::nullopt;
+  const UniqueFd fd(openForReading(path, false));
+  if (!fd.ok()) return std::nullopt;
+  char buffer[kLongestPlaceholder + 1];
+  const ssize_t n = ::pread(fd.get(), buffer, sizeof buffer, 0);
+  if (n <= 0) return std::nullopt;
+  const QByteArray text(buffer, n);
+  if (text == placeholderText()) return PlaceholderState{};
+  if (!text.startsWith(kMark + QByteArray("exchange ")) || !text.endsWith('\n')) return std::nullopt;
+  const QList<QByteArray> parts = text.mid(sizeof kMark - 1 + 9).trimmed().split(':');
+  bool deviceOk = false, inodeOk = false;
+  if (parts.size() != 2) return std::nullopt;
+  const FileId output{static_cast<dev_t>(parts[0].toULongLong(&deviceOk)), static_cast<ino_t>(parts[1].toULongLong(&inodeOk))};
+  if (!deviceOk || !inodeOk || text != exchangeText(output)) return std::nullopt;
+  return PlaceholderState{true, output};
 }
 
 }  // namespace
+
+QByteArray placeholderText() { return QByteArray(kMark) + "this name is held for a backup\n"; }
+
+QByteArray exchangeText(const FileId& output) {
+  // As long as the placeholder's own text at least, so that writing it over
+  // that text leaves nothing of it.
+  QByteArray text = QByteArray(kMark) + "exchange " + QByteArray::number(static_cast<qulonglong>(output.device)) +
+                    ':' + QByteArray::number(static_cast<qulonglong>(output.inode));
+  const qsizetype wanted = placeholderText().size() - 1;
+  if (text.size() < wanted) text += QByteArray(wanted - text.size(), ' ');
+  return text + '\n';
+}
 
 LeftoverScan findLeftovers(const QByteArray& folder) {
   LeftoverScan scan;
@@ -72,32 +100,44 @@ LeftoverScan findLeftovers(const QByteArray& folder) {
     const std::optional<FileFacts> facts = factsOf(path, false);
     if (facts && facts->isRegular()) byFolder[folderOf(path)].emplace_back(fileNameOf(path), *facts);
   }
-  std::vector<Leftover> later;  // after the stranded originals, which need their "_bak_" files
+  std::vector<Leftover> later;  // after the stranded originals, which need their placeholders
   for (const auto& [dir, files] : byFolder) {
-    std::vector<QByteArray> claimed;  // empty "_bak_" files a temporary file waits for
-    auto emptyBackupFor = [&](const QByteArray& stem) -> const std::pair<QByteArray, FileFacts>* {
-      for (const auto& entry : files) {
-        const auto& [other, otherFacts] = entry;
-        if (otherFacts.size == 0 && otherFacts.links == 1 && other.startsWith(kBackupPrefix) &&
-            (isBackupNameOf(other, stem) || other.mid(sizeof kBackupPrefix - 1).startsWith(stem)))
-          return &entry;
+    // The placeholders first: an exchange under way tells its temporary file's part.
+    std::map<QByteArray, FileId> exchangedTo;  // placeholder name -> the output it names, after the exchange
+    std::unordered_map<FileId, QByteArray, FileIdHash> originals;    // temporary file holding an original -> its placeholder
+    std::vector<QByteArray> kept;              // placeholders a stranded original goes to
+    for (const auto& [name, facts] : files) {
+      if (!name.startsWith(kBackupPrefix)) continue;
+      const std::optional<PlaceholderState> state = placeholderState(dir + name, facts);
+      if (!state) continue;
+      if (state->exchanging) {
+        // The original's name holds the output: the exchange took place, and
+        // the temporary file beside it holds the original.
+        for (const auto& [other, otherFacts] : files) {
+          if (isBackupNameOf(name, other) && otherFacts.id == state->output) exchangedTo[name] = state->output;
+        }
+        if (exchangedTo.contains(name)) {
+          for (const auto& [other, otherFacts] : files) {
+            if (isTemporaryName(other) && otherFacts.id != state->output &&
+                isBackupNameOf(name, other.mid(1, other.size() - 16))) {
+              originals[otherFacts.id] = name;
+              kept.push_back(name);
+            }
+          }
+        }
       }
-      return nullptr;
-    };
+      if (std::find(kept.begin(), kept.end(), name) == kept.end()) {
+        const UniqueFd held(openUnlocked(dir + name));
+        if (held.ok()) later.push_back({Leftover::Kind::Placeholder, dir + name, {}, facts.id, facts.size});
+      }
+    }
     for (const auto& [name, facts] : files) {
       std::optional<Leftover> leftover;
       if (isTemporaryName(name)) {
         leftover = Leftover{Leftover::Kind::Temporary, dir + name, {}, facts.id, facts.size};
-        // ".NAME.halvane-XXXXXX" (NAME perhaps cut short).
-        if (const auto* empty = emptyBackupFor(name.mid(1, name.size() - 1 - 15))) {
-          const std::optional<Birth> born = bornAt(dir + name);
-          const std::optional<Birth> emptyBorn = bornAt(dir + empty->first);
-          leftover->other = dir + empty->first;
-          if (!born || !emptyBorn)
-            leftover->kind = Leftover::Kind::Undecided;
-          else if (*born < *emptyBorn)  // there before the run began: the original
-            leftover->kind = Leftover::Kind::StrandedOriginal;
-          if (leftover->kind != Leftover::Kind::Temporary) claimed.push_back(empty->first);
+        if (const auto found = originals.find(facts.id); found != originals.end()) {
+          leftover->kind = Leftover::Kind::StrandedOriginal;
+          leftover->other = dir + found->second;
         }
       } else if (name.startsWith(kBackupPrefix) && facts.links > 1) {
         for (const auto& [other, otherFacts] : files) {
@@ -111,27 +151,10 @@ LeftoverScan findLeftovers(const QByteArray& folder) {
       // Locked: a live run has it in work.
       const UniqueFd held(openUnlocked(leftover->path));
       if (!held.ok()) continue;
-      if (leftover->kind == Leftover::Kind::StrandedOriginal || leftover->kind == Leftover::Kind::Undecided)
+      if (leftover->kind == Leftover::Kind::StrandedOriginal)
         scan.found.push_back(std::move(*leftover));
       else
         later.push_back(std::move(*leftover));
-    }
-    // An empty "_bak_" file made after the file it is named for: the run
-    // made it (a real backup of an empty file is older than the output).
-    for (const auto& [name, facts] : files) {
-      if (facts.size != 0 || facts.links != 1 || !name.startsWith(kBackupPrefix) ||
-          std::find(claimed.begin(), claimed.end(), name) != claimed.end())
-        continue;
-      for (const auto& [other, otherFacts] : files) {
-        if (other == name || !isBackupNameOf(name, other)) continue;
-        const std::optional<Birth> born = bornAt(dir + name);
-        const std::optional<Birth> originalBorn = bornAt(dir + other);
-        if (born && originalBorn && *originalBorn < *born) {
-          const UniqueFd held(openUnlocked(dir + name));
-          if (held.ok()) later.push_back({Leftover::Kind::Placeholder, dir + name, dir + other, facts.id, 0});
-        }
-        break;
-      }
     }
   }
   for (Leftover& l : later) scan.found.push_back(std::move(l));
@@ -162,16 +185,23 @@ bool removeLeftover(const Leftover& leftover) {
       break;
     }
     case Leftover::Kind::StrandedOriginal: {
-      // Over the empty file that still holds the backup name, and only that.
-      const UniqueFd empty(openUnlocked(leftover.other));
-      const std::optional<FileFacts> emptyFacts = empty.ok() ? factsOf(empty.get()) : std::nullopt;
-      const std::optional<FileFacts> emptyNamed = factsOf(leftover.other, false);
-      if (!emptyFacts || !emptyNamed) return false;
-      if (emptyFacts->size != 0 || emptyFacts->id != emptyNamed->id) {
+      // Over the placeholder that still holds the backup name, and only that.
+      const std::optional<FileFacts> placeholder = factsOf(leftover.other, false);
+      if (!placeholder) return false;
+      const std::optional<PlaceholderState> state = placeholderState(leftover.other, *placeholder);
+      if (!state || !state->exchanging) {
         errno = ESTALE;
         return false;
       }
       return renameReplacing(leftover.path, leftover.other);
+    }
+    case Leftover::Kind::Placeholder: {
+      const std::optional<PlaceholderState> state = placeholderState(leftover.path, *named);
+      if (!state) {
+        errno = ESTALE;
+        return false;
+      }
+      break;
     }
     default:
       break;

@@ -161,6 +161,7 @@ class Stage:
         self.verified_lock = threading.Lock()
         self.violations = []
         self.cause_notes = []
+        self.unfired = {}  # "mode function" -> planned faults whose call did not come
         self.written = {}  # symptom -> violations of that kind found so far
         self.notes = []  # accepted: leftovers named in the log, documented limits
         self.lock = threading.Lock()
@@ -320,6 +321,9 @@ class Stage:
         with self.lock:
             self.runs += 1
             self.injected += 1 if fired else 0
+            if not fired:
+                key = f"{mode.name} {function}"
+                self.unfired[key] = self.unfired.get(key, 0) + 1
             self.kills += 1 if killed else 0
             for p in problems:
                 v = Violation(mode.name, function, n, kind, p.replace(sandbox + "/", ""), call, out)
@@ -406,9 +410,10 @@ class Stage:
                     problems.append(f"_bak_ of {name}: made although the output goes to a folder")
                 elif killed:
                     # Left by the kill: a second name of the original, the
-                    # original itself, or (without links) the empty file
-                    # that held the name.
-                    if bak != originals[name] and not (mode.no_links and bak == b""):
+                    # original itself, or (without links) the placeholder
+                    # that held the name (a line that says what it is).
+                    placeholder = bak.startswith(b"halvane: ") and len(bak) <= 128
+                    if bak != originals[name] and not (mode.no_links and placeholder):
                         problems.append(f"_bak_ of {name}: after the kill it holds neither the original nor "
                                         f"nothing ({len(bak)} bytes)")
                 elif bak != originals[name]:
@@ -485,19 +490,22 @@ class Stage:
         # Where each original's bytes are before the clean-up.
         copies = {name: [p for p, (_, data) in before.items() if data == originals[name]] for name in FILES}
         removable, kept_either = set(), set()
+        # The temporary files first: a placeholder's part depends on them.
+        for path in before:
+            if TEMPORARY.match(os.fsencode(os.path.basename(path))):
+                only_copy = any(copies[name] == [path] for name in FILES)
+                (kept_either if only_copy else removable).add(path)
         for path, (ino, data) in before.items():
             entry = os.path.basename(path)
             folder = os.path.dirname(path)
-            if TEMPORARY.match(os.fsencode(entry)):
-                only_copy = any(copies[name] == [path] for name in FILES)
-                (kept_either if only_copy else removable).add(path)
-            elif entry.startswith("_bak_"):
+            if entry.startswith("_bak_"):
                 original = os.path.join(folder, entry[len("_bak_"):])
                 if original in before and before[original][0] == ino:
                     removable.add(path)  # a second name of the unchanged original
-                elif data == b"" and mode.no_links:
-                    # The empty file that held the backup name: debris unless a
-                    # temporary file beside it holds the original.
+                elif data.startswith(b"halvane: ") and len(data) <= 128 and mode.no_links:
+                    # The placeholder that held the backup name (a line that
+                    # says what it is): debris unless a temporary file beside
+                    # it holds the original, which may then take its name.
                     waits = any(TEMPORARY.match(os.fsencode(os.path.basename(p))) and os.path.dirname(p) == folder
                                 and p in kept_either for p in before)
                     (kept_either if waits else removable).add(path)
@@ -508,7 +516,16 @@ class Stage:
         after = snapshot(sandbox)
         for path in sorted(set(before) | set(after)):
             rel = os.path.relpath(path, sandbox)
-            if path in removable and path in after:
+            if path in kept_either:
+                # The only copy of an original, or the name it may move to:
+                # kept, or moved to its backup name, never lost.
+                data = before[path][1]
+                if path not in after and data in originals.values() and \
+                        not any(d == data for _, d in after.values()):
+                    problems.append(f"clean-up lost {rel}, the only copy of an original")
+                elif path in after and after[path] != before[path] and after[path][1] not in originals.values():
+                    problems.append(f"clean-up changed {rel}")
+            elif path in removable and path in after:
                 problems.append(f"clean-up left {rel}" + (" (empty)" if before[path][1] == b"" else ""))
             elif path in before and path not in removable and path not in kept_either and path not in after:
                 problems.append(f"clean-up removed {rel}, which is no leftover")
@@ -721,6 +738,8 @@ def main():
           ("" if args.strict_causes else " (not counted; --strict-causes counts them)"))
     print_groups("VIOLATION", violations)
     if args.verbose:
+        for key, count in sorted(stage.unfired.items()):
+            print(f"not injected (the call did not come): {count} x {key}")
         print_groups("accepted", stage.notes)
         print_groups("cause", stage.cause_notes)
     if args.findings:
