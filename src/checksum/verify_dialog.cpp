@@ -185,17 +185,20 @@ void Tfrm_Verify::showEvent(QShowEvent* event) {
 void Tfrm_Verify::startWork() {
   tmr_Take->start();
   worker_ = std::thread([shared = shared_, listPath = listPath_] {
-    auto fail = [&](int error) {
+    auto fail = [&](const QString& why) {
       std::lock_guard<std::mutex> lock(shared->mutex);
-      shared->failure = tr("The checksum file cannot be read: %1").arg(systemError(error));
+      shared->failure = tr("The checksum file cannot be read: %1").arg(why);
       shared->ended = true;
     };
+    // Opened without waiting: a fifo dropped on the panel is refused, not waited on.
     const int fd = ::open(listPath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      const int error = fd < 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+      const QString why = fd < 0               ? systemError(errno)
+                          : S_ISDIR(st.st_mode) ? systemError(EISDIR)
+                                                : tr("not a regular file");
       if (fd >= 0) ::close(fd);
-      fail(error);
+      fail(why);
       return;
     }
     // Read a line at a time: memory does not grow with the list.
@@ -240,7 +243,7 @@ void Tfrm_Verify::startWork() {
     const int error = reader.readError();
     ::close(fd);
     if (error != 0) {
-      fail(error);
+      fail(systemError(error));
       return;
     }
     std::lock_guard<std::mutex> lock(shared->mutex);
