@@ -2,9 +2,9 @@
 // code and text, the configuration string, null handles, the UTF-16 form,
 // Reset, the lengths of values, and the component's own behaviour.
 #include "cipher_test_util.h"
-#include "engine_core.h"
 #include "hvcipher.h"
 #include "hvhash.h"
+#include "support/value_limit.h"
 
 #include <sys/mman.h>
 
@@ -542,16 +542,6 @@ TEST(CipherBoundary, Utf16MethodResults) {
 }
 
 // ---------------------------------------------------------------- lengths
-
-// The engine's limit on a value lowered for one test, so that each refusal
-// is reached with a kilobyte instead of gigabytes.
-class LowerValueLimit {
- public:
-  explicit LowerValueLimit(size_t bytes) { engine::setMaxValueBytesForTesting(bytes); }
-  ~LowerValueLimit() { engine::setMaxValueBytesForTesting(0); }
-  LowerValueLimit(const LowerValueLimit&) = delete;
-  LowerValueLimit& operator=(const LowerValueLimit&) = delete;
-};
 
 // Every way into and out of the engine holds at most the limit: the limit
 // itself passes, one byte more is refused with 201 and its text, and the

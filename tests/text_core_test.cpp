@@ -4,6 +4,7 @@
 // engine calls in their fixed order on the shared component, and the same
 // work on streams of any length (halvane-cli) at every boundary.
 #include "support/test_data.h"
+#include "support/value_limit.h"
 #include "text_crypt.h"
 #include "text_stream.h"
 
@@ -112,6 +113,18 @@ TEST(TextFailures, InTheTabsWords) {
   }
   EXPECT_EQ(runText(cipher, TextDirection::Encrypt, 12, QStringLiteral("x"), kPassword).error,
             QStringLiteral("Unable to encrypt text."));
+}
+
+// A text whose cipher text the engine cannot hand back whole fails in the
+// tab's words and leaves nothing, instead of coming back cut short; the text
+// just below the limit goes through.
+TEST(TextFailures, ATextBeyondTheEnginesLimitIsRefusedNotCut) {
+  const test::LowerValueLimit limit(1000);  // hexadecimal digits: 496 bytes of AES cipher text at the most
+  ThvCipher cipher;
+  EXPECT_EQ(runText(cipher, TextDirection::Encrypt, 0, QString(495, u'x'), kPassword).output.size(), 992);
+  const TextOutcome refused = runText(cipher, TextDirection::Encrypt, 0, QString(496, u'x'), kPassword);
+  EXPECT_EQ(refused.error, QStringLiteral("Unable to encrypt text."));
+  EXPECT_TRUE(refused.output.isEmpty());
 }
 
 // Pasted cipher text usually ends with a line break, or is wrapped, or has
