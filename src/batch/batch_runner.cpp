@@ -465,12 +465,13 @@ class FileJob {
           if (!removeName(hidden)) static_cast<void>(removeName(hidden));
           throw systemFailure("cannot make the backup", error);
         }
-        if (renameNoReplace(hidden, candidate) || holds(candidate, made->id)) {
+        const bool named = renameNoReplace(hidden, candidate);
+        const int error = errno;
+        if (named || holds(candidate, made->id)) {
           backupKind_ = BackupKind::Placeholder;
           backupId_ = made->id;
           break;
         }
-        const int error = errno;
         if (!removeHeld(hidden, made->id)) {
           throw JobFailure(QStringLiteral("cannot make the backup: %1; could not remove %2")
                                .arg(systemError(error), displayPath(fileNameOf(hidden))));
