@@ -12,6 +12,8 @@
 //                          done: does the work, then reports -1 / EIO
 //                          short: read or write moves half the bytes asked (at least 1)
 //                          kill-before, kill-after: _exit(137) just before or just after the call
+//                          read-only: from this call on, every call that would change the file
+//                          system fails with EROFS (as after a remount read-only); the rest work
 //   HALVANE_FAULT_REPORT   a file that gets one line for each fault made: "FUNCTION N KIND DETAIL"
 //   HALVANE_FAULT_COUNTS   a file that gets, at exit, "FUNCTION COUNT" for every function called
 //   HALVANE_FAULT_TRACE    a file that gets one line for every call counted: "FUNCTION N DETAIL"
@@ -36,6 +38,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -81,7 +84,7 @@ const char* const kNames[] = {
 #undef HALVANE_FAULT_NAME
 };
 
-enum class Kind { None, Error, Done, Short, KillBefore, KillAfter };
+enum class Kind { None, Error, Done, Short, KillBefore, KillAfter, ReadOnly };
 
 // What happens to one call.
 struct Decision {
@@ -202,6 +205,7 @@ void initialise() {
     if (std::strcmp(kind, "short") == 0) settings.kind = Kind::Short;
     if (std::strcmp(kind, "kill-before") == 0) settings.kind = Kind::KillBefore;
     if (std::strcmp(kind, "kill-after") == 0) settings.kind = Kind::KillAfter;
+    if (std::strcmp(kind, "read-only") == 0) settings.kind = Kind::ReadOnly;
   }
   settings.reportFd = openLog("HALVANE_FAULT_REPORT");
   settings.traceFd = openLog("HALVANE_FAULT_TRACE");
@@ -264,6 +268,7 @@ const char* kindName(Kind kind, int error) {
     case Kind::Short: return "short";
     case Kind::KillBefore: return "kill-before";
     case Kind::KillAfter: return "kill-after";
+    case Kind::ReadOnly: return "read-only";
     case Kind::None: break;
   }
   return "none";
@@ -289,12 +294,35 @@ void logLine(int fd, const char* name, long n, const char* what, const char* det
   if (length > 0) (void)rawWrite(fd, line, std::min<size_t>(static_cast<size_t>(length), sizeof line - 1));
 }
 
+// Calls that change the file system: refused by one that is read-only.
+bool changes(Fn fn) {
+  switch (fn) {
+    case F_creat: case F_creat64: case F_write: case F_pwrite: case F_pwrite64: case F_writev: case F_pwritev:
+    case F_pwritev64: case F_fsync: case F_fdatasync: case F_rename: case F_renameat: case F_renameat2:
+    case F_link: case F_linkat: case F_symlink: case F_unlink: case F_unlinkat: case F_remove: case F_rmdir:
+    case F_fchmod: case F_fchown: case F_fchmodat: case F_fchownat: case F_chmod: case F_chown: case F_lchown:
+    case F_mkdir: case F_mkdirat: case F_ftruncate: case F_ftruncate64: case F_truncate: case F_fallocate:
+    case F_posix_fallocate:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The flags of the open call being decided on this thread (-1: not an open).
+thread_local int openFlags = -1;
+bool opensForChange(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0; }
+
+// Set once the file system has "become read-only" (Kind::ReadOnly).
+std::atomic<bool> readOnly{false};
+
 // Counts a call that concerns the test's files and decides its fate.
 // `transfers`: a read or write that can be made short. A kill before the call
 // happens here.
 Decision decide(Fn fn, bool relevant, const char* path = nullptr, const char* path2 = nullptr, int fd = -1,
                 bool transfers = false) {
   Decision d;
+  const int flags = std::exchange(openFlags, -1);
   if (!relevant) return d;
   const long n = counts[fn].fetch_add(1) + 1;
   const long any = counts[kFunctions].fetch_add(1) + 1;
@@ -302,6 +330,15 @@ Decision decide(Fn fn, bool relevant, const char* path = nullptr, const char* pa
   char detail[4200] = {};
   if (settings.traceFd >= 0 || (wanted && settings.reportFd >= 0)) describe(detail, sizeof detail, path, path2, fd);
   if (settings.traceFd >= 0) logLine(settings.traceFd, kNames[fn], n, nullptr, detail);
+  if (settings.kind == Kind::ReadOnly) {
+    if (wanted && !readOnly.exchange(true) && settings.reportFd >= 0)
+      logLine(settings.reportFd, kNames[fn], n, "read-only", detail);
+    if (readOnly.load() && (flags >= 0 ? opensForChange(flags) : changes(fn))) {
+      d.kind = Kind::Error;
+      d.error = EROFS;
+    }
+    return d;
+  }
   if (!wanted || settings.kind == Kind::None) return d;
   if (settings.kind == Kind::Short && !transfers) return d;  // only reads and writes can be short
   d.kind = settings.kind;
@@ -382,6 +419,7 @@ extern "C" {
     const mode_t mode = modeArgument(flags, ap);                     \
     va_end(ap);                                                      \
     const bool relevant = counted(path);                             \
+    openFlags = flags;                                               \
     const Decision d = decide(F_##name, relevant, path);             \
     if (d.fails()) return failWith(d, -1);                           \
     return opened(d, REAL_ONCE(name)(path, flags, mode), relevant);  \
@@ -396,6 +434,7 @@ OPEN_PATH(open64)
     const mode_t mode = modeArgument(flags, ap);                            \
     va_end(ap);                                                             \
     const bool relevant = counted(dirfd, path);                             \
+    openFlags = flags;                                                      \
     const Decision d = decide(F_##name, relevant, path);                    \
     if (d.fails()) return failWith(d, -1);                                  \
     return opened(d, REAL_ONCE(name)(dirfd, path, flags, mode), relevant);  \
@@ -405,24 +444,28 @@ OPEN_AT(openat64)
 
 int __open_2(const char* path, int flags) {
   const bool relevant = counted(path);
+  openFlags = flags;
   const Decision d = decide(F___open_2, relevant, path);
   if (d.fails()) return failWith(d, -1);
   return opened(d, REAL_ONCE(__open_2)(path, flags), relevant);
 }
 int __open64_2(const char* path, int flags) {
   const bool relevant = counted(path);
+  openFlags = flags;
   const Decision d = decide(F___open64_2, relevant, path);
   if (d.fails()) return failWith(d, -1);
   return opened(d, REAL_ONCE(__open64_2)(path, flags), relevant);
 }
 int __openat_2(int dirfd, const char* path, int flags) {
   const bool relevant = counted(dirfd, path);
+  openFlags = flags;
   const Decision d = decide(F___openat_2, relevant, path);
   if (d.fails()) return failWith(d, -1);
   return opened(d, REAL_ONCE(__openat_2)(dirfd, path, flags), relevant);
 }
 int __openat64_2(int dirfd, const char* path, int flags) {
   const bool relevant = counted(dirfd, path);
+  openFlags = flags;
   const Decision d = decide(F___openat64_2, relevant, path);
   if (d.fails()) return failWith(d, -1);
   return opened(d, REAL_ONCE(__openat64_2)(dirfd, path, flags), relevant);
@@ -810,6 +853,10 @@ long syscall(long number, ...) {
     default:
       return realSyscall()(number, a[0], a[1], a[2], a[3], a[4], a[5]);
   }
+  // Whether the call changes the file system, told as an open's flags would.
+  const bool changing = number == SYS_renameat2 || number == SYS_unlinkat || number == SYS_mkdirat ||
+                        number == SYS_write || number == SYS_fsync || number == SYS_fdatasync;
+  openFlags = number == SYS_openat ? static_cast<int>(a[2]) : changing ? O_WRONLY : O_RDONLY;
   const Decision d = decide(F_syscall, relevant, path, path2, fd);
   if (d.fails()) return failWith(d, -1L);
   if (number == SYS_close) track(fd, false);

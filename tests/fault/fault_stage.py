@@ -7,7 +7,8 @@ job, file systems without hard links or without rename flags) a clean run
 counts the file-system calls of the job on a small fresh tree. Then every call,
 N = 1 .. its count, is made to fail once per run in each planned way (errors,
 "done but reports an error", short transfers, the process killed just before or
-just after the call), each run on a fresh tree, and the invariants are checked:
+just after the call, and the file system turned read-only from that call on), each run on
+a fresh tree, and the invariants are checked:
 
 - each original name holds its original bytes or the complete, correct result;
 - a "_bak_" file exists only after that file's success with backups on (or,
@@ -65,8 +66,26 @@ TEMPORARY = re.compile(rb"^\..+\.halvane-[A-Za-z0-9]{6}$")
 PASSWORD = "fault-injection password"
 
 
+# Calls that change the file system; from each of them (and each open) on, the
+# file system is also made read-only, as after a remount on an I/O error:
+# whatever a failed job would still remove or rename is refused too.
+CHANGES = {
+    "creat", "creat64", "write", "pwrite", "pwrite64", "writev", "pwritev", "pwritev64", "fsync", "fdatasync",
+    "rename", "renameat", "renameat2", "link", "linkat", "symlink", "unlink", "unlinkat", "remove", "rmdir",
+    "fchmod", "fchown", "fchmodat", "fchownat", "chmod", "chown", "lchown", "mkdir", "mkdirat", "ftruncate",
+    "ftruncate64", "truncate", "fallocate", "posix_fallocate",
+}
+
+
 def plan_kinds(function, n, whole_run):
     """The faults tried for the Nth call of `function`."""
+    kinds = single_faults(function, n, whole_run)
+    if not whole_run and (function in CHANGES or function in OPENS):
+        kinds.append("read-only")
+    return kinds
+
+
+def single_faults(function, n, whole_run):
     rotating = ERRORS[n % len(ERRORS)]
     if whole_run:
         # Modes that change only how names are committed: the commit calls in full.
@@ -419,7 +438,10 @@ class Stage:
                 elif bak != originals[name]:
                     problems.append(f"_bak_ of {name}: does not hold the original ({len(bak)} bytes)")
                 elif not converted:
-                    problems.append(f"_bak_ of {name}: left beside a file that was not converted")
+                    if named_in_log(os.path.basename(backup), lines):
+                        notes.append(f"_bak_ of {name}: left beside a file that was not converted, named in the log")
+                    else:
+                        problems.append(f"_bak_ of {name}: left beside a file that was not converted")
                 elif mode.placement == "no-backup" and not warnings:
                     problems.append(f"_bak_ of {name}: kept with --no-backup without a warning")
             elif mode.placement == "backup" and converted and not killed:
@@ -467,7 +489,7 @@ class Stage:
                         if killed:
                             continue
                         # What a job cannot remove, it names.
-                        if any(entry in line for line in lines if not line.startswith(("In: ", "Out: "))):
+                        if named_in_log(entry, lines):
                             notes.append(f"temporary file left and named in the log: {rel}")
                         else:
                             problems.append(f"temporary file left: {rel}")
@@ -615,6 +637,11 @@ def snapshot(folder):
             path = os.path.join(root, entry)
             result[path] = (os.lstat(path).st_ino, read_file(path))
     return result
+
+
+def named_in_log(entry, lines):
+    """True when a cause or warning line names the file `entry` (what a job could not remove)."""
+    return any(entry in line for line in lines if line.startswith(("Cause: ", "Warning")))
 
 
 def job_sections(lines):
