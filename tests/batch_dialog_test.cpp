@@ -96,7 +96,9 @@ class BatchDialogTest : public QObject {
                                              << QStringLiteral("Please enter a password!");
     QTest::newRow("mismatch") << true << QStringLiteral("abc") << QStringLiteral("abd")
                               << QStringLiteral("Password and confirm password do not match.");
-    QTest::newRow("blanks differ at the ends") << true << QStringLiteral(" pw") << QStringLiteral("pw ") << QString();
+    QTest::newRow("blanks differ at the ends") << true << QStringLiteral(" pw") << QStringLiteral("pw ")
+                                               << QStringLiteral("Password and confirm password do not match.");
+    QTest::newRow("the same blanks at the ends") << true << QStringLiteral(" pw ") << QStringLiteral(" pw ") << QString();
     QTest::newRow("decryption needs no confirmation") << false << QStringLiteral("pw") << QString() << QString();
   }
 
@@ -128,7 +130,7 @@ class BatchDialogTest : public QObject {
     w->bool_Hex = false;
     w->drop_List = {file(QStringLiteral("a.txt"))};
     w->AddFiles();
-    password(*w, QStringLiteral(" pw"), QStringLiteral("pw "));
+    password(*w, QStringLiteral(" pw"), QStringLiteral(" pw"));
     w->btn_EncryptClick();
     ThvCipher check;
     check.SetKeyPassword(u" pw");

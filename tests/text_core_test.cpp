@@ -38,7 +38,8 @@ TEST(TextChecks, OrderAndMessages) {
       {TextDirection::Encrypt, " \r\n\t ", "pw", "pw", "Please enter a text to encrypt!"},
       {TextDirection::Encrypt, "text", " \t", "", "Please enter a password!"},
       {TextDirection::Encrypt, "text", "pw", "other", "Password and confirm password does not match."},
-      {TextDirection::Encrypt, "text", "pw ", " pw", ""},  // compared trimmed
+      {TextDirection::Encrypt, "text", "pw ", " pw", "Password and confirm password does not match."},  // used as typed
+      {TextDirection::Encrypt, "text", "pw ", "pw ", ""},
       {TextDirection::Encrypt, "text", "pw", "PW", "Password and confirm password does not match."},
       {TextDirection::Decrypt, "", "", "", "Please enter a text to decrypt!"},
       {TextDirection::Decrypt, "ABCD", "", "", "Please enter a password!"},

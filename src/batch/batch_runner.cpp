@@ -653,7 +653,9 @@ void setAlgorithmStrictly(ThvCipher& cipher, int algorithm) {
 QString passwordProblem(const QString& password, const QString* confirm) {
   const QString trimmed = trimControls(password);
   if (trimmed.isEmpty()) return QStringLiteral("Please enter a password!");
-  if (confirm && trimmed != trimControls(*confirm)) return QStringLiteral("Password and confirm password do not match.");
+  // The password is used as typed, so its confirmation must be the same
+  // characters, blanks at the ends included.
+  if (confirm && password != *confirm) return QStringLiteral("Password and confirm password do not match.");
   return {};
 }
 

@@ -124,7 +124,7 @@ void setAlgorithmStrictly(ThvCipher& cipher, int algorithm);
 // What is wrong with a password typed for a batch, in the words the window
 // shows and the CLI prints: "Please enter a password!" for one of blanks and
 // control characters only, "Password and confirm password do not match." when
-// `confirm` (encryption only) differs, both compared trimmed. Empty when the
+// `confirm` (encryption only) is not the same characters. Empty when the
 // password may be used (as typed, not trimmed).
 QString passwordProblem(const QString& password, const QString* confirm);
 

@@ -47,7 +47,9 @@ QString textProblem(TextDirection direction, const QString& source, const QStrin
     return direction == TextDirection::Encrypt ? QStringLiteral("Please enter a text to encrypt!")
                                                : QStringLiteral("Please enter a text to decrypt!");
   if (trimControls(password).isEmpty()) return QStringLiteral("Please enter a password!");
-  if (direction == TextDirection::Encrypt && trimControls(password) != trimControls(confirm))
+  // The password is used as typed, so its confirmation must be the same
+  // characters, blanks at the ends included.
+  if (direction == TextDirection::Encrypt && password != confirm)
     return QStringLiteral("Password and confirm password does not match.");
   return {};
 }
