@@ -305,7 +305,6 @@ std::string_view sweepPlain(std::size_t size) {
 
 std::size_t chunksOf(std::size_t size) { return size == 0 ? 1 : (size + kChunk - 1) / kChunk; }
 
-
 }  // namespace
 
 // Each size of the sweep, binary and armored: the binary file from a file
@@ -384,6 +383,7 @@ TEST(AgeSweep, ArmorLinesAtEveryLengthWithLfAndCrLf) {
     EXPECT_TRUE(text.ends_with("\n-----END AGE ENCRYPTED FILE-----\n"));
     for (std::size_t i = 1; i + 2 < lines.size(); ++i) ASSERT_EQ(lines[i].size(), 64u) << "line " << i;
     EXPECT_GE(lines[lines.size() - 2].size(), 1u);
+    EXPECT_LE(lines[lines.size() - 2].size(), 64u);
     const std::size_t fileBytes = header - 16 + size + 16 * chunksOf(size);
     EXPECT_EQ(text.size() - 35 - 33 - (lines.size() - 2), (fileBytes + 2) / 3 * 4);
 
