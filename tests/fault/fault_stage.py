@@ -109,12 +109,20 @@ def single_faults(function, n, whole_run):
 
 
 class Mode:
-    def __init__(self, op, fmt, placement, no_links=False, no_rename_flags=False):
+    def __init__(self, op, fmt, placement, no_links=False, no_rename_flags=False, binary=False):
         self.op = op  # encrypt | decrypt
         self.fmt = fmt  # classic | age
         self.placement = placement  # backup | no-backup | output-dir
         self.no_links = no_links
         self.no_rename_flags = no_rename_flags
+        # --no-hex: binary classic files, age without its armor. (Decrypting
+        # age always meets both: a.txt armored, sub/b.bin binary.)
+        self.binary = binary and not (op == "decrypt" and fmt == "age")
+
+    @property
+    def files(self):
+        """Which inputs and results: (op, format, binary)."""
+        return (self.op, self.fmt, self.binary)
 
     @property
     def whole_run(self):
@@ -123,7 +131,7 @@ class Mode:
     @property
     def name(self):
         extra = ("+no-links" if self.no_links else "") + ("+no-rename-flags" if self.no_rename_flags else "")
-        return f"{self.op}-{self.fmt}-{self.placement}{extra}"
+        return f"{self.op}-{self.fmt}{'-binary' if self.binary else ''}-{self.placement}{extra}"
 
     @property
     def in_place(self):
@@ -131,15 +139,19 @@ class Mode:
 
 
 def all_modes():
-    modes = [Mode(op, fmt, placement) for op in ("encrypt", "decrypt") for fmt in ("classic", "age")
-             for placement in ("backup", "no-backup", "output-dir")]
-    # The commit without hard links and without RENAME_NOREPLACE/RENAME_EXCHANGE.
-    for op, fmt in (("encrypt", "classic"), ("decrypt", "age")):
-        for placement in ("backup", "no-backup"):
-            modes.append(Mode(op, fmt, placement, no_links=True))
-            modes.append(Mode(op, fmt, placement, no_links=True, no_rename_flags=True))
-        modes.append(Mode(op, fmt, "output-dir", no_rename_flags=True))
-        modes.append(Mode(op, fmt, "backup", no_rename_flags=True))
+    # Every placement, operation and format; the files binary (--no-hex) with --no-backup.
+    modes = [Mode(op, fmt, placement, binary=placement == "no-backup") for op in ("encrypt", "decrypt")
+             for fmt in ("classic", "age") for placement in ("backup", "no-backup", "output-dir")]
+    # The commit without hard links and without RENAME_NOREPLACE/RENAME_EXCHANGE
+    # (the same for every format: encryption in full, decryption where it differs).
+    for placement in ("backup", "no-backup"):
+        modes.append(Mode("encrypt", "classic", placement, no_links=True))
+        modes.append(Mode("encrypt", "classic", placement, no_links=True, no_rename_flags=True))
+    modes.append(Mode("encrypt", "classic", "output-dir", no_rename_flags=True))
+    modes.append(Mode("encrypt", "classic", "backup", no_rename_flags=True))
+    modes.append(Mode("decrypt", "age", "backup", no_links=True))
+    modes.append(Mode("decrypt", "age", "no-backup", no_links=True, no_rename_flags=True))
+    modes.append(Mode("decrypt", "age", "output-dir", no_rename_flags=True))
     return modes
 
 
@@ -174,8 +186,8 @@ class Stage:
         with open(self.password_file, "w") as f:
             f.write(PASSWORD + "\n")
         self.plain = plain_files()
-        self.inputs = {}  # (op, fmt) -> {file: bytes}
-        self.expected = {}  # (op, fmt) -> {file: bytes}, None where only a decryption can tell
+        self.inputs = {}  # Mode.files -> {file: bytes}
+        self.expected = {}  # Mode.files -> {file: bytes}, None where only a decryption can tell
         self.verified = {}
         self.verified_lock = threading.Lock()
         self.violations = []
@@ -207,37 +219,37 @@ class Stage:
             args += ["--format", "age", "--work-factor", "10"]
         if mode.placement == "no-backup":
             args.append("--no-backup")
+        if mode.binary:
+            args.append("--no-hex")
         if output_dir:
             args += ["--output-dir", output_dir]
         return args + ["--"] + rows
 
     def prepare(self):
-        """Inputs and expected results of every (op, format), from clean runs."""
+        """Inputs and expected results of every kind of mode, from clean runs."""
         work = os.path.join(self.base, "prepare")
         for fmt in ("classic", "age"):
-            os.makedirs(work)
-            for name, data in self.plain.items():
-                write_file(os.path.join(work, name), data)
-            enc = Mode("encrypt", fmt, "no-backup")
-            args = self.cli_args(enc, [os.path.join(work, "a.txt")])
-            if fmt == "age":
-                # sub/b.bin binary, a.txt armored: decryption meets both forms.
-                run_checked(args)
-                run_checked(self.cli_args(enc, [os.path.join(work, "sub")], extra=["--no-hex"]))
-            else:
+            for binary in (False, True):
+                os.makedirs(work)
+                for name, data in self.plain.items():
+                    write_file(os.path.join(work, name), data)
+                enc = Mode("encrypt", fmt, "no-backup", binary=binary)
                 run_checked(self.cli_args(enc, [os.path.join(work, "a.txt"), os.path.join(work, "sub")]))
-            cipher = {name: read_file(os.path.join(work, name)) for name in FILES}
-            self.inputs[("encrypt", fmt)] = dict(self.plain)
-            self.expected[("encrypt", fmt)] = cipher if fmt == "classic" else {n: None for n in FILES}
-            self.inputs[("decrypt", fmt)] = cipher
-            self.expected[("decrypt", fmt)] = dict(self.plain)
-            for name in FILES:
-                if fmt == "age" and not self.holds_result(Mode("encrypt", "age", "backup"), name, cipher[name]):
-                    raise SystemExit(f"the clean age encryption of {name} does not decrypt")
-            shutil.rmtree(work)
+                cipher = {name: read_file(os.path.join(work, name)) for name in FILES}
+                shutil.rmtree(work)
+                if fmt == "age":
+                    for name in FILES:
+                        if not self.age_decrypts(cipher[name], self.plain[name]):
+                            raise SystemExit(f"the clean age encryption of {name} does not decrypt")
+                self.inputs[("encrypt", fmt, binary)] = dict(self.plain)
+                self.expected[("encrypt", fmt, binary)] = cipher if fmt == "classic" else {n: None for n in FILES}
+                self.inputs[("decrypt", fmt, binary)] = cipher
+                self.expected[("decrypt", fmt, binary)] = dict(self.plain)
+        # Decrypting age meets both forms: a.txt armored, sub/b.bin binary.
+        self.inputs[("decrypt", "age", False)]["sub/b.bin"] = self.inputs[("decrypt", "age", True)]["sub/b.bin"]
 
     def holds_result(self, mode, name, data):
-        expected = self.expected[(mode.op, mode.fmt)][name]
+        expected = self.expected[mode.files][name]
         if expected is not None:
             return data == expected
         # age output differs from run to run: it must decrypt to the plain text.
@@ -275,7 +287,7 @@ class Stage:
             shutil.rmtree(sandbox)
         os.makedirs(os.path.join(sandbox, "tree", "sub"))
         os.makedirs(os.path.join(sandbox, "out"))
-        for name, data in self.inputs[(mode.op, mode.fmt)].items():
+        for name, data in self.inputs[mode.files].items():
             path = os.path.join(sandbox, "tree", name)
             write_file(path, data)
             os.chmod(path, FILE_MODE)
@@ -360,7 +372,7 @@ class Stage:
         """The invariants after one run: (violations, notes on accepted leftovers)."""
         problems, notes = [], []
         tree, outdir = os.path.join(sandbox, "tree"), os.path.join(sandbox, "out")
-        originals = self.inputs[(mode.op, mode.fmt)]
+        originals = self.inputs[mode.files]
         if status is None:
             return ["the run did not end within 10 minutes"], notes
         lines = out.splitlines()
@@ -507,7 +519,7 @@ class Stage:
         """After a kill: clean-up --yes removes exactly the leftovers and keeps every original."""
         problems = []
         tree, outdir = os.path.join(sandbox, "tree"), os.path.join(sandbox, "out")
-        originals = self.inputs[(mode.op, mode.fmt)]
+        originals = self.inputs[mode.files]
         before = snapshot(sandbox)
         # Where each original's bytes are before the clean-up.
         copies = {name: [p for p, (_, data) in before.items() if data == originals[name]] for name in FILES}
