@@ -23,6 +23,12 @@ a fresh tree, and the invariants are checked:
   left is only temporary files and backup names (which "clean-up --yes"
   removes, exactly, when the program has that command).
 
+The clean-up command itself is then run under every fault on what kills of a
+job leave (after each rename and link, and in the middle of the output, with
+hard links and without): it never touches the files' names, never removes the
+only copy of an original, reports what it could not do (exit status 1 and a
+line), and a second clean-up without faults finishes the work.
+
 Prints a summary (runs, faults injected, violations) and exits 1 on any
 violation. Needs the preload library (fault_inject) and halvane-cli; age
 results are checked with the age tool through halvane-age-op when both exist.
@@ -83,6 +89,21 @@ def plan_kinds(function, n, whole_run):
     if not whole_run and (function in CHANGES or function in OPENS):
         kinds.append("read-only")
     return kinds
+
+
+def clean_up_faults(function):
+    """The faults tried for a call of the clean-up command."""
+    if function in COMMIT:
+        return ["EIO", "done", "kill-before", "kill-after"]
+    if function in TRANSFERS:
+        return ["EIO", "short"]
+    return ["EIO"]
+
+
+# The kills whose leftovers the clean-up command is tried on: after each rename
+# and link of a job, with links and without, and in the middle of the output.
+CLEAN_UP_MODES = {"encrypt-classic-backup", "encrypt-classic-backup+no-links"}
+CLEAN_UP_KILLS = {"rename", "renameat", "renameat2", "link", "linkat"}
 
 
 def single_faults(function, n, whole_run):
@@ -297,10 +318,13 @@ class Stage:
         tree = os.path.join(sandbox, "tree")
         rows = [os.path.join(tree, "a.txt"), os.path.join(tree, "sub")]
         args = self.cli_args(mode, rows, os.path.join(sandbox, "out") if not mode.in_place else None)
+        return self.run_preloaded(args, sandbox, mode, fault, report, counts, trace)
+
+    def run_preloaded(self, args, sandbox, mode=None, fault=None, report=None, counts=None, trace=None):
         env = dict(self.env, LD_PRELOAD=self.preload, HALVANE_FAULT_ROOT=sandbox)
-        if mode.no_links:
+        if mode and mode.no_links:
             env["HALVANE_FAULT_NO_LINKS"] = "1"
-        if mode.no_rename_flags:
+        if mode and mode.no_rename_flags:
             env["HALVANE_FAULT_NO_RENAME_FLAGS"] = "1"
         if fault:
             env["HALVANE_FAULT_CALL"], env["HALVANE_FAULT_N"], env["HALVANE_FAULT_KIND"] = fault[0], str(fault[1]), fault[2]
@@ -323,17 +347,7 @@ class Stage:
         counts, trace = os.path.join(worker_dir, "counts"), os.path.join(worker_dir, "trace")
         status, out, err = self.run_cli(sandbox, mode, counts=counts, trace=trace)
         problems, _ = self.check(mode, sandbox, status, out, err, killed=False)
-        calls = {}
-        if os.path.exists(trace):
-            for line in open(trace, encoding="utf-8", errors="replace"):
-                parts = line.rstrip("\n").split(" ", 2)
-                if len(parts) == 3:
-                    calls[(parts[0], int(parts[1]))] = parts[2].replace(sandbox + "/", "")
-        totals = {}
-        if os.path.exists(counts):
-            for line in open(counts):
-                name, c = line.split()
-                totals[name] = int(c)
+        totals, calls = read_counts(counts, trace, sandbox)
         return totals, calls, problems, out
 
     def one(self, mode, function, n, kind, call, worker_dir):
@@ -365,6 +379,83 @@ class Stage:
         if problems and self.keep:
             kept = os.path.join(self.base, "kept", f"{mode.name}-{function}-{n}-{kind}")
             shutil.copytree(sandbox, kept, symlinks=True)
+
+    # --- The clean-up command under faults ------------------------------------------
+
+    def clean_up_args(self, sandbox):
+        return [self.cli, "clean-up", "--yes", os.path.join(sandbox, "tree"), os.path.join(sandbox, "out")]
+
+    def leftovers(self, sandbox, mode, kill):
+        """A fresh tree as the kill `kill` (function, n, kind) of a job leaves it; False when it did not."""
+        self.make_tree(sandbox, mode)
+        status, _, _ = self.run_cli(sandbox, mode, fault=kill)
+        return status == KILL_STATUS
+
+    def clean_up_plan(self, mode, kill, worker_dir):
+        """The calls of a clean-up after `kill`, and what a clean-up without faults leaves."""
+        sandbox = os.path.join(worker_dir, "s")
+        if not self.leftovers(sandbox, mode, kill):
+            return None, None, None
+        counts, trace = os.path.join(worker_dir, "counts"), os.path.join(worker_dir, "trace")
+        r = self.run_preloaded(self.clean_up_args(sandbox), sandbox, counts=counts, trace=trace)
+        if r[0] != 0:
+            raise SystemExit(f"clean-up after {mode.name} {kill} failed without a fault: {r[2]}")
+        totals, calls = read_counts(counts, trace, sandbox)
+        return totals, calls, shape(sandbox)
+
+    def one_clean_up(self, mode, kill, end, function, n, kind, call, worker_dir):
+        """Clean-up after the kill `kill`, with one fault; then once more without."""
+        sandbox = os.path.join(worker_dir, "s")
+        label = f"clean-up after {mode.name} {kill[0]} #{kill[1]} {kill[2]}"
+        problems = []
+        if not self.leftovers(sandbox, mode, kill):
+            problems.append("the kill that makes the leftovers did not come")
+        before = snapshot(sandbox)
+        report = os.path.join(worker_dir, "report")
+        status, out, err = self.run_preloaded(self.clean_up_args(sandbox), sandbox, fault=(function, n, kind),
+                                              report=report)
+        fired = open(report).read().strip() if os.path.exists(report) else ""
+        killed = bool(fired) and kind in KILLS and status == KILL_STATUS
+        after = snapshot(sandbox)
+        originals = self.inputs[mode.files]
+        # The names keep what they hold; no original is lost; nothing new but a backup name for an original.
+        for name in FILES:
+            path = os.path.join(sandbox, "tree", name)
+            if path in before and after.get(path) != before[path]:
+                problems.append(f"clean-up changed or removed {name}")
+            if any(d == originals[name] for _, d in before.values()) and \
+                    not any(d == originals[name] for _, d in after.values()):
+                problems.append(f"clean-up removed the only copy of the original of {name}")
+        for path in set(after) - set(before):
+            if not (os.path.basename(path).startswith("_bak_") and after[path][1] in originals.values()):
+                problems.append(f"clean-up made {os.path.relpath(path, sandbox)}")
+        if status is None:
+            problems.append("clean-up did not end within 10 minutes")
+        elif not killed:
+            if status == 0 and shape(sandbox) != end:
+                problems.append("clean-up exited with 0 but did not remove what it should: " +
+                                ", ".join(p for p, _ in sorted(set(shape(sandbox)) - set(end))))
+            elif status != 0 and not err.strip():
+                problems.append(f"clean-up exited with {status} without a word on standard error")
+            elif status not in (0, 1):
+                problems.append(f"clean-up exited with {status}: {err.strip()[:200]}")
+        # Whatever happened, a clean-up without faults finishes the work.
+        again = run_program(self.clean_up_args(sandbox), env=self.env, timeout=300, cwd=self.base)
+        if again.returncode != 0 or shape(sandbox) != end:
+            problems.append(f"a second clean-up (exit {again.returncode}) leaves " +
+                            ", ".join(p for p, _ in sorted(set(shape(sandbox)) ^ set(end))))
+        with self.lock:
+            self.runs += 1
+            self.injected += 1 if fired else 0
+            self.kills += 1 if killed else 0
+            if not fired:
+                key = f"{label} {function}"
+                self.unfired[key] = self.unfired.get(key, 0) + 1
+            for p in problems:
+                v = Violation(label, function, n, kind, p.replace(sandbox + "/", ""), call,
+                              out + ("\n[stderr] " + err if err.strip() else ""))
+                self.violations.append(v)
+                self.append_finding(v, err)
 
     # --- Invariants ---------------------------------------------------------------
 
@@ -651,6 +742,32 @@ def snapshot(folder):
     return result
 
 
+def read_counts(counts, trace, sandbox):
+    """The per-function counts of a counting run, and what each call was about."""
+    calls = {}
+    if os.path.exists(trace):
+        for line in open(trace, encoding="utf-8", errors="replace"):
+            parts = line.rstrip("\n").split(" ", 2)
+            if len(parts) == 3:
+                calls[(parts[0], int(parts[1]))] = parts[2].replace(sandbox + "/", "")
+    totals = {}
+    if os.path.exists(counts):
+        for line in open(counts):
+            name, c = line.split()
+            totals[name] = int(c)
+    return totals, calls
+
+
+def shape(sandbox):
+    """What the tree and the output folder hold, temporary names made alike: (path, sha256) pairs."""
+    result = []
+    for folder in ("tree", "out"):
+        for path, (_, data) in snapshot(os.path.join(sandbox, folder)).items():
+            rel = re.sub(r"halvane-[A-Za-z0-9]{6}$", "halvane-XXXXXX", os.path.relpath(path, sandbox))
+            result.append((rel, hashlib.sha256(data).hexdigest()[:16]))
+    return sorted(result)
+
+
 def named_in_log(entry, lines):
     """True when a cause or warning line names the file `entry` (what a job could not remove)."""
     return any(entry in line for line in lines if line.startswith(("Cause: ", "Warning")))
@@ -708,6 +825,7 @@ def main():
     parser.add_argument("--findings", help="append each violation to this file as it is found")
     parser.add_argument("--keep", action="store_true", help="keep the trees of runs with a violation")
     parser.add_argument("--list", action="store_true", help="print the planned runs per mode and stop")
+    parser.add_argument("--no-clean-up", action="store_true", help="do not try the clean-up command under faults")
     parser.add_argument("--verbose", action="store_true", help="also list what was accepted and the cause lines")
     parser.add_argument("--strict-causes", action="store_true",
                         help="count cause lines without the system's error text as violations")
@@ -741,6 +859,20 @@ def main():
                     for kind in plan_kinds(fn, n, mode.whole_run)]
             per_mode.append((mode.name, sum(totals.values()), len(runs)))
             plans += runs
+            if stage.clean_up and mode.name in CLEAN_UP_MODES and not args.no_clean_up:
+                kills = [(fn, n, "kill-after") for fn in sorted(totals) if fn in CLEAN_UP_KILLS
+                         for n in range(1, totals[fn] + 1)] + [("write", 1, "kill-after")]
+                for kill in kills:
+                    c_totals, c_calls, end = stage.clean_up_plan(mode, kill, workers[0])
+                    if c_totals is None:
+                        continue
+                    stage.runs += 2
+                    c_runs = [("clean-up", mode, kill, end, fn, n, kind, c_calls.get((fn, n), "?"))
+                              for fn in sorted(c_totals) for n in range(1, c_totals[fn] + 1)
+                              for kind in clean_up_faults(fn)]
+                    per_mode.append((f"clean-up after {mode.name} {kill[0]} #{kill[1]} {kill[2]}",
+                                     sum(c_totals.values()), len(c_runs)))
+                    plans += c_runs
         print(f"{len(modes)} modes, {len(plans)} runs planned" +
               ("" if stage.clean_up else " (no clean-up command: its check is skipped)"), flush=True)
         for name, calls, runs in per_mode:
@@ -754,7 +886,10 @@ def main():
             with free_lock:
                 w = free.pop()
             try:
-                stage.one(*item[:4], item[4], w)
+                if item[0] == "clean-up":
+                    stage.one_clean_up(*item[1:], w)
+                else:
+                    stage.one(*item[:4], item[4], w)
             finally:
                 with free_lock:
                     free.append(w)
