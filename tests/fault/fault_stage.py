@@ -433,8 +433,7 @@ class Stage:
             problems.append("clean-up did not end within 10 minutes")
         elif not killed:
             if status == 0 and shape(sandbox) != end:
-                problems.append("clean-up exited with 0 but did not remove what it should: " +
-                                ", ".join(p for p, _ in sorted(set(shape(sandbox)) - set(end))))
+                problems.append("clean-up exited with 0 but did not finish: " + difference(shape(sandbox), end))
             elif status != 0 and not err.strip():
                 problems.append(f"clean-up exited with {status} without a word on standard error")
             elif status not in (0, 1):
@@ -442,8 +441,8 @@ class Stage:
         # Whatever happened, a clean-up without faults finishes the work.
         again = run_program(self.clean_up_args(sandbox), env=self.env, timeout=300, cwd=self.base)
         if again.returncode != 0 or shape(sandbox) != end:
-            problems.append(f"a second clean-up (exit {again.returncode}) leaves " +
-                            ", ".join(p for p, _ in sorted(set(shape(sandbox)) ^ set(end))))
+            problems.append(f"a second clean-up (exit {again.returncode}) does not finish: " +
+                            difference(shape(sandbox), end))
         with self.lock:
             self.runs += 1
             self.injected += 1 if fired else 0
@@ -766,6 +765,14 @@ def shape(sandbox):
             rel = re.sub(r"halvane-[A-Za-z0-9]{6}$", "halvane-XXXXXX", os.path.relpath(path, sandbox))
             result.append((rel, hashlib.sha256(data).hexdigest()[:16]))
     return sorted(result)
+
+
+def difference(got, wanted):
+    """How a tree's shape differs from the one wanted, in words."""
+    left = sorted({p for p, _ in set(got) - set(wanted)})
+    missing = sorted({p for p, _ in set(wanted) - set(got)})
+    return "; ".join(part for part in (("left " + ", ".join(left)) if left else "",
+                                       ("without " + ", ".join(missing)) if missing else "") if part)
 
 
 def named_in_log(entry, lines):
