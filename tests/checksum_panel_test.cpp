@@ -277,6 +277,50 @@ class ChecksumPanelTest : public QObject {
     }
   }
 
+  // Verify with every field empty computes the five checksums of the subject
+  // first (a selected file, or the Text tab's text), then compares; Enter in
+  // the field does the same as the button. A file gone since it was listed
+  // is "File not found!" alone, not a wrong "Checksum is not found!".
+  void verifyComputesFirstWhenTheFieldsAreEmpty() {
+    auto w = window();
+    const QString a = write(QStringLiteral("a.txt"), "abc");
+    const QString gone = write(QStringLiteral("gone.txt"), "x");
+    list(*w, {a, gone});
+    showPanel(*w);
+    select(*w, a);
+    QVERIFY(allEmpty(*w));
+    w->pnl_Hash->txt_Verify->setText(expected("abc")[2].toLower());
+    w->pnl_Hash->btn_Verify->click();
+    QCOMPARE(MessageBox::history().size(), size_t(1));
+    QCOMPARE(lastBox().text, QStringLiteral("Valid SHA-256 checksum!"));
+    QCOMPARE(w->pnl_Hash->fields(), expected("abc"));
+
+    w->pnl_Hash->Button6->click();
+    w->pnl_Hash->txt_Verify->setText(expected("abc")[4]);
+    QTest::keyClick(w->pnl_Hash->txt_Verify, Qt::Key_Return);
+    QCOMPARE(lastBox().text, QStringLiteral("Valid SHA-512 checksum!"));
+
+    w->pnl_Hash->Button6->click();
+    w->pnl_Hash->txt_Verify->setText(expected("abc")[0] + QStringLiteral("0"));
+    QTest::keyClick(w->pnl_Hash->txt_Verify, Qt::Key_Enter);
+    QCOMPARE(lastBox().text, QStringLiteral("Checksum is not found!"));
+    QCOMPARE(w->pnl_Hash->fields(), expected("abc"));
+
+    select(*w, gone);
+    QFile::remove(gone);
+    MessageBox::clearHistory();
+    w->pnl_Hash->btn_Verify->click();
+    QCOMPARE(MessageBox::history().size(), size_t(1));
+    QCOMPARE(lastBox().text, QStringLiteral("File not found!"));
+    QVERIFY(allEmpty(*w));
+
+    w->pc_Layout->setCurrentIndex(1);
+    w->tab_Text->txt_Original->setPlainText(QStringLiteral("abc"));
+    w->pnl_Hash->txt_Verify->setText(expected("abc")[1]);
+    w->pnl_Hash->btn_Verify->click();
+    QCOMPARE(lastBox().text, QStringLiteral("Valid SHA-1 checksum!"));
+  }
+
   // Copy puts the value alone on the clipboard; Copy all the filled fields,
   // each with CR LF; with every field empty the clipboard keeps its text.
   void copyAndCopyAll() {

@@ -73,6 +73,7 @@ ChecksumPanel::ChecksumPanel(QWidget* parent) : QWidget(parent) {
   connect(btn_CopyAll, &QPushButton::clicked, this, &ChecksumPanel::btn_CopyAllClick);
   connect(Button6, &QPushButton::clicked, this, &ChecksumPanel::Button6Click);
   connect(btn_Verify, &QPushButton::clicked, this, &ChecksumPanel::btn_VerifyClick);
+  connect(txt_Verify, &QLineEdit::returnPressed, this, &ChecksumPanel::btn_VerifyClick);
   setAcceptDrops(true);
   hide();
 }
@@ -208,7 +209,26 @@ void ChecksumPanel::btn_CopyAllClick() {
   if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
+// With no value in any field there is nothing to compare with: a selected
+// file, or a text that is not blank, gets its five checksums first. False
+// when that run was refused, failed (its box has been shown) or cancelled.
+bool ChecksumPanel::computeBeforeVerify() {
+  if (fields() != ChecksumFields{}) return true;
+  const ChecksumSubject what = subject();
+  if (what.kind == ChecksumSubject::Kind::File) {
+    if (!QFileInfo(what.path).isFile()) {
+      MessageBox::error(this, tr("File not found!"));
+      return false;
+    }
+  } else if (what.kind != ChecksumSubject::Kind::Text || checksumTextIsBlank(what.text)) {
+    return true;
+  }
+  RunChecksum(6);
+  return str_HashError.isEmpty() && fields() != ChecksumFields{};
+}
+
 void ChecksumPanel::btn_VerifyClick() {
+  if (verifyChecksum(txt_Verify->text(), fields()).kind != VerifyKind::Blank && !computeBeforeVerify()) return;
   const VerifyAnswer answer = verifyChecksum(txt_Verify->text(), fields());
   switch (answer.kind) {
     case VerifyKind::Blank:

@@ -81,6 +81,7 @@ class ChecksumPanel : public QWidget {
 
  private:
   static QString droppedFile(const QMimeData* mime);
+  bool computeBeforeVerify();
   ChecksumSubject subject() const { return subject_ ? subject_() : ChecksumSubject{}; }
 
   std::function<ChecksumSubject()> subject_;
