@@ -388,7 +388,7 @@ TEST_F(BatchCore, FolderRowIsMirroredBelowTheOutputFolder) {
                                                   {QStringLiteral("Algorithm: AES"), P},
                                                   {QStringLiteral("Hex: Enabled"), P},
                                                   {QStringLiteral("Encrypting folder... Photos"), P},
-                                                  {QStringLiteral("Folder contains 1 files"), P},
+                                                  {QStringLiteral("Folder contains 1 file"), P},
                                                   {QString(), P},
                                                   {QStringLiteral("File 1"), P},
                                                   {QStringLiteral("In: ") + in, P},

@@ -740,7 +740,7 @@ BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSetti
             settings.encrypt ? QStringLiteral("Encrypting folder... ") : QStringLiteral("Decrypting folder... ");
         sink_.log(folderVerb + row.name, LogStyle::Plain);
         sink_.log(QStringLiteral("Folder contains ") + QString::number(listing.files.size()) +
-                      QStringLiteral(" files"),
+                      (listing.files.size() == 1 ? QStringLiteral(" file") : QStringLiteral(" files")),
                   LogStyle::Plain);
         sink_.log(QString(), LogStyle::Plain);
         // A folder that could not be read is no silent gap in the batch.
