@@ -194,6 +194,13 @@ class BatchCore : public ::testing::Test {
     return out;
   }
 
+  // New files in the age format (with a quick work factor), in place without backups.
+  void chooseAgeWithoutBackups() {
+    settings.format = FileFormat::Age;
+    settings.workFactor = 10;
+    settings.backup = false;
+  }
+
   BatchResult run(const std::vector<BatchRow>& rows) {
     BatchRunner runner(cipher, sink);
     return runner.run(rows, settings, abort);
@@ -266,6 +273,10 @@ TEST_F(BatchCore, InPlaceWithAndWithoutBackup) {
     if (!backup) expected.push_back({QStringLiteral("Delete: _bak_report.pdf"), D});
     expected.push_back({QStringLiteral("Success!"), G});
     expected.push_back({QString(), G});
+    if (backup)
+      expected.push_back(
+          {QStringLiteral("1 unencrypted backup (_bak_) remains beside its encrypted file; it is not protected."), P});
+    expected.push_back({QStringLiteral("1 succeeded, 0 failed, 0 skipped"), P});
     EXPECT_EQ(sink.normalized(), expected);
     EXPECT_EQ(sink.statuses, QStringList{QStringLiteral("Encrypting report.pdf...")});
     EXPECT_EQ(r.jobs, 1);
@@ -395,7 +406,8 @@ TEST_F(BatchCore, FolderRowIsMirroredBelowTheOutputFolder) {
                                                   {QStringLiteral("Out: ") + out, P},
                                                   {QStringLiteral("Encrypting file..."), G},
                                                   {QStringLiteral("Success!"), G},
-                                                  {QString(), G}}));
+                                                  {QString(), G},
+                                                  {QStringLiteral("1 succeeded, 0 failed, 0 skipped"), P}}));
   EXPECT_EQ(sink.statuses, QStringList{QStringLiteral("Encrypting Photos...")});
 
   sink = RecordingSink();
@@ -406,7 +418,7 @@ TEST_F(BatchCore, FolderRowIsMirroredBelowTheOutputFolder) {
   EXPECT_EQ(r.failed, 0);
   EXPECT_EQ(read("Plain/Photos/2020/a.jpg"), kPlain);
   const auto lines = sink.normalized();
-  ASSERT_EQ(lines.size(), 12u);
+  ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[3], (Line{QStringLiteral("Decrypting folder... Photos"), P}));
   EXPECT_EQ(lines[8], (Line{QStringLiteral("Decrypting file..."), G}));
   EXPECT_EQ(lines[9], (Line{QStringLiteral("Out: ") + path("Plain/Photos/2020/a.jpg"), P}));
@@ -509,10 +521,11 @@ TEST_F(BatchCore, FailedJobLeavesTheTreeAsItWas) {
     BatchResult r = run({row("Docs/report.pdf")});
 
     EXPECT_EQ(r.failed, 1);
-    ASSERT_GE(sink.lines.size(), 3u);
-    EXPECT_EQ(sink.lines[sink.lines.size() - 3], (Line{c.error, E}));
-    EXPECT_TRUE(sink.lines[sink.lines.size() - 2].text.startsWith(QStringLiteral("Cause: ")));
-    EXPECT_EQ(sink.lines.back(), (Line{QString(), G}));
+    ASSERT_GE(sink.lines.size(), 4u);
+    EXPECT_EQ(sink.lines[sink.lines.size() - 4], (Line{c.error, E}));
+    EXPECT_TRUE(sink.lines[sink.lines.size() - 3].text.startsWith(QStringLiteral("Cause: ")));
+    EXPECT_EQ(sink.lines[sink.lines.size() - 2], (Line{QString(), G}));
+    EXPECT_EQ(sink.lines.back(), (Line{QStringLiteral("0 succeeded, 1 failed, 0 skipped"), P}));
     EXPECT_EQ(sink.has(QStringLiteral("Algorithm: AES")), c.algorithm == 0);
     EXPECT_EQ(snapshot(), before);
   }
@@ -855,9 +868,7 @@ TEST_F(BatchCore, AFailureOutsideTheJobsEndsOnlyItsRow) {
 // as it was and no temporary file; a classic file still decrypts with age
 // chosen, and an age file decrypts with classic chosen.
 TEST_F(BatchCore, AgeFormatRoundTripsAndRefusesWrongAndChangedFiles) {
-  settings.format = FileFormat::Age;
-  settings.workFactor = 10;
-  settings.backup = false;
+  chooseAgeWithoutBackups();
   for (bool armor : {false, true}) {
     SCOPED_TRACE(armor ? "armor" : "binary");
     settings.hex = armor;
@@ -928,6 +939,146 @@ TEST_F(BatchCore, FileChangedDuringTheJobKeepsItsBackup) {
       << (success + 1)->text.toStdString();
   EXPECT_EQ(read("_bak_a.bin"), plain + "more");
   EXPECT_FALSE(sink.has(QStringLiteral("Delete: _bak_a.bin")));
+}
+
+// A decryption in place with backups off whose cipher cannot tell a wrong
+// password (RC4, modes without padding, a padding that checks nothing) would
+// replace the file with noise and say "Success!": the encrypted original is
+// kept, with a warning and its cause, and the batch counts the warning. Where
+// the padding tells, the backup goes as usual.
+TEST_F(BatchCore, BackupStaysWhereAWrongPasswordCannotBeTold) {
+  struct Case {
+    const char* what;
+    ThvcipherTAlgorithm algorithm;
+    ThvcipherTCipherMode mode;
+    ThvcipherTPaddingMode padding;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"RC4", caRC4, cmCBC, pmPKCS7, true},
+      {"AES in OFB mode", caAES, cmOFB, pmPKCS7, true},
+      {"AES with zero padding", caAES, cmCBC, pmZeros, true},
+      {"AES with PKCS7 padding", caAES, cmCBC, pmPKCS7, false},
+  };
+  settings.backup = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    removeName(bytes("_bak_a.bin"));
+    cipher.SetCipherMode(c.mode);
+    cipher.SetPaddingMode(c.padding);
+    settings.algorithm = c.algorithm;
+    settings.encrypt = true;
+    settings.password = kPassword;
+    write("a.bin", kPlain);
+    ASSERT_EQ(run({row("a.bin")}).succeeded, 1);
+    const QByteArray encrypted = read("a.bin");
+
+    sink = RecordingSink();
+    settings.encrypt = false;
+    // Where the padding tells, a wrong password fails; the right one shows the backup deleted.
+    settings.password = c.kept ? QStringLiteral("not the password") : kPassword;
+    const BatchResult r = run({row("a.bin")});
+
+    EXPECT_EQ(r.succeeded, 1);
+    EXPECT_EQ(r.failed, 0);
+    EXPECT_EQ(r.warnings, c.kept ? 1 : 0);
+    const auto success = std::find(sink.lines.begin(), sink.lines.end(), Line{QStringLiteral("Success!"), G});
+    ASSERT_NE(success, sink.lines.end());
+    if (c.kept) {
+      ASSERT_GE(sink.lines.end() - success, 3);
+      EXPECT_EQ(success[1], (Line{QStringLiteral("Warning... the backup _bak_a.bin is kept although backups are off"), E}));
+      EXPECT_EQ(success[2],
+                (Line{QStringLiteral("Cause: this algorithm cannot tell a wrong password, so the original is kept"), E}));
+      EXPECT_FALSE(sink.has(QStringLiteral("Delete: _bak_a.bin")));
+      EXPECT_EQ(read("_bak_a.bin"), encrypted);
+      EXPECT_NE(read("a.bin"), kPlain);
+    } else {
+      EXPECT_EQ(success[1], (Line{QString(), G}));
+      EXPECT_TRUE(sink.has(QStringLiteral("Delete: _bak_a.bin")));
+      EXPECT_EQ(read("a.bin"), kPlain);
+      EXPECT_FALSE(exists("_bak_a.bin"));
+    }
+  }
+}
+
+// With age chosen the header names the format instead of an algorithm. An
+// age file (binary or armored) is not encrypted again in place: it is
+// skipped, not failed. A decryption names the format it used for a file
+// that is not in the chosen one.
+TEST_F(BatchCore, AgeHeaderAndAgeFilesSkippedInPlace) {
+  const QString ageLine = QStringLiteral("Format: age (scrypt)");
+  chooseAgeWithoutBackups();
+  for (bool armor : {false, true}) {
+    SCOPED_TRACE(armor ? "armor" : "binary");
+    settings.hex = armor;
+    settings.encrypt = true;
+    write("a.txt", kPlain);
+    sink = RecordingSink();
+    ASSERT_EQ(run({row("a.txt")}).succeeded, 1);
+    ASSERT_GE(sink.lines.size(), 3u);
+    EXPECT_EQ(sink.lines[1], (Line{ageLine, P}));
+    EXPECT_FALSE(sink.has(QStringLiteral("Algorithm: AES")));
+    const QByteArray encrypted = read("a.txt");
+
+    sink = RecordingSink();
+    const BatchResult r = run({row("a.txt")});
+    EXPECT_EQ(r.skipped, 1);
+    EXPECT_EQ(r.failed, 0);
+    EXPECT_EQ(r.succeeded, 0);
+    EXPECT_TRUE(sink.has(QStringLiteral("Skipped... already encrypted (age)")));
+    EXPECT_EQ(sink.lines.back(), (Line{QStringLiteral("0 succeeded, 0 failed, 1 skipped"), P}));
+    EXPECT_EQ(read("a.txt"), encrypted);
+    EXPECT_EQ(names(""), std::vector<std::string>{"a.txt"});
+  }
+  // Classic chosen, an age file: the header's algorithm, then the format used.
+  settings.encrypt = false;
+  settings.format = FileFormat::Classic;
+  sink = RecordingSink();
+  EXPECT_EQ(run({row("a.txt")}).succeeded, 1);
+  EXPECT_EQ(sink.lines[1], (Line{QStringLiteral("Algorithm: AES"), P}));
+  EXPECT_TRUE(sink.has(ageLine));
+  EXPECT_EQ(read("a.txt"), kPlain);
+  // Age chosen, a classic file: the other way round.
+  settings.hex = true;
+  settings.format = FileFormat::Age;
+  write("a.txt", transform(kPlain, true, true));
+  sink = RecordingSink();
+  EXPECT_EQ(run({row("a.txt")}).succeeded, 1);
+  EXPECT_EQ(sink.lines[1], (Line{ageLine, P}));
+  EXPECT_TRUE(sink.has(QStringLiteral("Algorithm: AES")));
+  EXPECT_EQ(read("a.txt"), kPlain);
+}
+
+// The end of the log: how many unencrypted backups an encryption left beside
+// its outputs (none when they were deleted, never for a decryption), then
+// the summary line.
+TEST_F(BatchCore, SummaryAndUnencryptedBackupsEndTheLog) {
+  struct Case {
+    const char* what;
+    bool encrypt;
+    bool backup;
+    QString backups;  // the line before the summary; empty: the last job's blank line
+  };
+  const Case cases[] = {
+      {"encryption keeping backups", true, true,
+       QStringLiteral("2 unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.")},
+      {"decryption keeping backups", false, true, QString()},
+      {"encryption without backups", true, false, QString()},
+  };
+  write("a.txt", "a");
+  write("b.txt", "b");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.encrypt = c.encrypt;
+    settings.backup = c.backup;
+    sink = RecordingSink();
+    // Two files, a row that is gone, and a file listed twice.
+    const BatchResult r = run({row("a.txt"), row("b.txt"), row("gone.txt"), row("a.txt")});
+    EXPECT_EQ(r.plainBackups, c.backups.isEmpty() ? 0 : 2);
+    ASSERT_GE(sink.lines.size(), 2u);
+    EXPECT_EQ(sink.lines.back(), (Line{QStringLiteral("2 succeeded, 1 failed, 1 skipped"), P}));
+    EXPECT_EQ(sink.lines[sink.lines.size() - 2], (Line{c.backups, c.backups.isEmpty() ? G : P}));
+  }
 }
 
 // A read that fails in the middle of a file: the cause line carries the

@@ -61,6 +61,8 @@ Encrypting file...
 Out: $work/one/report.pdf
 Success!
 
+1 unencrypted backup (_bak_) remains beside its encrypted file; it is not protected.
+1 succeeded, 0 failed, 0 skipped
 Done.
 EOF
 tail -n +2 out | diff want - >diff || fail "log of a one-file encryption differs: $(cat diff)"
@@ -90,6 +92,25 @@ same a.enc wrong/a.txt "a wrong password changed the file"
 mkdir wrongout
 expect_status 1 "$cli" decrypt --password-file bad -o wrongout wrong/a.txt
 [ -z "$(ls wrongout)" ] || fail "a wrong password left output: $(ls wrongout)"
+tail -n 2 out | head -n 1 | grep -qx '0 succeeded, 1 failed, 0 skipped' || fail "no summary line: $(cat out)"
+
+# RC4 cannot tell a wrong password: in place without backups the encrypted
+# original is kept anyway, with a warning and its cause, and the status is 1.
+mkdir rc4 && cp plain.bin rc4/a.txt
+expect_status 0 "$cli" encrypt -a RC4 --no-backup --password-file pw rc4/a.txt
+cp rc4/a.txt rc4.enc
+expect_status 1 "$cli" decrypt -a RC4 --no-backup --password-file bad rc4/a.txt
+sed -n '/^Success!$/,$p' out >got
+cat >want <<EOF
+Success!
+Warning... the backup _bak_a.txt is kept although backups are off
+Cause: this algorithm cannot tell a wrong password, so the original is kept
+
+1 succeeded, 0 failed, 0 skipped
+Done.
+EOF
+diff want got >diff || fail "RC4 in place without backups: $(cat diff)"
+same rc4.enc rc4/_bak_a.txt "the kept RC4 backup is not the encrypted original"
 
 # Outputs decrypt with openssl given the derived key and IV; the hex output is
 # the same cipher text as upper-case hexadecimal text.
@@ -241,6 +262,16 @@ for hex in --no-hex --hex; do
   cmp -s agef/data.bin agef/orig.bin || fail "age $hex: the round trip changed the file"
 done
 [ -z "$(find agef -name '.*')" ] || fail "age: temporary files left: $(find agef -name '.*')"
+# An age file is not encrypted again in place: skipped, which is no failure.
+expect_status 0 "$cli" encrypt --format age --work-factor 10 --no-backup --password-file pw agef/data.bin
+cp agef/data.bin agef/sealed.bin
+expect_status 0 "$cli" encrypt --format age --work-factor 10 --password-file pw agef/data.bin agef/orig.bin
+grep -qx 'Format: age (scrypt)' out || fail "age: the header does not name the format: $(cat out)"
+grep -q '^Algorithm: ' out && fail "age: the header names an algorithm: $(cat out)"
+grep -qx 'Skipped... already encrypted (age)' out || fail "age: an age file was not skipped: $(cat out)"
+tail -n 2 out | head -n 1 | grep -qx '1 succeeded, 0 failed, 1 skipped' || fail "age: wrong summary: $(cat out)"
+cmp -s agef/data.bin agef/sealed.bin || fail "age: a skipped file was touched"
+[ -e agef/_bak_data.bin ] && fail "age: a skipped file got a backup"
 expect_status 2 "$cli" encrypt --format age --work-factor 9 --password-file pw agef/data.bin
 expect_status 2 "$cli" decrypt --format age --password-file pw agef/data.bin
 

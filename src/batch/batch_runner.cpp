@@ -51,6 +51,34 @@ QString timeLine() {
 
 QString hexLine(bool hex) { return hex ? QStringLiteral("Hex: Enabled") : QStringLiteral("Hex: Disabled"); }
 
+QString ageFormatLine() { return QStringLiteral("Format: age (scrypt)"); }
+
+// Whether a classic decryption with the engine's present settings fails for
+// a wrong password: only a checked padding tells it (RC4 is a stream cipher,
+// OFB, CFB and CTS have no padding, and zeros or none check nothing).
+bool tellsWrongPassword(ThvCipher& cipher) {
+  if (cipher.Algorithm() == caRC4) return false;
+  const ThvcipherTCipherMode mode = cipher.CipherMode();
+  if (mode != cmCBC && mode != cmECB) return false;
+  const ThvcipherTPaddingMode padding = cipher.PaddingMode();
+  return padding != pmNone && padding != pmZeros;
+}
+
+// "3 succeeded, 1 failed, 2 skipped"
+QString summaryLine(const BatchResult& r) {
+  return QStringLiteral("%1 succeeded, %2 failed, %3 skipped").arg(r.succeeded).arg(r.failed).arg(r.skipped);
+}
+
+// The unencrypted originals that a batch of encryptions left beside their
+// outputs; empty when there are none.
+QString plainBackupsLine(int count) {
+  if (count <= 0) return {};
+  if (count == 1)
+    return QStringLiteral("1 unencrypted backup (_bak_) remains beside its encrypted file; it is not protected.");
+  return QStringLiteral("%1 unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.")
+      .arg(count);
+}
+
 const QString kGeneralError = QStringLiteral("Error... Unable to process file!");
 
 // The error line of an engine failure, as the engine's message decides it,
@@ -255,6 +283,9 @@ class FileJob {
 
   bool committed() const { return committed_; }
   const QByteArray& source() const { return source_; }
+  // An encryption in place that left the original's unencrypted copy beside
+  // its output (the backup kept, by the setting or for a warning).
+  bool leftPlainBackup() const { return settings_.encrypt && inPlace_ && committed_ && !backupDeleted_; }
 
   // Puts the file system back as the job found it. The original never left
   // its name; what goes are the job's temporary file and its backup name,
@@ -289,6 +320,7 @@ class FileJob {
 
   Outcome process(std::unique_lock<std::mutex>& lock) {
     const bool inPlace = output_ == source_;
+    inPlace_ = inPlace;
 
     // The file itself: a regular file under this name, not met before in
     // this batch, and not in work by another run.
@@ -333,6 +365,13 @@ class FileJob {
     if (!nowNamed) throw systemFailure("cannot read the file's attributes");
     if (nowNamed->id != facts->id) throw JobFailure(QStringLiteral("another program replaced the file meanwhile"));
     memory_.processed.insert(facts->id);
+    // Encrypting an age file again in place would only hide it deeper.
+    const bool ageInPlace = settings_.encrypt && settings_.format == FileFormat::Age && inPlace;
+    const bool readsAsAge = (!settings_.encrypt || ageInPlace) && beginsAsAge(sourceFd.get());
+    if (ageInPlace && readsAsAge) {
+      sink_.log(QStringLiteral("Skipped... already encrypted (age)"), LogStyle::Plain);
+      return Outcome::Skipped;
+    }
 
     setAlgorithmStrictly(cipher_, settings_.algorithm);
     cipher_.SetInputMessage(u"");
@@ -379,8 +418,15 @@ class FileJob {
       sink_.log(outLine, LogStyle::Plain);
     }
 
+    // A decryption reads each file in its own format: where that is not the
+    // one the header named, the job says which it used.
+    if (!settings_.encrypt && readsAsAge != (settings_.format == FileFormat::Age)) {
+      const QString used = readsAsAge ? ageFormatLine() : algorithmLine(settings_.algorithm);
+      if (!used.isEmpty()) sink_.log(used, LogStyle::Plain);
+    }
+
     lock.unlock();
-    if (settings_.encrypt ? settings_.format == FileFormat::Age : beginsAsAge(sourceFd.get())) {
+    if (settings_.encrypt ? settings_.format == FileFormat::Age : readsAsAge) {
       runAge(sourceFd.get());
     } else {
       cipher_.SetOverwrite(true);
@@ -402,10 +448,21 @@ class FileJob {
     if (inPlace && facts->links > 1)
       sink_.log(QStringLiteral("Warning... %1 other hard link(s) keep the old content").arg(facts->links - 1),
                 LogStyle::Error);
-    QStringList warnings = finish(*facts, inPlace, changed, sourceFd.get());
+    const bool unverified = !settings_.encrypt && !readsAsAge && !settings_.backup && inPlace && !changed &&
+                            !tellsWrongPassword(cipher_);
+    QStringList warnings = unverified ? std::move(warnings_) : finish(*facts, inPlace, changed, sourceFd.get());
     sink_.log(QStringLiteral("Success!"), LogStyle::Progress);
     for (const QString& warning : warnings) sink_.log(QStringLiteral("Warning... ") + warning, LogStyle::Error);
-    return warnings.isEmpty() ? Outcome::Done : Outcome::DoneWithWarnings;
+    if (unverified) {
+      // Backups off, but a wrong password would have given noise and
+      // "Success!": the encrypted original stays.
+      sink_.log(QStringLiteral("Warning... the backup %1 is kept although backups are off")
+                    .arg(displayPath(fileNameOf(backupPath_))),
+                LogStyle::Error);
+      sink_.log(QStringLiteral("Cause: this algorithm cannot tell a wrong password, so the original is kept"),
+                LogStyle::Error);
+    }
+    return warnings.isEmpty() && !unverified ? Outcome::Done : Outcome::DoneWithWarnings;
   }
 
   // The age form of the job: from the locked source straight into the
@@ -604,6 +661,7 @@ class FileJob {
       warnings << QStringLiteral("cannot delete the backup %1: %2").arg(backup, systemError(errno));
       return warnings;
     }
+    backupDeleted_ = true;
     sink_.log(QStringLiteral("Delete: ") + backup, LogStyle::Deleted);
     return warnings;
   }
@@ -627,6 +685,8 @@ class FileJob {
   bool committed_ = false;   // the output stands; nothing is undone any more
   QStringList warnings_;     // found while naming, reported after "Success!"
   QString keptAs_;           // where a failed job left the original, when not under its name
+  bool inPlace_ = false;
+  bool backupDeleted_ = false;
 };
 
 BatchRow BatchRow::fromText(const QString& name, const QString& path) {
@@ -682,7 +742,9 @@ BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSetti
   BatchMemory memory;
   BatchResult result;
   const QString verb = settings.encrypt ? QStringLiteral("Encrypting ") : QStringLiteral("Decrypting ");
-  const QString algorithm = algorithmLine(settings.algorithm);
+  // New files in the age format have no algorithm to name.
+  const QString algorithm =
+      settings.format == FileFormat::Age ? ageFormatLine() : algorithmLine(settings.algorithm);
 
   auto header = [&] {
     sink_.log(timeLine(), LogStyle::Plain);
@@ -706,11 +768,12 @@ BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSetti
   auto job = [&](FileJob::Kind kind, const QByteArray& source, const QByteArray& output) {
     FileJob fileJob(*this, settings, memory, kind);
     switch (fileJob.run(source, output)) {
-      case FileJob::Outcome::Done: ++result.jobs; break;
-      case FileJob::Outcome::DoneWithWarnings: ++result.jobs; ++result.warnings; break;
+      case FileJob::Outcome::Done: ++result.jobs; ++result.succeeded; break;
+      case FileJob::Outcome::DoneWithWarnings: ++result.jobs; ++result.succeeded; ++result.warnings; break;
       case FileJob::Outcome::Failed: ++result.jobs; ++result.failed; break;
       case FileJob::Outcome::Skipped: ++result.skipped; break;
     }
+    if (fileJob.leftPlainBackup()) ++result.plainBackups;
     sink_.log(QString(), LogStyle::Progress);
   };
 
@@ -771,6 +834,9 @@ BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSetti
     }
     if (result.aborted) break;
   }
+  if (const QString backups = plainBackupsLine(result.plainBackups); !backups.isEmpty())
+    sink_.log(backups, LogStyle::Plain);
+  sink_.log(summaryLine(result), LogStyle::Plain);
   return result;
 }
 

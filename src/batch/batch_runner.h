@@ -60,7 +60,7 @@ struct BatchSettings {
   FileFormat format = FileFormat::Classic;
   int workFactor = 18;      // age: scrypt's work factor (log2 of N)
   bool hex = true;          // bool_Hex; age files: the ASCII armor
-  bool backup = true;       // bool_Backup
+  bool backup = true;       // bool_Backup (a decryption in place that cannot tell a wrong password keeps it anyway)
   QByteArray outputFolder;  // str_Path: empty = beside the originals; otherwise ends with "/"
   QString password;         // as typed (not trimmed)
   std::vector<ExcludedFile> excluded;
@@ -77,11 +77,18 @@ class BatchSink {
   virtual void progress(int percent) = 0;
 };
 
+// At its end the batch logs, before the caller's "Done.", how many unencrypted
+// backups an encryption left (when any) and the summary line
+// "3 succeeded, 1 failed, 2 skipped".
 struct BatchResult {
   int jobs = 0;       // files attempted
+  int succeeded = 0;  // jobs done ("Success!"), with or without warnings
   int failed = 0;     // jobs and folders that ended with an error line, rows not found
-  int skipped = 0;    // files met again, already processed in this batch
-  int warnings = 0;   // jobs done whose later steps failed (each logged as "Warning... ")
+  int skipped = 0;    // files met again, already processed in this batch, or already age files
+  // Jobs done whose later steps failed, or whose backup was kept because the
+  // algorithm cannot tell a wrong password (each logged as "Warning... ").
+  int warnings = 0;
+  int plainBackups = 0;  // encryptions in place whose unencrypted original stays beside them
   bool aborted = false;
 };
 

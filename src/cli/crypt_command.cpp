@@ -42,7 +42,9 @@ void printHelp(const char* command) {
       "%s every PATH with a password, as the Files tab of the window does: each\n"
       "PATH is a row of the file list (folders first, then by name; a path given twice\n"
       "is one row), a folder stands for every file below it, and the batch prints its\n"
-      "log, one line per step, ending with \"Done.\". A PATH that does not exist is\n"
+      "log, one line per step, then a summary (\"3 succeeded, 1 failed, 2 skipped\")\n"
+      "and \"Done.\". An encryption that kept \"_bak_\" backups says before the summary\n"
+      "how many unencrypted backups remain. A PATH that does not exist is\n"
       "still a row and is reported as \"File not found... PATH\".\n\n"
       "Where the output goes: without --output-dir the output replaces the original\n"
       "under its own name and the original is kept as \"_bak_\" + its name;\n"
@@ -87,16 +89,24 @@ void printHelp(const char* command) {
       "files are still done), when a step after a file took its new content failed\n"
       "(\"Success!\" is followed by a \"Warning... \" line: the file holds its result,\n"
       "the backup is kept) or the batch was interrupted, 2 when the command line is\n"
-      "wrong or no usable password was given.\n",
+      "wrong or no usable password was given.\n"
+      "%s",
       kProgram, command, encrypt ? "Encrypts" : "Decrypts", AlgorithmName(0).data(), algorithmNames().c_str(),
       encrypt ? kFormatHelp : "", encrypt ? ", twice, and both must match" : "",
       encrypt ? "With --format age each file is written in the age v1 format with a scrypt\n"
-                "passphrase, which the age tool reads (age -d); --algorithm is then unused.\n\n"
+                "passphrase, which the age tool reads (age -d); --algorithm is then unused, and\n"
+                "the log says \"Format: age (scrypt)\" instead of the algorithm. A file that is\n"
+                "already an age file (header or armor) is not encrypted again in place: it is\n"
+                "\"Skipped... already encrypted (age)\", which is no failure.\n\n"
               : "A file that begins as age does (its header, or its ASCII armor) is decrypted\n"
                 "as an age file with a passphrase; any other as classic cipher text. An age file\n"
                 "that the password does not open is \"Wrong password!\"; one that is damaged\n"
                 "or changed, \"Unsupported algorithm!\", and nothing of it is written.\n\n",
-      kProgram, encrypt ? "encrypted" : "decrypted");
+      kProgram, encrypt ? "encrypted" : "decrypted",
+      encrypt ? ""
+              : "\nRC4 cannot tell a wrong password (it gives noise and \"Success!\"): in place\n"
+                "with --no-backup its \"_bak_\" backup is kept anyway, with a \"Warning... \" line\n"
+                "and its cause, and the exit status is 1 as for any warning.\n");
 }
 
 struct Options {
