@@ -362,6 +362,57 @@ class ChecksumPanelTest : public QObject {
     QVERIFY(frm_Generate == nullptr);
   }
 
+  // Cancel in the wait dialog, pressed while a large file is read (or Esc):
+  // the run ends without a message, and the fields and the verify controls
+  // are as they were before it.
+  void cancelLeavesTheFieldsAsTheyWere_data() {
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Esc") << true;
+  }
+  void cancelLeavesTheFieldsAsTheyWere() {
+    QFETCH(bool, byEsc);
+    auto w = window();
+    const QString big = env_->file(QStringLiteral("sparse.bin"));
+    {
+      QFile f(big);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QVERIFY(f.resize(qint64{256} << 20));  // costs no disk
+    }
+    list(*w, {big});
+    showPanel(*w);
+    select(*w, big);
+    fillAll(*w, QStringLiteral("BEFORE"));
+    w->pnl_Hash->txt_SHA256->setText(QStringLiteral("OTHER"));
+    const ChecksumFields before = w->pnl_Hash->fields();
+    w->pnl_Hash->txt_Verify->setEnabled(false);
+    bool pressed = false;
+    QString caption;
+    Tfrm_Generate::setOnText([&](const QString&) {
+      if (pressed) return;
+      pressed = true;
+      QVERIFY(frm_Generate && frm_Generate->btn_Cancel);
+      caption = frm_Generate->btn_Cancel->text();
+      if (byEsc)
+        QTest::keyClick(frm_Generate, Qt::Key_Escape);
+      else
+        frm_Generate->btn_Cancel->click();
+    });
+    w->pnl_Hash->btn_Refresh[2]->click();
+    QVERIFY(pressed);
+    QCOMPARE(caption, QStringLiteral("Cancel"));
+    QVERIFY(frm_Generate == nullptr);
+    QVERIFY2(MessageBox::history().empty(), qPrintable(lastBox().text));
+    QCOMPARE(w->pnl_Hash->fields(), before);
+    QVERIFY(!w->pnl_Hash->txt_Verify->isEnabled());
+    // The next run is whole again.
+    Tfrm_Generate::setOnText(nullptr);
+    w->pnl_Hash->btn_Refresh[0]->click();
+    QCOMPARE(w->pnl_Hash->txt_MD5->text(),
+             QString::fromLatin1(QCryptographicHash::hash(QByteArray(qsizetype{256} << 20, '\0'),
+                                                          QCryptographicHash::Md5).toHex().toUpper()));
+  }
+
   // --- export ------------------------------------------------------------
 
   // The options come from the settings file and go back at every close,

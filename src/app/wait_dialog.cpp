@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace halvane {
@@ -24,6 +26,28 @@ WaitDialog::WaitDialog(QWidget* owner, const QString& objectName, const QString&
   layout->addWidget(pnl_Main);
 }
 
+void WaitDialog::allowCancel() {
+  if (btn_Cancel) return;
+  btn_Cancel = new QPushButton(QDialog::tr("Cancel"), this);
+  btn_Cancel->setObjectName(QStringLiteral("btn_Cancel"));
+  btn_Cancel->setAccessibleName(QDialog::tr("Cancel"));
+  btn_Cancel->setAutoDefault(false);
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 10);
+  row->addStretch(1);
+  row->addWidget(btn_Cancel);
+  row->addStretch(1);
+  static_cast<QVBoxLayout*>(layout())->addLayout(row);
+  setFixedSize(294, 49 + btn_Cancel->sizeHint().height() + 10);
+  connect(btn_Cancel, &QPushButton::clicked, this, [this] { cancel(); });
+}
+
+void WaitDialog::cancel() {
+  if (!btn_Cancel || done_) return;
+  cancel_.store(true, std::memory_order_relaxed);
+  btn_Cancel->setEnabled(false);
+}
+
 void WaitDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (shown_) return;
@@ -36,8 +60,12 @@ void WaitDialog::finish() {
   accept();
 }
 
+// Esc: Cancel where the dialog has it; otherwise nothing until the work has ended.
 void WaitDialog::reject() {
-  if (done_) QDialog::reject();
+  if (done_)
+    QDialog::reject();
+  else
+    cancel();
 }
 
 void WaitDialog::closeEvent(QCloseEvent* event) {

@@ -121,6 +121,8 @@ void ChecksumPanel::RunChecksum(int code) {
     wanted = kAllChecksums;
   else
     wanted[static_cast<size_t>(code - 1)] = true;
+  // Kept for a cancelled run, which leaves the fields as they were.
+  const ChecksumFields before = fields();
   for (size_t i = 0; i < kChecksumCount; ++i)
     if (wanted[i]) field(static_cast<ChecksumKind>(i))->clear();
 
@@ -146,7 +148,16 @@ void ChecksumPanel::RunChecksum(int code) {
     });
     dialog.int_Hash = code;
     dialog.str_Checkshum = stem;
+    dialog.allowCancel();
     dialog.exec();
+    if (dialog.cancelled()) {
+      for (size_t i = 0; i < kChecksumCount; ++i) {
+        QLineEdit* edit = field(static_cast<ChecksumKind>(i));
+        edit->setText(before[i]);
+        edit->setCursorPosition(0);
+      }
+      return;
+    }
     if (dialog.workFailed()) result.error = QStringLiteral("Out of memory.");
   }
   for (size_t i = 0; i < kChecksumCount; ++i)

@@ -37,6 +37,7 @@ void Tfrm_Generate::firstShown() { tmr_Generate->start(); }
 
 void Tfrm_Generate::startWork() {
   ShowText show = [this](const QString& text) {
+    if (cancelled()) throw Cancelled{};
     std::lock_guard<std::mutex> lock(mutex_);
     if (text == lastPosted_) return;  // many small files: the same "100%" again and again
     lastPosted_ = text;
@@ -48,6 +49,8 @@ void Tfrm_Generate::startWork() {
   thread_ = std::thread([this, show = std::move(show)] {
     try {
       work_(show);
+    } catch (const Cancelled&) {
+      // cancelled() tells the opener
     } catch (...) {
       workFailed_ = true;  // read only after the thread has been joined
     }

@@ -1,7 +1,8 @@
 // Tfrm_Generate: the small modal wait dialog of the checksum panel and of the
 // checksum export. The work runs on a thread of its own, so the dialog keeps
-// painting and shows the percentage of a large file; it cannot be closed or
-// cancelled, and closes itself when the work has ended.
+// painting and shows the percentage of a large file; it cannot be closed, and
+// closes itself when the work has ended. With allowCancel(), its "Cancel"
+// stops the work at its next progress text (within a chunk).
 #pragma once
 
 #include "wait_dialog.h"
@@ -20,9 +21,12 @@ class Tfrm_Generate : public WaitDialog {
   Q_OBJECT
  public:
   // Shows a progress text in the dialog; safe to call from the work's thread.
+  // Throws Cancelled once the user has cancelled, which ends the work.
   using ShowText = std::function<void(const QString& text)>;
   // Runs on the work's thread. It must not touch any widget.
   using Work = std::function<void(const ShowText& show)>;
+
+  struct Cancelled {};
 
   Tfrm_Generate(QWidget* owner, Work work);
   ~Tfrm_Generate() override;
