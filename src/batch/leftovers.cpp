@@ -52,19 +52,37 @@ UniqueFd openUnlocked(const QByteArray& path) {
 constexpr char kMark[] = "halvane: ";
 constexpr qsizetype kLongestPlaceholder = 128;
 
-// What a placeholder says: none for a file that is not one.
+// What a placeholder says: none for a file that is not one, or that could not
+// be read (then `error` is set).
 struct PlaceholderState {
   bool exchanging = false;
   FileId output;  // while exchanging
 };
-std::optional<PlaceholderState> placeholderState(const QByteArray& path, const FileFacts& facts) {
+std::optional<PlaceholderState> placeholderState(const QByteArray& path, const FileFacts& facts, int& error) {
+  error = 0;
   if (facts.size <= 0 || facts.size > kLongestPlaceholder || facts.links != 1) return std::nullopt;
   const UniqueFd fd(openForReading(path, false));
-  if (!fd.ok()) return std::nullopt;
+  if (!fd.ok()) {
+    error = errno;
+    return std::nullopt;
+  }
   char buffer[kLongestPlaceholder + 1];
-  const ssize_t n = ::pread(fd.get(), buffer, sizeof buffer, 0);
-  if (n <= 0) return std::nullopt;
-  const QByteArray text(buffer, n);
+  std::size_t got = 0;
+  while (got < sizeof buffer) {
+    const ssize_t n = ::pread(fd.get(), buffer + got, sizeof buffer - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (static_cast<int64_t>(got) != facts.size) {  // changed while it was read
+    error = EAGAIN;
+    return std::nullopt;
+  }
+  const QByteArray text(buffer, static_cast<qsizetype>(got));
   if (text == placeholderText()) return PlaceholderState{};
   if (!text.startsWith(kMark + QByteArray("exchange ")) || !text.endsWith('\n')) return std::nullopt;
   const QList<QByteArray> parts = text.mid(sizeof kMark - 1 + 9).trimmed().split(':');
@@ -92,23 +110,48 @@ QByteArray exchangeText(const FileId& output) {
 LeftoverScan findLeftovers(const QByteArray& folder) {
   LeftoverScan scan;
   const FolderListing listing = ListFolderFiles(folder);
-  for (const FolderListing::Failure& f : listing.failures) scan.failures.emplace_back(f.folder, f.error);
+  // A folder not read in full may hide the placeholder that tells what a
+  // temporary file in it holds: its temporary files are left undecided.
+  std::vector<QByteArray> unsureFolders;
+  for (const FolderListing::Failure& f : listing.failures) {
+    scan.failures.emplace_back(f.folder, f.error);
+    unsureFolders.push_back(f.folder.endsWith('/') ? f.folder : f.folder + '/');
+  }
 
   // The files of each folder, to find what a leftover belongs to.
   std::map<QByteArray, std::vector<std::pair<QByteArray, FileFacts>>> byFolder;
   for (const QByteArray& path : listing.files) {
     const std::optional<FileFacts> facts = factsOf(path, false);
-    if (facts && facts->isRegular()) byFolder[folderOf(path)].emplace_back(fileNameOf(path), *facts);
+    if (!facts) {
+      scan.failures.emplace_back(path, errno);
+      unsureFolders.push_back(folderOf(path));
+    } else if (facts->isRegular()) {
+      byFolder[folderOf(path)].emplace_back(fileNameOf(path), *facts);
+    }
   }
+  // A leftover that cannot be opened and locked (but for one in work) is a
+  // failure to report, not a silent gap.
+  auto unlocked = [&scan](const QByteArray& path) {
+    UniqueFd held(openUnlocked(path));
+    if (!held.ok() && errno != EBUSY) scan.failures.emplace_back(path, errno);
+    return held.ok();
+  };
   std::vector<Leftover> later;  // after the stranded originals, which need their placeholders
   for (const auto& [dir, files] : byFolder) {
+    const bool folderUnsure = std::find(unsureFolders.begin(), unsureFolders.end(), dir) != unsureFolders.end();
     // The placeholders first: an exchange under way tells its temporary file's part.
     std::map<QByteArray, FileId> exchangedTo;  // placeholder name -> the output it names, after the exchange
-    std::unordered_map<FileId, QByteArray, FileIdHash> originals;    // temporary file holding an original -> its placeholder
-    std::vector<QByteArray> kept;              // placeholders a stranded original goes to
+    std::unordered_map<FileId, QByteArray, FileIdHash> originals;  // temporary file holding an original -> its placeholder
+    std::vector<QByteArray> kept;    // placeholders a stranded original goes to
+    std::vector<QByteArray> unsure;  // "_bak_" names that could not be read
     for (const auto& [name, facts] : files) {
       if (!name.startsWith(kBackupPrefix)) continue;
-      const std::optional<PlaceholderState> state = placeholderState(dir + name, facts);
+      int error = 0;
+      const std::optional<PlaceholderState> state = placeholderState(dir + name, facts, error);
+      if (error) {
+        scan.failures.emplace_back(dir + name, error);
+        unsure.push_back(name);
+      }
       if (!state) continue;
       if (state->exchanging) {
         // The original's name holds the output: the exchange took place, and
@@ -126,18 +169,21 @@ LeftoverScan findLeftovers(const QByteArray& folder) {
           }
         }
       }
-      if (std::find(kept.begin(), kept.end(), name) == kept.end()) {
-        const UniqueFd held(openUnlocked(dir + name));
-        if (held.ok()) later.push_back({Leftover::Kind::Placeholder, dir + name, {}, facts.id, facts.size});
-      }
+      if (std::find(kept.begin(), kept.end(), name) == kept.end() && unlocked(dir + name))
+        later.push_back({Leftover::Kind::Placeholder, dir + name, {}, facts.id, facts.size});
     }
     for (const auto& [name, facts] : files) {
       std::optional<Leftover> leftover;
       if (isTemporaryName(name)) {
         leftover = Leftover{Leftover::Kind::Temporary, dir + name, {}, facts.id, facts.size};
+        const QByteArray stem = name.mid(1, name.size() - 16);
         if (const auto found = originals.find(facts.id); found != originals.end()) {
           leftover->kind = Leftover::Kind::StrandedOriginal;
           leftover->other = dir + found->second;
+        } else if (folderUnsure || std::any_of(unsure.begin(), unsure.end(), [&](const QByteArray& p) {
+                     return isBackupNameOf(p, stem) || p.mid(sizeof kBackupPrefix - 1).startsWith(stem);
+                   })) {
+          leftover->kind = Leftover::Kind::Undecided;  // what could tell is not to be read
         }
       } else if (name.startsWith(kBackupPrefix) && facts.links > 1) {
         for (const auto& [other, otherFacts] : files) {
@@ -149,9 +195,8 @@ LeftoverScan findLeftovers(const QByteArray& folder) {
       }
       if (!leftover) continue;
       // Locked: a live run has it in work.
-      const UniqueFd held(openUnlocked(leftover->path));
-      if (!held.ok()) continue;
-      if (leftover->kind == Leftover::Kind::StrandedOriginal)
+      if (leftover->kind != Leftover::Kind::Undecided && !unlocked(leftover->path)) continue;
+      if (leftover->kind == Leftover::Kind::StrandedOriginal || leftover->kind == Leftover::Kind::Undecided)
         scan.found.push_back(std::move(*leftover));
       else
         later.push_back(std::move(*leftover));
@@ -188,7 +233,12 @@ bool removeLeftover(const Leftover& leftover) {
       // Over the placeholder that still holds the backup name, and only that.
       const std::optional<FileFacts> placeholder = factsOf(leftover.other, false);
       if (!placeholder) return false;
-      const std::optional<PlaceholderState> state = placeholderState(leftover.other, *placeholder);
+      int error = 0;
+      const std::optional<PlaceholderState> state = placeholderState(leftover.other, *placeholder, error);
+      if (error) {
+        errno = error;
+        return false;
+      }
       if (!state || !state->exchanging) {
         errno = ESTALE;
         return false;
@@ -196,7 +246,12 @@ bool removeLeftover(const Leftover& leftover) {
       return renameReplacing(leftover.path, leftover.other);
     }
     case Leftover::Kind::Placeholder: {
-      const std::optional<PlaceholderState> state = placeholderState(leftover.path, *named);
+      int error = 0;
+      const std::optional<PlaceholderState> state = placeholderState(leftover.path, *named, error);
+      if (error) {
+        errno = error;
+        return false;
+      }
       if (!state) {
         errno = ESTALE;
         return false;

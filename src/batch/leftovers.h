@@ -38,7 +38,10 @@ struct Leftover {
 
 struct LeftoverScan {
   std::vector<Leftover> found;
-  std::vector<std::pair<QByteArray, int>> failures;  // folders that could not be read, with errno
+  // Folders and files that could not be read or examined, with errno: what
+  // they hide is not known (a temporary file whose placeholder cannot be
+  // read is listed as undecided).
+  std::vector<std::pair<QByteArray, int>> failures;
 };
 
 // What a placeholder holds while it waits for the original, and once the

@@ -29,14 +29,15 @@ void printHelp() {
       "              file, where a run without hard links was stopped in the moment\n"
       "              after its output took the name: --yes renames it to the\n"
       "              \"_bak_\" name\n"
-      "  undecided   the same, where the file system does not tell which file came\n"
-      "              first: it may be the original and is never removed\n"
+      "  undecided   a temporary file whose placeholder or folder could not be read:\n"
+      "              it may be an original and is never removed\n"
       "A file that a running encrypt or decrypt holds is never listed.\n\n"
       "Options:\n"
       "      --yes              remove what is listed (and rename a stranded original)\n"
       "  -h, --help             show this help and exit\n\n"
-      "Exit status: 0 when every FOLDER was read (and, with --yes, everything listed\n"
-      "was removed), 1 otherwise, 2 when the command line is wrong.\n",
+      "Exit status: 0 when every FOLDER and file in it could be examined (and, with\n"
+      "--yes, everything listed was removed or renamed), 1 otherwise (each failure\n"
+      "has a line on standard error), 2 when the command line is wrong.\n",
       kProgram);
 }
 
@@ -68,7 +69,7 @@ int runCleanUp(std::span<char* const> args) {
     }
     const LeftoverScan scan = findLeftovers(given);
     for (const auto& [folder, error] : scan.failures) {
-      std::fprintf(stderr, "%s: cannot read %s: %s\n", kProgram, folder.constData(), std::strerror(error));
+      std::fprintf(stderr, "%s: cannot examine %s: %s\n", kProgram, folder.constData(), std::strerror(error));
       status = kExitFailed;
     }
     for (const Leftover& leftover : scan.found) {
@@ -79,8 +80,8 @@ int runCleanUp(std::span<char* const> args) {
       switch (leftover.kind) {
         case Leftover::Kind::Undecided:
           // Never touched: it may be the only copy of an original.
-          std::printf("undecided   %s (%lld bytes; may be the original, whose backup name %s is empty: kept)\n",
-                      path.constData(), size, other);
+          std::printf("undecided   %s (%lld bytes; may be an original, as what would tell could not be read: kept)\n",
+                      path.constData(), size);
           continue;
         case Leftover::Kind::StrandedOriginal:
           if (!remove) {
