@@ -438,8 +438,16 @@ class Stage:
                 problems.append(f"clean-up exited with {status} without a word on standard error")
             elif status not in (0, 1):
                 problems.append(f"clean-up exited with {status}: {err.strip()[:200]}")
-        # Whatever happened, a clean-up without faults finishes the work.
+        # Whatever happened, a clean-up without faults finishes the work, and
+        # the two together keep every original.
         again = run_program(self.clean_up_args(sandbox), env=self.env, timeout=300, cwd=self.base)
+        final = snapshot(sandbox)
+        for name in FILES:
+            if any(d == originals[name] for _, d in before.values()) and \
+                    any(d == originals[name] for _, d in after.values()) and \
+                    not any(d == originals[name] for _, d in final.values()):
+                problems.append(f"after the faulty clean-up, a second one removed the only copy of the original "
+                                f"of {name}")
         if again.returncode != 0 or shape(sandbox) != end:
             problems.append(f"a second clean-up (exit {again.returncode}) does not finish: " +
                             difference(shape(sandbox), end))
