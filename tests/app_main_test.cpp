@@ -13,6 +13,8 @@
 #include "text_tab.h"
 #include "message_box.h"
 #include "password_codec.h"
+#include "support/contrast.h"
+#include "theme.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -222,6 +224,48 @@ class MainWindowTest : public QObject {
     QVERIFY(w->TabSheet1->lbl_NextStart->text().contains(QStringLiteral("next time")));
   }
 
+  // "File format" applies at once (the working field follows the box; the
+  // other choices wait for the next start) and is saved as before; while
+  // age is chosen the algorithm box is disabled.
+  void theFileFormatAppliesAtOnce() {
+    {
+      auto w = window();
+      QCOMPARE(w->int_Format, 0);
+      QVERIFY(w->TabSheet1->cb_Algorithm->isEnabled());
+      w->TabSheet1->cb_Format->setCurrentIndex(1);
+      QCOMPARE(w->int_Format, 1);
+      QVERIFY(!w->TabSheet1->cb_Algorithm->isEnabled());
+      w->close();
+    }
+    auto w = window();
+    QCOMPARE(w->int_Format, 1);
+    QVERIFY(!w->TabSheet1->cb_Algorithm->isEnabled());
+    w->TabSheet1->cb_Format->setCurrentIndex(0);
+    QCOMPARE(w->int_Format, 0);
+    QVERIFY(w->TabSheet1->cb_Algorithm->isEnabled());
+  }
+
+  // The note about what takes effect at the next start is text to read: at
+  // least 4.5:1 against the page behind it, in the light and the dark theme.
+  void theNextStartNoteIsReadableInBothThemes() {
+    auto w = window();
+    w->show();
+    QLabel* note = w->TabSheet1->lbl_NextStart;
+    for (const bool dark : {false, true}) {
+      w->Darktheme1->setChecked(dark);
+      w->ApplyTheme();
+      QCOMPARE(ThemeManager::instance().darkActive(), dark);
+      const QPalette::ColorGroup group = note->isEnabled() ? QPalette::Active : QPalette::Disabled;
+      const QColor text = note->palette().color(group, note->foregroundRole());
+      const QWidget* page = w->TabSheet1;
+      const QColor background = page->palette().color(group, page->backgroundRole());
+      const qreal ratio = halvane::test::contrastRatio(text, background);
+      QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), background.name()).arg(ratio)));
+    }
+    w->Darktheme1->setChecked(false);
+    w->ApplyTheme();
+  }
+
   void settingsTabIsNotReopened() {
     {
       auto w = window();
@@ -262,7 +306,8 @@ class MainWindowTest : public QObject {
     IniStore after;
     QVERIFY(after.load(ini()));
     QCOMPARE(after.readString(QStringLiteral("Settings"), QStringLiteral("SavePwd")), QStringLiteral("0"));
-    QCOMPARE(after.readString(QStringLiteral("Settings"), QStringLiteral("Length")), QStringLiteral("3"));
+    // Not remembered: not even its length is kept.
+    QCOMPARE(after.readString(QStringLiteral("Settings"), QStringLiteral("Length")), QStringLiteral("0"));
     QVERIFY(MessageBox::history().empty());
   }
 

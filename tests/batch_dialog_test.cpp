@@ -10,8 +10,10 @@
 #include "text_tab.h"
 #include "message_box.h"
 #include "process_dialog.h"
+#include "support/contrast.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cmath>
-
 using namespace halvane;
+using halvane::test::contrastRatio;
 
 namespace {
 
@@ -190,6 +191,8 @@ class BatchDialogTest : public QObject {
         {QStringLiteral("In: ") + path, black},            {QStringLiteral("Backup: _bak_report.pdf"), green},
         {QStringLiteral("Encrypting file..."), green},     {QStringLiteral("Out: ") + path, black},
         {QStringLiteral("Success!"), green},               {QString(), green},
+        {QStringLiteral("1 unencrypted backup (_bak_) remains beside its encrypted file; it is not protected."), black},
+        {QStringLiteral("1 succeeded, 0 failed, 0 skipped"), black},
         {QStringLiteral("Done."), blue}};
     QCOMPARE(finished_.lines.size(), expected.size() + 1);
     QVERIFY(finished_.lines[0].first.startsWith(QLatin1Char('[')));
@@ -199,6 +202,67 @@ class BatchDialogTest : public QObject {
     QCOMPARE(finished_.status, QStringLiteral("Done."));
     QCOMPARE(finished_.button, QStringLiteral("OK"));
     QVERIFY(QFileInfo::exists(file(QStringLiteral("_bak_report.pdf"))));
+  }
+
+  // A batch whose every row fails still says so in one line before "Done.".
+  void aBatchThatFailsEverywhereEndsWithItsSummary() {
+    auto w = window();
+    w->drop_List = {file(QStringLiteral("a.txt")), file(QStringLiteral("b.txt"))};
+    writeAll(w->drop_List[0], "a");
+    writeAll(w->drop_List[1], "b");
+    w->AddFiles();
+    QFile::remove(file(QStringLiteral("a.txt")));
+    QFile::remove(file(QStringLiteral("b.txt")));
+    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    w->btn_EncryptClick();
+    QCOMPARE(finished_.count, 1);
+    QCOMPARE(texts().mid(texts().size() - 2),
+             (QStringList{QStringLiteral("0 succeeded, 2 failed, 0 skipped"), QStringLiteral("Done.")}));
+  }
+
+  // "File format" applies at once: F7 right after choosing age writes age
+  // files, and the log names the format instead of an algorithm.
+  void theChosenFileFormatIsUsedAtOnce() {
+    writeAll(file(QStringLiteral("a.txt")), "plain text");
+    auto w = window();
+    w->drop_List = {file(QStringLiteral("a.txt"))};
+    w->AddFiles();
+    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    w->TabSheet1->cb_Format->setCurrentIndex(1);
+    QVERIFY(!w->TabSheet1->cb_Algorithm->isEnabled());
+    w->EncryptText1->trigger();  // F7
+    QCOMPARE(finished_.count, 1);
+    QVERIFY(readAll(file(QStringLiteral("a.txt"))).startsWith("-----BEGIN AGE ENCRYPTED FILE-----"));
+    QVERIFY(texts().contains(QStringLiteral("Format: age (scrypt)")));
+    QVERIFY(!texts().contains(QStringLiteral("Algorithm: AES")));
+  }
+
+  // After a batch in place the list shows the files as they are now: their
+  // new sizes and times.
+  void theListShowsTheFilesAsTheBatchLeftThem() {
+    const QString path = file(QStringLiteral("a.txt"));
+    writeAll(path, "plain text");
+    {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(QDateTime::currentDateTime().addYears(-3), QFileDevice::FileModificationTime));
+    }
+    auto w = window();
+    w->drop_List = {path};
+    w->AddFiles();
+    const FileRow before = w->fileModel()->row(0);
+    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    w->btn_EncryptClick();
+    QCOMPARE(finished_.count, 1);
+    const QFileInfo now(path);
+    const FileRow& after = w->fileModel()->row(0);
+    QCOMPARE(after.size, now.size());
+    QVERIFY(after.size != before.size);
+    QCOMPARE(after.sizeText, formatSize(now.size()));
+    QCOMPARE(after.modified.toSecsSinceEpoch(), now.lastModified().toSecsSinceEpoch());
+    QVERIFY(after.modified > before.modified);
+    const QModelIndex shown = w->fileModel()->index(0, 1);
+    QCOMPARE(w->fileModel()->data(shown, Qt::DisplayRole).toString(), formatSize(now.size()));
   }
 
   void theDarkThemeLightensEveryColour() {
@@ -306,14 +370,6 @@ class BatchDialogTest : public QObject {
   // theme (white) and in the dark one (the dark style's base colour); the
   // "Delete:" line keeps its maroon in the light theme.
   void everyLogColourIsReadable() {
-    const auto luminance = [](const QColor& c) {
-      const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const auto contrast = [&](const QColor& a, const QColor& b) {
-      const qreal la = luminance(a), lb = luminance(b);
-      return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
     const QList<LogStyle> styles = {LogStyle::Plain, LogStyle::Progress, LogStyle::Deleted, LogStyle::Error,
                                     LogStyle::Final};
     for (const bool dark : {false, true}) {
@@ -326,7 +382,7 @@ class BatchDialogTest : public QObject {
       for (LogStyle style : styles) dialog.AddToLog(QStringLiteral("line"), style);
       QSet<QRgb> distinct;
       for (const auto& [line, colour] : dialog.lines()) {
-        QVERIFY2(contrast(colour, background) >= 3.0, qPrintable(colour.name() + QStringLiteral(" on ") + background.name()));
+        QVERIFY2(contrastRatio(colour, background) >= 3.0, qPrintable(colour.name() + QStringLiteral(" on ") + background.name()));
         distinct.insert(colour.rgb());
       }
       QCOMPARE(distinct.size(), styles.size());

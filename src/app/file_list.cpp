@@ -141,6 +141,23 @@ void FileListModel::sort(SortColumn column, bool descending) {
   emit layoutChanged();
 }
 
+void FileListModel::refresh(const QStringList& paths) {
+  const QSet<QString> wanted(paths.begin(), paths.end());
+  bool changed = false;
+  for (FileRow& r : rows_) {
+    if (!wanted.contains(r.path)) continue;
+    std::optional<FileRow> now = makeRow(r.path);
+    if (!now || (now->folder == r.folder && now->size == r.size && now->modified == r.modified &&
+                 now->dateText == r.dateText))
+      continue;
+    r = std::move(*now);
+    changed = true;
+  }
+  if (!changed) return;
+  emit dataChanged(index(0, 0), index(count() - 1, columnCount() - 1));
+  sort(column_, descending_);
+}
+
 FileListHeader::FileListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
   setSectionsMovable(true);
   setSectionsClickable(true);

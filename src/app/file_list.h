@@ -40,6 +40,10 @@ class FileListModel : public QAbstractTableModel {
   void removeRows(QList<int> rows);  // display indices
   void clear();
   void sort(SortColumn column, bool descending);
+  // Reads the rows of these paths again where their files have changed (size,
+  // time), as after a batch that replaced them in place, and keeps the sort.
+  // A path that names nothing now keeps its row as it was.
+  void refresh(const QStringList& paths);
 
   const FileRow& row(int displayIndex) const { return rows_[static_cast<size_t>(order_[static_cast<size_t>(displayIndex)])]; }
   int count() const { return static_cast<int>(order_.size()); }

@@ -101,6 +101,8 @@ Tfrm_Main::Tfrm_Main(std::unique_ptr<SecretStore> secrets, QWidget* parent)
   connect(tab_Text, &TextTab::encryptRequested, this, &Tfrm_Main::btn_EncryptTextClick);
   connect(tab_Text, &TextTab::decryptRequested, this, &Tfrm_Main::btn_DecryptTextClick);
   connect(TabSheet1, &SettingsTab::scrollbarClicked, this, &Tfrm_Main::chk_ScrollbarClick);
+  // The file format is no setting of the start: it applies at once.
+  connect(TabSheet1, &SettingsTab::formatChanged, this, [this](int format) { int_Format = format; });
   wireChecksums();
   updateCheck = new UpdateCheck(this, [] { Tfrm_About::openUrl(QLatin1String(product::kWebSite)); });
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SaveSettings(); });
@@ -298,7 +300,8 @@ void Tfrm_Main::SaveSettings() {
   saving_ = true;
   MainSettings m;
   m.savePwd = chk_Remember->isChecked();
-  m.length = static_cast<int>(txt_PWD->text().size());
+  // A secret's length is part of the secret: kept only with the password.
+  m.length = m.savePwd ? static_cast<int>(txt_PWD->text().size()) : 0;
   const QString refusal = storePassword(m);
   m.addPath = str_AddPath;
   m.view = int_AddView;
@@ -490,8 +493,14 @@ void Tfrm_Main::startBatch(bool encrypt) {
     inputs.rows.push_back(BatchRow::fromText(model->row(r).caption, model->row(r).path));
   inputs.dark = Darktheme1->isChecked();
   if (const StyleFile* style = ThemeManager::instance().activeStyle()) inputs.darkText = style->windowText;
-  Tfrm_Process dialog(*hvCipher1, std::move(inputs), this);
-  dialog.exec();
+  QStringList paths;
+  for (const BatchRow& row : inputs.rows) paths << displayPath(row.path);
+  {
+    Tfrm_Process dialog(*hvCipher1, std::move(inputs), this);
+    dialog.exec();
+  }
+  // Files replaced in place have new sizes and times.
+  model->refresh(paths);
 }
 
 // --- text ----------------------------------------------------------------

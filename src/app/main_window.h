@@ -37,7 +37,7 @@ class Tfrm_Main : public QMainWindow {
 
   // Working fields, filled by LoadSettings.
   int int_Algorithm = 0;
-  int int_Format = 0;  // new files: 0 classic, 1 age
+  int int_Format = 0;  // new files: 0 classic, 1 age; follows the Settings tab at once
   bool bool_Select = true;
   bool bool_Backup = true;
   bool bool_Hex = true;

@@ -56,17 +56,21 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
   grid->addWidget(chk_Backup, 4, 1);
   grid->addWidget(chk_Scrollbar, 5, 1);
   // The working settings are read at start-up only: say so where they are chosen.
-  lbl_NextStart = new QLabel(
-      QStringLiteral("Changes of the algorithm, file format, output folder, hex and backup take effect the next "
-                     "time Halvane starts."),
-      this);
+  // In the window's text colour: a note to be read, not a disabled control.
+  lbl_NextStart = new QLabel(tr("Changes of the algorithm, output folder, hex and backup take effect the next time "
+                                "Halvane starts. The file format applies at once."),
+                             this);
   lbl_NextStart->setObjectName(QStringLiteral("lbl_NextStart"));
   lbl_NextStart->setWordWrap(true);
-  lbl_NextStart->setEnabled(false);
   grid->addWidget(lbl_NextStart, 6, 1, 1, 2);
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(7, 1);
   connect(chk_Scrollbar, &QCheckBox::clicked, this, &SettingsTab::scrollbarClicked);
+  connect(cb_Format, &QComboBox::currentIndexChanged, this, [this](int index) {
+    const int format = index == 1 ? 1 : 0;
+    cb_Algorithm->setEnabled(format == 0);
+    emit formatChanged(format);
+  });
 }
 
 }  // namespace halvane

@@ -1,6 +1,7 @@
-// The Settings tab: the algorithm, the output folder policy, hex encoding,
-// backups and the text panes' scroll bar. The main window loads and saves
-// them; most take effect at the next start, as the tab says.
+// The Settings tab: the algorithm, the file format, the output folder policy,
+// hex encoding, backups and the text panes' scroll bar. The main window loads
+// and saves them; the algorithm, output folder, hex and backup take effect at
+// the next start, as the tab says; the file format and the scroll bar at once.
 #pragma once
 
 #include <QWidget>
@@ -28,6 +29,9 @@ class SettingsTab : public QWidget {
 
  signals:
   void scrollbarClicked(bool both);
+  // The file format chosen: 0 classic, 1 age. With age the algorithm has no
+  // part in new files, and its box is disabled.
+  void formatChanged(int format);
 };
 
 }  // namespace halvane
