@@ -155,17 +155,25 @@ LeftoverScan findLeftovers(const QByteArray& folder) {
       if (!state) continue;
       if (state->exchanging) {
         // The original's name holds the output: the exchange took place, and
-        // the temporary file beside it holds the original.
+        // the temporary file beside it holds the original. The output still
+        // under its temporary name: it did not. Neither to be seen: the
+        // placeholder stays, and so does what it could tell about.
+        bool before = false;
         for (const auto& [other, otherFacts] : files) {
           if (isBackupNameOf(name, other) && otherFacts.id == state->output) exchangedTo[name] = state->output;
+          if (isTemporaryName(other) && otherFacts.id == state->output) before = true;
+        }
+        if (!exchangedTo.contains(name) && !before) {
+          unsure.push_back(name);
+          continue;
         }
         if (exchangedTo.contains(name)) {
+          // Kept whatever is seen: it goes only when the original takes its name.
+          kept.push_back(name);
           for (const auto& [other, otherFacts] : files) {
             if (isTemporaryName(other) && otherFacts.id != state->output &&
-                isBackupNameOf(name, other.mid(1, other.size() - 16))) {
+                isBackupNameOf(name, other.mid(1, other.size() - 16)))
               originals[otherFacts.id] = name;
-              kept.push_back(name);
-            }
           }
         }
       }
