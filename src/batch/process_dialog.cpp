@@ -81,7 +81,10 @@ Tfrm_Process::Tfrm_Process(ThvCipher& cipher, Inputs inputs, QWidget* owner)
   log_Main->setReadOnly(true);
   log_Main->setFrameShape(QFrame::NoFrame);
   log_Main->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  log_Main->setLineWrapMode(QTextEdit::NoWrap);
+  // Long lines (paths, causes, the closing notes) wrap within the fixed
+  // dialog instead of running out of sight.
+  log_Main->setLineWrapMode(QTextEdit::WidgetWidth);
+  log_Main->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   btn_OK = new QPushButton(QStringLiteral("Abort"), this);
   btn_OK->setObjectName(QStringLiteral("btn_OK"));
   btn_OK->setDefault(true);
