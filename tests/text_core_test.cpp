@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -114,6 +115,74 @@ TEST(TextFailures, InTheTabsWords) {
   }
   EXPECT_EQ(runText(cipher, TextDirection::Encrypt, 12, QStringLiteral("x"), kPassword).error,
             QStringLiteral("Unable to encrypt text."));
+}
+
+// The tab's operation in pieces (what the window runs) gives what the whole
+// operation gives: the same cipher text, plain text and failures, a lone
+// surrogate and plain bytes that are not UTF-8 included.
+TEST(TextPieces, SameAsTheWholeOperation) {
+  ThvCipher cipher;
+  const std::atomic<bool> go{false};
+  const QString hex = runText(cipher, TextDirection::Encrypt, 0, QStringLiteral("secret text"), kPassword).output;
+  const std::string notUtf8 = "\xC3(\xE2\x82 \xF0\x9F\x98 \xFF end";
+  const QString notUtf8Hex = QString::fromStdString(runTextBytes(cipher, TextDirection::Encrypt, 0, notUtf8, kPassword).output);
+  struct Case {
+    const char* what;
+    TextDirection direction;
+    int algorithm;
+    QString input;
+    QString password;
+  };
+  const Case cases[] = {
+      {"lines and blanks", TextDirection::Encrypt, 0, QStringLiteral("  one\r\ntwo 漢字 😀  "), kPassword},
+      {"Blowfish", TextDirection::Encrypt, 1, QStringLiteral("x"), kPassword},
+      {"RC4", TextDirection::Encrypt, 6, QString(700000, u'r'), kPassword},
+      {"a lone surrogate", TextDirection::Encrypt, 0, QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), kPassword},
+      {"more than a piece", TextDirection::Encrypt, 0, QString(600000, u'p') + QStringLiteral("\r\nq"), kPassword},
+      {"decrypt", TextDirection::Decrypt, 0, hex, kPassword},
+      {"plain bytes that are not UTF-8", TextDirection::Decrypt, 0, notUtf8Hex, kPassword},
+      {"another password", TextDirection::Decrypt, 0, hex, QStringLiteral("not the password")},
+      {"not hexadecimal", TextDirection::Decrypt, 0, hex + QStringLiteral("G"), kPassword},
+      {"an odd digit", TextDirection::Decrypt, 0, hex + QStringLiteral("A"), kPassword},
+      {"an algorithm out of range", TextDirection::Decrypt, 12, hex, kPassword},
+      {"encrypting with one out of range", TextDirection::Encrypt, 12, QStringLiteral("x"), kPassword},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TextOutcome whole = runText(cipher, c.direction, c.algorithm, c.input, c.password);
+    const TextPiecesOutcome pieces =
+        runTextInPieces(FileFormat::Classic, 10, cipher, c.direction, c.algorithm, c.input, c.password, {}, go);
+    EXPECT_FALSE(pieces.cancelled);
+    EXPECT_EQ(pieces.error, whole.error);
+    EXPECT_TRUE(pieces.output == whole.output);
+  }
+}
+
+// A stop asked for while the input is read ends the operation at the next
+// piece: cancelled, no output, no failure; the next operation is whole.
+TEST(TextPieces, AStopEndsTheOperationAtTheNextPiece) {
+  ThvCipher cipher;
+  const QString text(4 << 20, u's');
+  for (FileFormat format : {FileFormat::Classic, FileFormat::Age}) {
+    std::atomic<bool> stop{false};
+    std::vector<int> percents;
+    const TextPiecesOutcome out = runTextInPieces(
+        format, 10, cipher, TextDirection::Encrypt, 0, text, kPassword,
+        [&](int percent) {
+          percents.push_back(percent);
+          stop = true;
+        },
+        stop);
+    EXPECT_TRUE(out.cancelled);
+    EXPECT_TRUE(out.error.isEmpty());
+    EXPECT_TRUE(out.output.isEmpty());
+    ASSERT_FALSE(percents.empty());
+    EXPECT_LT(percents.back(), 100);
+  }
+  const std::atomic<bool> go{false};
+  const TextPiecesOutcome again =
+      runTextInPieces(FileFormat::Classic, 10, cipher, TextDirection::Encrypt, 0, text, kPassword, {}, go);
+  EXPECT_EQ(again.output, runText(cipher, TextDirection::Encrypt, 0, text, kPassword).output);
 }
 
 // A text whose cipher text the engine cannot hand back whole fails in the

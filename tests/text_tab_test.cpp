@@ -3,15 +3,25 @@
 // and failure, the algorithm in effect, F7/F8 from the Settings tab, pasted
 // cipher text, and halvane-cli giving the window's cipher text.
 #include "app_paths.h"
+#include "glass_button.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "process_text_dialog.h"
 #include "settings_tab.h"
 #include "text_crypt.h"
+#include "text_pane.h"
 #include "text_tab.h"
 #include "window_test_env.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -200,14 +210,14 @@ class TextTabTest : public QObject {
     passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
     w->tab_Text->txt_Original->setPlainText(QStringLiteral("by menu"));
     w->pc_Layout->setCurrentIndex(2);
-    QCOMPARE(w->EncryptText1->text(), QStringLiteral("Encrypt text"));
+    QCOMPARE(w->EncryptText1->text().remove(u'&'), QStringLiteral("Encrypt text"));
     w->EncryptText1->trigger();
     QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(), cipherText(QStringLiteral("by menu"), QStringLiteral("pw")));
     w->tab_Text->txt_Original->clear();
     w->DecryptText1->trigger();
     QCOMPARE(w->tab_Text->txt_Original->toPlainText(), QStringLiteral("by menu"));
     w->pc_Layout->setCurrentIndex(0);
-    QCOMPARE(w->EncryptText1->text(), QStringLiteral("Encrypt files"));
+    QCOMPARE(w->EncryptText1->text().remove(u'&'), QStringLiteral("Encrypt files"));
   }
 
   // The wait dialog: no close box, its captions, the percentage advancing
@@ -228,13 +238,135 @@ class TextTabTest : public QObject {
       QVERIFY(frm_ProcessText == &d);
     });
     w->btn_EncryptTextClick();
-    QVERIFY(percents.size() >= 10);
+    // The window shows the newest percentage when it comes to it: how many
+    // it shows depends on the machine.
+    QVERIFY(!percents.isEmpty());
     QCOMPARE(percents.back(), 100);
     QVERIFY(std::is_sorted(percents.begin(), percents.end()));
     QCOMPARE(texts.back(), QStringLiteral("Encrypting text... 100%"));
     QCOMPARE(title, QStringLiteral("Encrypting..."));
     QVERIFY(!(flags & Qt::WindowCloseButtonHint));
     QVERIFY(frm_ProcessText == nullptr);
+  }
+
+  // A text of 4 MB: the window keeps answering while it is encrypted and
+  // shown (a timer keeps ticking), the one line of cipher text is shown in
+  // rows, and copying, select all and decrypting give it whole. The times go
+  // to the log, for the record only.
+  void aLargeTextKeepsTheWindowAnswering() {
+    auto w = window();
+    w->resize(900, 600);
+    w->show();
+    passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    QString text;
+    text.reserve(4 << 20);
+    for (int i = 0; text.size() < (4 << 20); ++i) text += QStringLiteral("line %1 of a large text, some words\n").arg(i);
+    w->tab_Text->txt_Original->setText(text);
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start();
+    QElapsedTimer clock;
+    clock.start();
+    w->btn_EncryptTextClick();
+    const qint64 encryptMs = clock.elapsed();
+    QVERIFY2(MessageBox::history().empty(), qPrintable(lastMessage()));
+    QVERIFY(ticks > 0);
+    TextPane* pane = w->tab_Text->txt_Encrypted;
+    const QString hex = cipherText(text, QStringLiteral("pw"));
+    QCOMPARE(pane->text().size(), hex.size());
+    QVERIFY(pane->text() == hex);
+    // Shown in rows, none of which is long.
+    QVERIFY(pane->document()->blockCount() > 100);
+    for (QTextBlock b = pane->document()->firstBlock(); b.isValid(); b = b.next()) QVERIFY(b.length() <= kLongLine + 1);
+    clock.restart();
+    QTest::qWait(50);  // the first painting of the rows
+    const qint64 paintMs = clock.elapsed();
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    w->tab_Text->btn_CopyText2->click();
+    QVERIFY(clipboard->text() == hex);
+    clipboard->clear();
+    pane->selectAll();  // what Edit, "Select all" does on the pane that has the focus
+    pane->copy();
+    QVERIFY(clipboard->text() == hex);
+    QVERIFY(pane->selectedText() == hex);
+
+    w->tab_Text->txt_Original->clear();
+    ticks = 0;
+    clock.restart();
+    w->btn_DecryptTextClick();
+    const qint64 decryptMs = clock.elapsed();
+    QVERIFY2(MessageBox::history().empty(), qPrintable(lastMessage()));
+    QVERIFY(ticks > 0);
+    QVERIFY(w->tab_Text->txt_Original->text() == text);
+    qInfo("4 MB text: encrypted and shown in %lld ms, first painting %lld ms, decrypted and shown in %lld ms",
+          static_cast<long long>(encryptMs), static_cast<long long>(paintMs), static_cast<long long>(decryptMs));
+  }
+
+  // Cancel (or Esc) in the wait dialog while a large text is worked on, in
+  // either direction: no message, both panes as they were.
+  void cancelLeavesThePanesAsTheyWere_data() {
+    QTest::addColumn<bool>("encrypt");
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("encrypt, Cancel") << true << false;
+    QTest::newRow("encrypt, Esc") << true << true;
+    QTest::newRow("decrypt, Cancel") << false << false;
+  }
+  void cancelLeavesThePanesAsTheyWere() {
+    QFETCH(bool, encrypt);
+    QFETCH(bool, byEsc);
+    auto w = window();
+    passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    const QString plain(3 << 20, u'c');
+    const QString source = encrypt ? plain : cipherText(plain, QStringLiteral("pw"));
+    (encrypt ? w->tab_Text->txt_Original : w->tab_Text->txt_Encrypted)->setText(source);
+    TextPane* target = encrypt ? w->tab_Text->txt_Encrypted : w->tab_Text->txt_Original;
+    target->setPlainText(QStringLiteral("kept as it was"));
+    bool pressed = false;
+    QString caption;
+    Tfrm_ProcessText::setOnProgress([&](Tfrm_ProcessText& d, int) {
+      if (pressed) return;
+      pressed = true;
+      QVERIFY(d.btn_Cancel);
+      caption = d.btn_Cancel->text();
+      if (byEsc)
+        QTest::keyClick(&d, Qt::Key_Escape);
+      else
+        d.btn_Cancel->click();
+    });
+    encrypt ? w->btn_EncryptTextClick() : w->btn_DecryptTextClick();
+    QVERIFY(pressed);
+    QCOMPARE(caption, QStringLiteral("Cancel"));
+    QVERIFY2(MessageBox::history().empty(), qPrintable(lastMessage()));
+    QVERIFY(w->str_TextError.isEmpty());
+    QVERIFY(frm_ProcessText == nullptr);
+    QCOMPARE(target->toPlainText(), QStringLiteral("kept as it was"));
+    QVERIFY((encrypt ? w->tab_Text->txt_Original : w->tab_Text->txt_Encrypted)->text() == source);
+  }
+
+  // A long line pasted is shown in rows and given back whole; a line break
+  // typed into it is a real one.
+  void aPastedLongLineIsShownInRows() {
+    auto w = window();
+    const QString hex = cipherText(QString(3000, u'p'), QStringLiteral("pw"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before ") + hex + QStringLiteral("\r\nafter"));
+    TextPane* pane = w->tab_Text->txt_Encrypted;
+    pane->setPlainText(QStringLiteral("[]"));
+    QTextCursor at = pane->textCursor();
+    at.setPosition(1);
+    pane->setTextCursor(at);
+    w->tab_Text->btn_Paste3->click();
+    const QString whole = QStringLiteral("[before ") + hex + QStringLiteral("\nafter]");
+    QVERIFY(pane->text() == whole);
+    QVERIFY(pane->document()->blockCount() > 3);
+    w->tab_Text->btn_CopyText2->click();
+    QVERIFY(QGuiApplication::clipboard()->text() == QString(whole).replace(u'\n', QStringLiteral("\r\n")));
+    QTextCursor inRow(pane->document()->findBlockByNumber(1));
+    pane->setTextCursor(inRow);
+    QTest::keyClick(pane, Qt::Key_Return);
+    QCOMPARE(pane->text().count(u'\n'), 2);
   }
 
   // halvane-cli encrypt-text gives the window's cipher text for the same

@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSessionManager>
@@ -513,9 +514,9 @@ void Tfrm_Main::btn_DecryptTextClick() { runTextFlow(false); }
 // selection nor the focus moves.
 void Tfrm_Main::runTextFlow(bool encrypt) {
   const TextDirection direction = encrypt ? TextDirection::Encrypt : TextDirection::Decrypt;
-  QPlainTextEdit* source = encrypt ? tab_Text->txt_Original : tab_Text->txt_Encrypted;
-  QPlainTextEdit* target = encrypt ? tab_Text->txt_Encrypted : tab_Text->txt_Original;
-  const QString text = source->toPlainText();
+  TextPane* source = encrypt ? tab_Text->txt_Original : tab_Text->txt_Encrypted;
+  TextPane* target = encrypt ? tab_Text->txt_Encrypted : tab_Text->txt_Original;
+  const QString text = source->text();
   if (const QString problem = textProblem(direction, text, txt_PWD->text(), txt_Confirm->text());
       !problem.isEmpty()) {
     MessageBox::warning(this, problem);
@@ -528,18 +529,21 @@ void Tfrm_Main::runTextFlow(bool encrypt) {
   job.format = int_Format == 1 ? FileFormat::Age : FileFormat::Classic;
   job.input = paneToText(text);
   job.password = txt_PWD->text();  // as typed
+  job.look = target->look();
   TextOutcome outcome;
+  std::unique_ptr<QTextDocument> shown;  // none after Cancel: the panes stay as they were
   {
     Tfrm_ProcessText dialog(*hvCipher1, std::move(job), this);
     dialog.exec();
     outcome = dialog.outcome();
+    shown = dialog.takeDocument();
   }
   str_TextError = outcome.error;
   if (!str_TextError.isEmpty()) {
     MessageBox::error(this, str_TextError);
     return;
   }
-  target->setPlainText(textToPane(outcome.output));
+  target->adopt(std::move(shown));
 }
 
 void Tfrm_Main::btn_AddClick() {
@@ -559,7 +563,7 @@ void Tfrm_Main::Paste2Click() {
   if (pc_Layout->currentWidget() == tab_Files) {
     Paste1Click();
   } else if (pc_Layout->currentWidget() == tab_Text) {
-    if (QPlainTextEdit* pane = tab_Text->focusedPane()) pane->insertPlainText(QGuiApplication::clipboard()->text());
+    if (QPlainTextEdit* pane = tab_Text->focusedPane()) pane->paste();
   }
 }
 
@@ -588,7 +592,7 @@ void Tfrm_Main::wireChecksums() {
       }
     } else if (pc_Layout->currentWidget() == tab_Text) {
       subject.kind = ChecksumSubject::Kind::Text;
-      subject.text = tab_Text->txt_Original->toPlainText();
+      subject.text = tab_Text->txt_Original->text();
     }
     return subject;
   });

@@ -2,6 +2,7 @@
 
 #include "form_parts.h"
 #include "glass_button.h"
+#include "text_pane.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,8 +15,8 @@ namespace halvane {
 
 namespace {
 
-QPlainTextEdit* textPane(QWidget* parent, const char* name) {
-  auto* t = new QPlainTextEdit(parent);
+TextPane* textPane(QWidget* parent, const char* name) {
+  auto* t = new TextPane(parent);
   t->setObjectName(QLatin1String(name));
   t->setFrameShape(QFrame::NoFrame);
   return t;
@@ -24,7 +25,7 @@ QPlainTextEdit* textPane(QWidget* parent, const char* name) {
 // One pane: its tool bar, a line, its caption, its text.
 QWidget* pane(QSplitter* splitter, const char* name, const QList<TGlassButton*>& buttons,
               const QList<int>& separatorsAfter, const char* labelName, const QString& caption, QLabel*& label,
-              const char* textName, QPlainTextEdit*& text) {
+              const char* textName, TextPane*& text) {
   auto* w = new QWidget(splitter);
   w->setObjectName(QLatin1String(name));
   w->setMinimumWidth(50);
@@ -42,11 +43,12 @@ QWidget* pane(QSplitter* splitter, const char* name, const QList<TGlassButton*>&
   return w;
 }
 
-void pasteInto(QPlainTextEdit* t) { t->insertPlainText(QGuiApplication::clipboard()->text()); }
+// Through the pane's own paste, which shows a long line in rows.
+void pasteInto(TextPane* t) { t->paste(); }
 
-void copyAll(QPlainTextEdit* t) {
+void copyAll(TextPane* t) {
   t->selectAll();
-  QGuiApplication::clipboard()->setText(t->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+  QGuiApplication::clipboard()->setText(t->text().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 
 }  // namespace
@@ -104,7 +106,7 @@ void TextTab::setScrollbars(bool both) {
   }
 }
 
-QPlainTextEdit* TextTab::focusedPane() const {
+TextPane* TextTab::focusedPane() const {
   if (txt_Encrypted->hasFocus()) return txt_Encrypted;
   if (txt_Original->hasFocus()) return txt_Original;
   return nullptr;

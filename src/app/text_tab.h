@@ -3,6 +3,8 @@
 // Checksum; the panes' own buttons (paste, copy, clear) work here.
 #pragma once
 
+#include "text_pane.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -23,8 +25,8 @@ class TextTab : public QWidget {
   QWidget* Panel2 = nullptr;
   QLabel* lbl_Original = nullptr;
   QLabel* lbl_Encrypted = nullptr;
-  QPlainTextEdit* txt_Original = nullptr;
-  QPlainTextEdit* txt_Encrypted = nullptr;
+  TextPane* txt_Original = nullptr;
+  TextPane* txt_Encrypted = nullptr;
   TGlassButton* btn_EncryptText = nullptr;
   TGlassButton* btn_Paste2 = nullptr;
   TGlassButton* btn_CopyText = nullptr;
@@ -40,7 +42,7 @@ class TextTab : public QWidget {
   // Lines unwrapped with both scroll bars, or wrapped with the vertical one.
   void setScrollbars(bool both);
   // The pane that has the keyboard focus; none when neither has it.
-  QPlainTextEdit* focusedPane() const;
+  TextPane* focusedPane() const;
 
   // The left pane's width: as laid out once the tab has been shown, until
   // then the width it was given (the splitter has no real sizes before).

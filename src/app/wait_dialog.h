@@ -30,6 +30,7 @@ class WaitDialog : public QDialog {
   // Whether the user asked the work to stop. The work polls this from any
   // thread between two pieces.
   bool cancelled() const { return cancel_.load(std::memory_order_relaxed); }
+  const std::atomic<bool>& cancelFlag() const { return cancel_; }
 
  protected:
   // Called once, when the dialog is first shown.

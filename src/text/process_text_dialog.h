@@ -1,15 +1,22 @@
 // Tfrm_ProcessText: the small modal wait dialog of the Text tab. It paints
-// itself, runs one text operation on the shared engine from a one-shot timer,
-// shows the engine's percentage as it goes, and closes itself. It cannot be
-// closed or cancelled otherwise.
+// itself, then runs one text operation on the shared engine on a thread of
+// its own, piece by piece, and makes the target pane's new document there
+// too, so that the window keeps answering whatever the text's length. It
+// shows the percentage as it goes and closes itself; its "Cancel" (or Esc)
+// stops the work at the next piece, and the panes stay as they were.
 #pragma once
 
 #include "text_crypt.h"
+#include "text_pane.h"
 
 #include "wait_dialog.h"
 
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
+class QTextDocument;
 class QTimer;
 
 namespace halvane {
@@ -24,20 +31,25 @@ class Tfrm_ProcessText : public WaitDialog {
     int workFactor = 18;  // age
     QString input;      // the source pane's text (lines joined by CR LF)
     QString password;   // as typed
+    PaneLook look;      // of the target pane
   };
 
   Tfrm_ProcessText(ThvCipher& cipher, Job job, QWidget* owner);
   ~Tfrm_ProcessText() override;
 
   bool Encrypt() const { return job_.direction == TextDirection::Encrypt; }
+  // After the dialog has closed: the failure, or with none the target
+  // pane's new document (takeDocument). Nothing when the user cancelled.
   const TextOutcome& outcome() const { return outcome_; }
+  std::unique_ptr<QTextDocument> takeDocument() { return std::move(document_); }
 
   QTimer* tmr_Refresh = nullptr;
   QTimer* tmr_Encrypt = nullptr;
   QTimer* tmr_Decrypt = nullptr;
   QString str_Main;
 
-  // Tests: called with each percentage as the dialog shows it.
+  // Tests: called on the window's thread with each percentage as the dialog
+  // shows it.
   static void setOnProgress(std::function<void(Tfrm_ProcessText&, int)> hook);
 
  protected:
@@ -46,15 +58,22 @@ class Tfrm_ProcessText : public WaitDialog {
  private:
   void FormShow();
   void workStep();
-  void showPercent(int percent);
+  void post(int percent);
+  void showPending();
+  void workEnded();
 
   ThvCipher& cipher_;
   Job job_;
   TextOutcome outcome_;
+  std::unique_ptr<QTextDocument> document_;
+  std::thread thread_;
+  std::mutex mutex_;
+  int pending_ = -1;  // the newest percentage from the work, not shown yet
+  int posted_ = -1;   // the last one handed to the window's thread
+  bool queued_ = false;
 };
 
-// Points to the text wait dialog while it exists; the engine's progress
-// handler tests it before it touches the dialog.
+// Points to the text wait dialog while it exists.
 extern Tfrm_ProcessText* frm_ProcessText;
 
 }  // namespace halvane

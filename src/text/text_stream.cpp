@@ -414,4 +414,84 @@ QString runTextStream(FileFormat format, int workFactor, ThvCipher& cipher, Text
   return error;
 }
 
+// ---------------------------------------------------------------- the tab's text in pieces
+
+namespace {
+
+// Bytes given out per read, so that progress and a stop come at least this often.
+constexpr size_t kTabPiece = size_t{256} << 10;
+
+struct Stopped : StreamError {
+  Stopped() : StreamError("stopped") {}
+};
+
+// The pane's bytes, a piece at a time, reporting how far it has got.
+class PiecesSource final : public ByteSource {
+ public:
+  PiecesSource(std::string_view bytes, const std::function<void(int)>& progress, const std::atomic<bool>& stop)
+      : bytes_(bytes), progress_(progress), stop_(stop) {}
+  size_t read(char* data, size_t size) override {
+    if (stop_.load(std::memory_order_relaxed)) throw Stopped();
+    const size_t n = std::min({size, kTabPiece, bytes_.size() - at_});
+    std::memcpy(data, bytes_.data() + at_, n);
+    at_ += n;
+    if (progress_ && n > 0) progress_(engine::progressPercent(static_cast<int64_t>(at_), static_cast<int64_t>(bytes_.size())));
+    return n;
+  }
+
+ private:
+  std::string_view bytes_;
+  size_t at_ = 0;
+  const std::function<void(int)>& progress_;
+  const std::atomic<bool>& stop_;
+};
+
+class StringSink final : public ByteSink {
+ public:
+  explicit StringSink(const std::atomic<bool>& stop) : stop_(stop) {}
+  void write(const char* data, size_t size) override {
+    if (stop_.load(std::memory_order_relaxed)) throw Stopped();
+    bytes.append(data, size);
+  }
+  using ByteSink::write;
+  std::string bytes;
+
+ private:
+  const std::atomic<bool>& stop_;
+};
+
+}  // namespace
+
+TextPiecesOutcome runTextInPieces(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction,
+                                  int algorithm, const QString& input, const QString& password,
+                                  const std::function<void(int)>& progress, const std::atomic<bool>& stop) {
+  TextPiecesOutcome outcome;
+  // The bytes the engine makes of InputMessage, and the text it makes of
+  // OutputMessage, after "CodePage=65001".
+  std::string bytes;
+  engine::bytesFromUtf16(65001, input.toStdU16String(), bytes);
+  PiecesSource raw(bytes, progress, stop);
+  TextInput in(raw);
+  StringSink out(stop);
+  try {
+    in.findText();
+    outcome.error = runTextStream(format, workFactor, cipher, direction, algorithm, in, out, password);
+  } catch (const Stopped&) {
+  }
+  explicit_bzero(bytes.data(), bytes.size());
+  if (stop.load(std::memory_order_relaxed)) {
+    explicit_bzero(out.bytes.data(), out.bytes.size());
+    outcome.error.clear();
+    outcome.cancelled = true;
+    return outcome;
+  }
+  if (outcome.error.isEmpty()) {
+    std::u16string text;
+    engine::utf16FromBytes(65001, out.bytes, text);
+    outcome.output = QString::fromStdU16String(text);
+  }
+  explicit_bzero(out.bytes.data(), out.bytes.size());
+  return outcome;
+}
+
 }  // namespace halvane

@@ -14,8 +14,10 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -158,5 +160,20 @@ class HeldBackSink final : public ByteSink {
 // What the operation wrote goes through a HeldBackSink.
 QString runTextStream(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction, int algorithm,
                       TextInput& in, ByteSink& out, const QString& password);
+
+// The Text tab's operation (runTextIn) done as a stream over the pane's
+// text, piece by piece, so that it can be stopped between two pieces: the
+// same cipher text, the same plain text and the same failures. `progress`
+// gets the percentage of the input read; once `stop` is true (it may be set
+// from another thread) the operation ends at the next piece with `cancelled`
+// set and no output.
+struct TextPiecesOutcome {
+  QString output;  // the target pane's new text (success only)
+  QString error;   // empty on success
+  bool cancelled = false;
+};
+TextPiecesOutcome runTextInPieces(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction,
+                                  int algorithm, const QString& input, const QString& password,
+                                  const std::function<void(int)>& progress, const std::atomic<bool>& stop);
 
 }  // namespace halvane
