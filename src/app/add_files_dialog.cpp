@@ -154,6 +154,7 @@ Tfrm_AddFiles::Tfrm_AddFiles(Tfrm_Main* main) : QDialog(main), main_(main) {
   Splitter1->setChildrenCollapsible(false);
   tv_Folders = new QTreeView(Splitter1);
   tv_Folders->setObjectName(QStringLiteral("tv_Folders"));
+  tv_Folders->setAccessibleName(tr("Folders"));
   tv_Folders->setModel(folders_);
   tv_Folders->setRootIndex(folders_->index(QDir::rootPath()));
   for (int c = 1; c < folders_->columnCount(); ++c) tv_Folders->hideColumn(c);
@@ -169,6 +170,7 @@ Tfrm_AddFiles::Tfrm_AddFiles(Tfrm_Main* main) : QDialog(main), main_(main) {
   views_->setMinimumWidth(100);
   lw_Data = new QListView(views_);
   lw_Data->setObjectName(QStringLiteral("lw_Data"));
+  lw_Data->setAccessibleName(tr("Folder contents"));
   lw_Data->setModel(sorted_);
   lw_Data->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // Whole rows, so that the details view shows the same selection.
@@ -176,6 +178,7 @@ Tfrm_AddFiles::Tfrm_AddFiles(Tfrm_Main* main) : QDialog(main), main_(main) {
   lw_Data->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lw_Details = new QTreeView(views_);
   lw_Details->setObjectName(QStringLiteral("lw_Details"));
+  lw_Details->setAccessibleName(tr("Folder contents"));
   lw_Details->setModel(sorted_);
   lw_Details->setRootIsDecorated(false);
   lw_Details->setItemsExpandable(false);
@@ -203,6 +206,7 @@ Tfrm_AddFiles::Tfrm_AddFiles(Tfrm_Main* main) : QDialog(main), main_(main) {
   bottom->setContentsMargins(8, 0, 8, 0);
   cb_View = new QComboBox(this);
   cb_View->setObjectName(QStringLiteral("cb_View"));
+  cb_View->setAccessibleName(tr("View"));
   cb_View->addItems({QStringLiteral("Icons"), QStringLiteral("List"), QStringLiteral("Details")});
   cb_View->setCurrentIndex(kList);
   btn_Add = new QPushButton(QStringLiteral("Add"), this);

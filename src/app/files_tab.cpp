@@ -3,6 +3,7 @@
 #include "form_parts.h"
 #include "glass_button.h"
 #include "properties_dialog.h"
+#include "theme.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,12 +31,20 @@ FilesTab::FilesTab(QWidget* parent) : QWidget(parent) {
   btn_Checksum = toolButton(this, "btn_Checksum", {}, QStringLiteral("Checksum (F3)"));
   btn_Checksum->setCheckable(true);
   btn_Remove = toolButton(this, "btn_Remove", {}, QStringLiteral("Remove (Del)"));
+  // What a screen reader says for each button: the caption without its
+  // trailing blank, or the hint without its key, which is told as the description.
+  const std::pair<TGlassButton*, QString> names[] = {
+      {btn_Encrypt, tr("Encrypt")}, {btn_Decrypt, tr("Decrypt")},   {btn_Add, tr("Add files")},
+      {btn_Paste, tr("Paste")},     {btn_Checksum, tr("Checksum")}, {btn_Remove, tr("Remove")},
+  };
+  for (const auto& [button, name] : names) button->setAccessibleName(name);
   v->addWidget(toolBar(this, buttons(), {1, 3, 4}));
   v->addWidget(underline(this));
 
   model_ = new FileListModel(this);
   lw_Files = new FileListView(this);
   lw_Files->setObjectName(QStringLiteral("lw_Files"));
+  lw_Files->setAccessibleName(tr("File list"));
   lw_Files->setModel(model_);
   lw_Files->setRootIsDecorated(false);
   lw_Files->setUniformRowHeights(true);
@@ -47,6 +56,7 @@ FilesTab::FilesTab(QWidget* parent) : QWidget(parent) {
   lw_Files->setContextMenuPolicy(Qt::CustomContextMenu);
   lw_Files->header()->setSectionsClickable(true);
   lw_Files->header()->setSortIndicatorShown(true);
+  outlineFocus(lw_Files);
   v->addWidget(lw_Files, 1);
   lbl_Files = new QLabel(QStringLiteral("Files: 0"), this);
   lbl_Files->setObjectName(QStringLiteral("lbl_Files"));
@@ -56,13 +66,13 @@ FilesTab::FilesTab(QWidget* parent) : QWidget(parent) {
   // Context menu; its shortcuts act while the list has the focus.
   PopupMenu1 = new QMenu(lw_Files);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Paste3 = makeAction(PopupMenu1, "Paste3", QStringLiteral("Paste\tCtrl+V"));
-  SelectAll3 = makeAction(PopupMenu1, "SelectAll3", QStringLiteral("Select All\tCtrl+A"));
-  AddFiles2 = makeAction(PopupMenu1, "AddFiles2", QStringLiteral("Add files"), QKeySequence(QStringLiteral("Ctrl+D")));
-  Encrypt2 = makeAction(PopupMenu1, "Encrypt2", QStringLiteral("Encrypt\tF7"));
-  Decrypt2 = makeAction(PopupMenu1, "Decrypt2", QStringLiteral("Decrypt\tF8"));
-  Remove2 = makeAction(PopupMenu1, "Remove2", QStringLiteral("Remove"), QKeySequence(Qt::Key_Delete));
-  Properties2 = makeAction(PopupMenu1, "Properties2", QStringLiteral("Properties"), QKeySequence(Qt::Key_F4));
+  Paste3 = makeAction(PopupMenu1, "Paste3", tr("&Paste\tCtrl+V"));
+  SelectAll3 = makeAction(PopupMenu1, "SelectAll3", tr("Select &All\tCtrl+A"));
+  AddFiles2 = makeAction(PopupMenu1, "AddFiles2", tr("Add &files"), QKeySequence(QStringLiteral("Ctrl+D")));
+  Encrypt2 = makeAction(PopupMenu1, "Encrypt2", tr("&Encrypt\tF7"));
+  Decrypt2 = makeAction(PopupMenu1, "Decrypt2", tr("&Decrypt\tF8"));
+  Remove2 = makeAction(PopupMenu1, "Remove2", tr("&Remove"), QKeySequence(Qt::Key_Delete));
+  Properties2 = makeAction(PopupMenu1, "Properties2", tr("Pr&operties"), QKeySequence(Qt::Key_F4));
   PopupMenu1->addAction(Paste3);
   PopupMenu1->addAction(SelectAll3);
   PopupMenu1->addSeparator();

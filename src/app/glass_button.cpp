@@ -110,6 +110,14 @@ void TGlassButton::paintEvent(QPaintEvent*) {
   p.setPen(QPen(frame_, 1.0));
   p.setBrush(Qt::NoBrush);
   p.drawPath(outline);
+  // The keyboard focus (a tool bar button takes it by Tab only): a two-pixel
+  // ring just inside the frame, in both looks.
+  if (hasFocus()) {
+    QPainterPath ring;
+    ring.addRoundedRect(face.adjusted(2.0, 2.0, -2.0, -2.0), radius, radius);
+    p.setPen(QPen(focusColour(palette()), 2.0));
+    p.drawPath(ring);
+  }
 
   // The picture, left of the caption; alone it sits in the middle.
   int captionLeft = offset_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QWidget>
@@ -137,6 +138,58 @@ QColor blend(const QColor& from, const QColor& to, qreal t) {
                           float(from.greenF() + (to.greenF() - from.greenF()) * t),
                           float(from.blueF() + (to.blueF() - from.blueF()) * t));
 }
+
+QColor focusColour(const QPalette& palette) {
+  return blend(palette.color(QPalette::Active, QPalette::Highlight), palette.color(QPalette::Active, QPalette::WindowText),
+               0.5);
+}
+
+namespace {
+
+// A frame drawn over its control (a child of it, laid over the whole of it,
+// blind to the mouse), shown while the control has the focus.
+class FocusOutline : public QWidget {
+ public:
+  explicit FocusOutline(QWidget* control) : QWidget(control), control_(control) {
+    setObjectName(QStringLiteral("focusOutline"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    control->installEventFilter(this);
+    setVisible(control->hasFocus());
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == control_) {
+      switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Resize:
+        case QEvent::Show:
+          setGeometry(control_->rect());
+          setVisible(control_->hasFocus());
+          raise();
+          break;
+        default: break;
+      }
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(focusColour(control_->palette()), 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1.0, 1.0, -1.0, -1.0));
+  }
+
+ private:
+  QWidget* control_;
+};
+
+}  // namespace
+
+void outlineFocus(QWidget* control) { new FocusOutline(control); }
 
 QColor separatorColour() { return lineColour(kSeparatorLight, kSeparatorWeight); }
 QColor underlineColour() { return lineColour(kUnderlineLight, kUnderlineWeight); }

@@ -29,6 +29,16 @@ QColor blend(const QColor& from, const QColor& to, qreal t);
 QColor separatorColour();
 QColor underlineColour();
 
+// The colour a focused control is outlined in: the highlight moved halfway
+// towards the text colour, dark on a light window and light on a dark one,
+// so that it stands out from both a control's face and its frame.
+QColor focusColour(const QPalette& palette);
+
+// Outlines `control` with a two-pixel line in focusColour() while it has the
+// keyboard focus. For controls drawn without a frame (the text panes, the
+// file list, a log), whose only sign of focus is otherwise a caret or nothing.
+void outlineFocus(QWidget* control);
+
 class ThemeManager {
  public:
   static ThemeManager& instance();

@@ -40,12 +40,18 @@ ChecksumPanel::ChecksumPanel(QWidget* parent) : QWidget(parent) {
     edit->setReadOnly(true);
     *targets[i] = edit;
     grid->addWidget(edit, i, 1);
-    btn_Refresh[at] = new QPushButton(QStringLiteral("Refresh"), this);
+    // The five rows' buttons read alike: their names say which checksum is theirs.
+    const QString name = checksumName(kind);
+    edit->setAccessibleName(tr("%1 checksum").arg(name));
+    label->setBuddy(edit);
+    btn_Refresh[at] = new QPushButton(tr("Refresh"), this);
     btn_Refresh[at]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
+    btn_Refresh[at]->setAccessibleName(tr("Refresh %1").arg(name));
     grid->addWidget(btn_Refresh[at], i, 2);
     connect(btn_Refresh[at], &QPushButton::clicked, this, [this, i] { RunChecksum(i + 1); });
-    btn_Copy[at] = new QPushButton(QStringLiteral("Copy"), this);
+    btn_Copy[at] = new QPushButton(tr("Copy"), this);
     btn_Copy[at]->setObjectName(QLatin1String(copyNames[i]));
+    btn_Copy[at]->setAccessibleName(tr("Copy %1").arg(name));
     grid->addWidget(btn_Copy[at], i, 3);
     connect(btn_Copy[at], &QPushButton::clicked, this, [this, kind] { CopyClick(kind); });
   }
@@ -61,9 +67,13 @@ ChecksumPanel::ChecksumPanel(QWidget* parent) : QWidget(parent) {
   buttons->addWidget(Button6);
   buttons->addStretch(1);
   grid->addLayout(buttons, 5, 1, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Verify:"), this), 6, 0, Qt::AlignRight);
+  auto* verifyLabel = new QLabel(tr("Verify:"), this);
+  grid->addWidget(verifyLabel, 6, 0, Qt::AlignRight);
   txt_Verify = new QLineEdit(this);
   txt_Verify->setObjectName(QStringLiteral("txt_Verify"));
+  txt_Verify->setAccessibleName(tr("Verify value"));
+  txt_Verify->setAccessibleDescription(tr("A checksum to compare with the five above"));
+  verifyLabel->setBuddy(txt_Verify);
   grid->addWidget(txt_Verify, 6, 1);
   btn_Verify = new QPushButton(QStringLiteral("Verify"), this);
   btn_Verify->setObjectName(QStringLiteral("btn_Verify"));

@@ -125,6 +125,7 @@ Tfrm_Verify::Tfrm_Verify(QWidget* owner, QByteArray listPath)
   filter_->setFilterRole(Qt::UserRole);
   lv_Results = new QTableView(this);
   lv_Results->setObjectName(QStringLiteral("lv_Results"));
+  lv_Results->setAccessibleName(tr("Results"));
   lv_Results->setModel(filter_);
   lv_Results->setSelectionBehavior(QAbstractItemView::SelectRows);
   lv_Results->setEditTriggers(QAbstractItemView::NoEditTriggers);
