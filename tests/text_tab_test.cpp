@@ -74,19 +74,20 @@ class TextTabTest : public QObject {
   void roundTripThroughBothPanes() {
     auto w = window();
     passwords(*w, QStringLiteral("päss word"), QStringLiteral("päss word"));
-    const QString text = QStringLiteral("  first line é\n\nthird line 漢字 😀  ");
+    // A no-break space is kept as it is, not made a blank.
+    const QString text = QStringLiteral("  first line é\n\nthird line 漢字 😀 \u00A0 ");
     w->tab_Text->txt_Original->setPlainText(text);
     w->btn_EncryptTextClick();
     QVERIFY(MessageBox::history().empty());
     QVERIFY(w->str_TextError.isEmpty());
     QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(), cipherText(text, QStringLiteral("päss word")));
-    QCOMPARE(w->tab_Text->txt_Original->toPlainText(), text);
+    QCOMPARE(w->tab_Text->txt_Original->text(), text);
 
     w->tab_Text->txt_Original->clear();
     w->txt_Confirm->setText(QStringLiteral("ignored when decrypting"));
     w->btn_DecryptTextClick();
     QVERIFY(MessageBox::history().empty());
-    QCOMPARE(w->tab_Text->txt_Original->toPlainText(), text);
+    QCOMPARE(w->tab_Text->txt_Original->text(), text);
     QCOMPARE(w->tab_Text->txt_Original->document()->blockCount(), 3);
   }
 
