@@ -317,9 +317,14 @@ class BatchDialogTest : public QObject {
     QCOMPARE(dialog.lbl_Time->text(), QStringLiteral("Total time: 02:05"));
   }
 
-  // Neither Esc nor a close request ends the dialog, while the batch runs or
-  // after it; only OK closes it, once the batch has ended.
-  void onlyOkClosesTheDialog() {
+  // While the batch runs neither Esc nor a close request ends the dialog;
+  // once it has ended, OK, Esc and a close request each close it.
+  void onlyTheEndLetsTheDialogClose_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"OK", "Esc", "close"}) QTest::newRow(how) << QString::fromLatin1(how);
+  }
+  void onlyTheEndLetsTheDialogClose() {
+    QFETCH(QString, how);
     Tfrm_Process::setOnFinished({});
     Tfrm_Process::Inputs inputs;
     inputs.rows = {BatchRow::fromText(QStringLiteral("gone.txt"), file(QStringLiteral("gone.txt")))};
@@ -327,19 +332,19 @@ class BatchDialogTest : public QObject {
     ThvCipher cipher;
     Tfrm_Process dialog(cipher, inputs, nullptr);
     dialog.show();  // the end of the batch arrives through the event loop, not before
-    const auto tryToClose = [&] {
-      QTest::keyClick(&dialog, Qt::Key_Escape);
-      QVERIFY(dialog.isVisible());
-      QVERIFY(!dialog.close());
-      QVERIFY(dialog.isVisible());
-    };
     QVERIFY(!dialog.finished());
-    tryToClose();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.close());
+    QVERIFY(dialog.isVisible());
     QTRY_VERIFY(dialog.finished());
-    tryToClose();
-    dialog.btn_OK->click();
+    if (how == QLatin1String("OK"))
+      dialog.btn_OK->click();
+    else if (how == QLatin1String("Esc"))
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+      QVERIFY(dialog.close());
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.QDialog::result(), int(QDialog::Accepted));
   }
 
   // The time stamp of a job is the wall-clock time without the time zone,

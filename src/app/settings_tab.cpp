@@ -16,9 +16,12 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(16, 16, 16, 16);
   grid->setVerticalSpacing(10);
-  grid->addWidget(new QLabel(QStringLiteral("Algorithm:"), this), 0, 0);
+  auto* algorithmLabel = new QLabel(tr("Algorithm:"), this);
+  grid->addWidget(algorithmLabel, 0, 0);
   cb_Algorithm = new QComboBox(this);
   cb_Algorithm->setObjectName(QStringLiteral("cb_Algorithm"));
+  cb_Algorithm->setAccessibleName(tr("Algorithm"));
+  algorithmLabel->setBuddy(cb_Algorithm);
   for (int i = 0; i < kAlgorithmCount; ++i) {
     const std::string_view name = AlgorithmName(i);
     QString item = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
@@ -26,9 +29,12 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
     cb_Algorithm->addItem(item);
   }
   grid->addWidget(cb_Algorithm, 0, 1, Qt::AlignLeft);
-  grid->addWidget(new QLabel(QStringLiteral("File format:"), this), 1, 0);
+  auto* formatLabel = new QLabel(tr("File format:"), this);
+  grid->addWidget(formatLabel, 1, 0);
   cb_Format = new QComboBox(this);
   cb_Format->setObjectName(QStringLiteral("cb_Format"));
+  cb_Format->setAccessibleName(tr("File format"));
+  formatLabel->setBuddy(cb_Format);
   cb_Format->addItem(QStringLiteral("Classic"));
   cb_Format->addItem(QStringLiteral("age (authenticated)"));
   cb_Format->setToolTip(QStringLiteral("age files carry a salt and an integrity check, and open with the age tool; "

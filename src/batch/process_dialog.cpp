@@ -85,6 +85,7 @@ Tfrm_Process::Tfrm_Process(ThvCipher& cipher, Inputs inputs, QWidget* owner)
   // dialog instead of running out of sight.
   log_Main->setLineWrapMode(QTextEdit::WidgetWidth);
   log_Main->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  log_Main->setAccessibleName(tr("Log"));
   btn_OK = new QPushButton(QStringLiteral("Abort"), this);
   btn_OK->setObjectName(QStringLiteral("btn_OK"));
   btn_OK->setDefault(true);
@@ -146,11 +147,18 @@ void Tfrm_Process::btn_OKClick() {
   AddToLog(QStringLiteral("Cancelling..."), LogStyle::Error);
 }
 
-// Esc and close requests do nothing: while the batch runs the dialog stays,
-// and after the end only OK closes it.
-void Tfrm_Process::reject() {}
+// While the batch runs, Esc and close requests do nothing (only Abort acts);
+// once it has ended, they close the dialog as OK does.
+void Tfrm_Process::reject() {
+  if (tag_ == 1) accept();
+}
 
-void Tfrm_Process::closeEvent(QCloseEvent* event) { event->ignore(); }
+void Tfrm_Process::closeEvent(QCloseEvent* event) {
+  if (tag_ == 1)
+    QDialog::closeEvent(event);
+  else
+    event->ignore();
+}
 
 void Tfrm_Process::Timer2Timer() {
   ++seconds_;
