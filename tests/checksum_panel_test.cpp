@@ -364,14 +364,18 @@ class ChecksumPanelTest : public QObject {
 
   // Cancel in the wait dialog, pressed while a large file is read (or Esc):
   // the run ends without a message, and the fields and the verify controls
-  // are as they were before it.
+  // are as they were before it ("Refresh all" included, which empties them
+  // before it runs).
   void cancelLeavesTheFieldsAsTheyWere_data() {
     QTest::addColumn<bool>("byEsc");
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("Esc") << true;
+    QTest::addColumn<bool>("all");
+    QTest::newRow("Refresh, Cancel") << false << false;
+    QTest::newRow("Refresh, Esc") << true << false;
+    QTest::newRow("Refresh all, Cancel") << false << true;
   }
   void cancelLeavesTheFieldsAsTheyWere() {
     QFETCH(bool, byEsc);
+    QFETCH(bool, all);
     auto w = window();
     const QString big = env_->file(QStringLiteral("sparse.bin"));
     {
@@ -398,7 +402,7 @@ class ChecksumPanelTest : public QObject {
       else
         frm_Generate->btn_Cancel->click();
     });
-    w->pnl_Hash->btn_Refresh[2]->click();
+    (all ? w->pnl_Hash->btn_Generate : w->pnl_Hash->btn_Refresh[2])->click();
     QVERIFY(pressed);
     QCOMPARE(caption, QStringLiteral("Cancel"));
     QVERIFY(frm_Generate == nullptr);

@@ -120,7 +120,7 @@ ChecksumFields ChecksumPanel::fields() const {
   return values;
 }
 
-void ChecksumPanel::RunChecksum(int code) {
+void ChecksumPanel::RunChecksum(int code, const ChecksumFields* before) {
   if (code < 1 || code > 6) return;
   const ChecksumSubject what = subject();
   if (what.kind == ChecksumSubject::Kind::NoFileSelected) return;
@@ -132,7 +132,7 @@ void ChecksumPanel::RunChecksum(int code) {
   else
     wanted[static_cast<size_t>(code - 1)] = true;
   // Kept for a cancelled run, which leaves the fields as they were.
-  const ChecksumFields before = fields();
+  const ChecksumFields kept = before ? *before : fields();
   for (size_t i = 0; i < kChecksumCount; ++i)
     if (wanted[i]) field(static_cast<ChecksumKind>(i))->clear();
 
@@ -163,7 +163,7 @@ void ChecksumPanel::RunChecksum(int code) {
     if (dialog.cancelled()) {
       for (size_t i = 0; i < kChecksumCount; ++i) {
         QLineEdit* edit = field(static_cast<ChecksumKind>(i));
-        edit->setText(before[i]);
+        edit->setText(kept[i]);
         edit->setCursorPosition(0);
       }
       return;
@@ -186,6 +186,7 @@ void ChecksumPanel::RunChecksum(int code) {
 }
 
 void ChecksumPanel::btn_GenerateClick() {
+  const ChecksumFields before = fields();  // what Cancel puts back
   for (size_t i = 0; i < kChecksumCount; ++i) field(static_cast<ChecksumKind>(i))->clear();
   if (isHidden()) return;
   const ChecksumSubject what = subject();
@@ -198,14 +199,14 @@ void ChecksumPanel::btn_GenerateClick() {
         MessageBox::error(this, QStringLiteral("File not found!"));
         return;
       }
-      RunChecksum(6);
+      RunChecksum(6, &before);
       return;
     case ChecksumSubject::Kind::Text:
       if (checksumTextIsBlank(what.text)) {
         MessageBox::warning(this, QStringLiteral("Please enter a text!"));
         return;
       }
-      RunChecksum(6);
+      RunChecksum(6, &before);
       return;
     case ChecksumSubject::Kind::None:
       return;

@@ -61,7 +61,9 @@ class ChecksumPanel : public QWidget {
 
   // Computes one checksum (code 1..5: MD5, SHA-1, SHA-256, SHA-384,
   // SHA-512) or all five (6) of the subject in the wait dialog.
-  void RunChecksum(int code);
+  // A cancelled run puts back `before` (the fields as they were when the
+  // run was asked for; by default as they are now).
+  void RunChecksum(int code, const ChecksumFields* before = nullptr);
   void btn_GenerateClick();  // "Refresh all"
   void Button6Click();       // "Clear all"
   void btn_CopyAllClick();
