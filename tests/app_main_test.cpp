@@ -15,8 +15,14 @@
 #include "password_codec.h"
 #include "support/contrast.h"
 #include "theme.h"
+#include "process_dialog.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QImage>
+#include <QLayout>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -29,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,7 +179,7 @@ class MainWindowTest : public QObject {
   // shown in a run (the splitter has no real sizes until it is laid out).
   void textWidthSurvivesARunThatNeverShowedTheTextTab() {
     QDir().mkpath(settingsFolder());
-    writeAll(ini(), "[Settings]\nLayout=0\nTextWidth=151\n");
+    writeAll(ini(), "[Form]\nWidth=900\n[Settings]\nLayout=0\nTextWidth=251\n");
     {
       auto w = window();
       w->show();
@@ -181,12 +188,12 @@ class MainWindowTest : public QObject {
     }
     IniStore saved;
     QVERIFY(saved.load(ini()));
-    QCOMPARE(saved.readInt(QStringLiteral("Settings"), QStringLiteral("TextWidth"), -1), 151);
+    QCOMPARE(saved.readInt(QStringLiteral("Settings"), QStringLiteral("TextWidth"), -1), 251);
     auto w = window();
     w->show();
     w->pc_Layout->setCurrentIndex(1);
-    QTRY_COMPARE(w->tab_Text->pnl_Original->width(), 151);
-    QCOMPARE(w->tab_Text->textWidth(), 151);
+    QTRY_COMPARE(w->tab_Text->pnl_Original->width(), 251);
+    QCOMPARE(w->tab_Text->textWidth(), 251);
   }
 
   // Edit "Paste" and "Select all" act on the pane that has the focus, and do
@@ -378,6 +385,15 @@ class MainWindowTest : public QObject {
     auto w = window();
     QCOMPARE(w->TabSheet1->cb_Algorithm->currentIndex(), 3);
     w->txt_PWD->setText(QStringLiteral("kept"));
+    // Asked first; "No" (also the default) leaves everything as it was.
+    MessageBox::setNextAnswer(QMessageBox::No);
+    w->Restoredefaultsettings1Click();
+    QCOMPARE(MessageBox::history().size(), size_t{1});
+    QCOMPARE(MessageBox::history().back().icon, QMessageBox::Question);
+    QCOMPARE(MessageBox::history().back().buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(QFileInfo::exists(ini()));
+    QCOMPARE(w->TabSheet1->cb_Algorithm->currentIndex(), 3);
+    MessageBox::setNextAnswer(QMessageBox::Yes);
     w->Restoredefaultsettings1Click();
     QVERIFY(!QFileInfo::exists(ini()));
     QCOMPARE(w->TabSheet1->cb_Algorithm->currentIndex(), 0);
@@ -404,11 +420,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(opened, QStringList{manual});
     QVERIFY(MessageBox::history().empty());
 
+    // No program to show it (no browser, no xdg-open): said in a box.
+    Tfrm_Main::setOpener([](const QString& path) {
+      opened << path;
+      return false;
+    });
+    w->Help2Click();
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(MessageBox::history().size(), size_t{1});
+    QVERIFY(MessageBox::history().back().text.startsWith(QStringLiteral("The help file cannot be shown")));
+    QVERIFY(MessageBox::history().back().text.contains(manual));
+    QCOMPARE(MessageBox::history().back().icon, QMessageBox::Warning);
+    MessageBox::clearHistory();
+
     Tfrm_Main::setHelpFile(file(QStringLiteral("missing.html")));
     w->Help2Click();
     Tfrm_Main::setHelpFile({});
     Tfrm_Main::setOpener(nullptr);
-    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.size(), 2);
     QCOMPARE(MessageBox::history().size(), size_t{1});
     QCOMPARE(MessageBox::history().back().text,
              QStringLiteral("The help file is not found. Please re-install the program."));
@@ -542,6 +571,143 @@ class MainWindowTest : public QObject {
     w->Paste1Click();
     QCOMPARE(w->fileModel()->count(), 1);
     QCOMPARE(w->fileModel()->row(0).path, file(QStringLiteral("copied.txt")));
+  }
+
+  // The Edit menu and the list's context menu spell "Select All" alike.
+  void selectAllIsSpelledOneWay() {
+    auto w = window();
+    auto caption = [](const QAction* a) { return a->text().section(u'\t', 0, 0).remove(u'&'); };
+    QCOMPARE(caption(w->SelectAll1), QStringLiteral("Select All"));
+    QCOMPARE(caption(w->tab_Files->SelectAll3), QStringLiteral("Select All"));
+  }
+
+  // The output folder chooser opens where the last batch of the run wrote;
+  // a cancelled chooser changes nothing.
+  void outputFolderChooserOpensInTheLastFolderUsed() {
+    makeFile(file(QStringLiteral("a.txt")), 3);
+    QDir(env_->files.path()).mkdir(QStringLiteral("out"));
+    auto w = window();
+    w->bool_Select = true;
+    w->txt_PWD->setText(QStringLiteral("pw"));
+    w->txt_Confirm->setText(QStringLiteral("pw"));
+    w->drop_List = {file(QStringLiteral("a.txt"))};
+    w->AddFiles();
+    int batches = 0;
+    Tfrm_Process::setOnFinished([&](Tfrm_Process& d) {
+      ++batches;
+      d.btn_OK->click();
+    });
+    w->btn_EncryptClick();  // cancelled
+    QVERIFY(FileDialog::lastFolder().isEmpty());
+    FileDialog::setNextDirectory(file(QStringLiteral("out")));
+    w->btn_EncryptClick();
+    QCOMPARE(batches, 1);
+    w->btn_DecryptClick();  // cancelled
+    QCOMPARE(FileDialog::lastFolder(), file(QStringLiteral("out")));
+    w->btn_DecryptClick();
+    QCOMPARE(FileDialog::lastFolder(), file(QStringLiteral("out")));
+    Tfrm_Process::setOnFinished({});
+    QCOMPARE(batches, 1);
+  }
+
+  // The empty list says how to fill it, in the middle of its viewport, in
+  // both looks; a list with rows does not.
+  void emptyListShowsAHint() {
+    auto w = window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QWidget* viewport = w->tab_Files->lw_Files->viewport();
+    // Pixels of the middle band that are not the list's background.
+    auto inked = [&] {
+      const QImage shot = viewport->grab().toImage();
+      const QRgb base = shot.pixel(2, shot.height() - 3);
+      int n = 0;
+      for (int y = shot.height() / 3; y < 2 * shot.height() / 3; ++y)
+        for (int x = 0; x < shot.width(); ++x) n += shot.pixel(x, y) != base;
+      return n;
+    };
+    for (bool dark : {false, true}) {
+      w->Darktheme1->setChecked(dark);
+      w->ApplyTheme();
+      const QPalette pal = w->tab_Files->lw_Files->palette();
+      QVERIFY(pal.color(QPalette::PlaceholderText) != pal.color(QPalette::Base));
+      QTRY_VERIFY(inked() > 0);
+    }
+    makeFile(file(QStringLiteral("a.txt")), 1);
+    w->drop_List = {file(QStringLiteral("a.txt"))};
+    w->AddFiles();
+    QTRY_COMPARE(inked(), 0);
+    w->Darktheme1->setChecked(false);
+    w->ApplyTheme();
+  }
+
+  // At its default width "Date Modified" shows its caption and its dates whole.
+  void dateColumnIsWideEnoughByDefault() {
+    makeFile(file(QStringLiteral("a.txt")), 1);
+    auto w = window();
+    w->drop_List = {file(QStringLiteral("a.txt"))};
+    w->AddFiles();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    FileListView* list = w->tab_Files->lw_Files;
+    const int width = list->header()->sectionSize(3);
+    const QString date = w->fileModel()->row(0).dateText;
+    QVERIFY2(width > list->fontMetrics().horizontalAdvance(date) + 4, qPrintable(QString::number(width)));
+    QVERIFY(width >= static_cast<FileListHeader*>(list->header())->captionWidth(3));
+  }
+
+  // At the smallest size the window takes, with the checksum panel shown,
+  // every control of every tab shows whole: no tool button without its
+  // caption, no list or pane squeezed away, no checksum row cut off.
+  void everythingShowsAtTheSmallestSize() {
+    auto w = window();
+    w->btn_ChecksumClick();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    for (int tab : {0, 1, 2}) {
+      w->pc_Layout->setCurrentIndex(tab);
+      w->resize(1, 1);
+      QTRY_COMPARE(w->size(), w->minimumSize());
+      QCoreApplication::processEvents();
+      const QRect inside = w->rect();
+      for (QWidget* c : w->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+                             qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractScrollArea*>(c) ||
+                             qobject_cast<QLabel*>(c);
+        if (!control || !c->isVisibleTo(w.get()) || c->window() != w.get()) continue;
+        bool part = false;  // a scroll area's own header, bars and viewport
+        for (QWidget* p = c->parentWidget(); p && !part; p = p->parentWidget())
+          part = qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+        if (part) continue;
+        const QString what = c->objectName() + u' ' + QString::fromLatin1(c->metaObject()->className()) +
+                             QStringLiteral(" on tab %1").arg(tab);
+        const QSize need = qobject_cast<QAbstractScrollArea*>(c) ? c->minimumSizeHint() : c->sizeHint();
+        QVERIFY2(c->width() >= need.width() || qobject_cast<QLineEdit*>(c) || qobject_cast<QLabel*>(c),
+                 qPrintable(what + QStringLiteral(" %1x%2 < %3x%4").arg(c->width()).arg(c->height()).arg(need.width()).arg(need.height())));
+        QVERIFY2(c->height() >= std::min(need.height(), c->minimumSizeHint().height()) && c->height() > 0,
+                 qPrintable(what + QStringLiteral(" %1x%2 < %3x%4 window %5x%6").arg(c->width()).arg(c->height()).arg(need.width()).arg(need.height()).arg(w->width()).arg(w->height())));
+        QVERIFY2(inside.contains(QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size())), qPrintable(what));
+      }
+    }
+    // The file list keeps room for its header and a few rows.
+    w->pc_Layout->setCurrentIndex(0);
+    QVERIFY(w->tab_Files->lw_Files->viewport()->height() >= 3 * w->tab_Files->lw_Files->fontMetrics().height());
+  }
+
+  // A wider window widens both text panes in their proportion.
+  void textPanesKeepTheirProportion() {
+    auto w = window();
+    w->resize(900, 600);
+    w->pc_Layout->setCurrentIndex(1);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->tab_Text->setTextWidth(300);
+    QTRY_VERIFY(std::abs(w->tab_Text->pnl_Original->width() - 300) <= 2);
+    const double before = double(w->tab_Text->pnl_Original->width()) / w->tab_Text->Splitter2->width();
+    w->resize(1400, 600);
+    QTRY_VERIFY(w->tab_Text->Splitter2->width() > 1300);
+    const double after = double(w->tab_Text->pnl_Original->width()) / w->tab_Text->Splitter2->width();
+    QVERIFY2(std::abs(after - before) < 0.02, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
   }
 
   void addFilesDialogRemembersItsFolderAndView() {

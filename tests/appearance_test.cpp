@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "message_box.h"
 #include "about_dialog.h"
 #include "app_paths.h"
 #include "file_list.h"
@@ -583,6 +584,8 @@ class AppearanceTest : public QObject {
     diff = firstDifference(lookOf(dark.get()), startedDark);
     QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("switched to dark again:") + diff));
 
+    MessageBox::setTestMode(true);
+    MessageBox::setNextAnswer(QMessageBox::Yes);  // the question before restoring
     dark->Restoredefaultsettings1Click();
     QVERIFY(!dark->Darktheme1->isChecked());
     diff = firstDifference(lookOf(dark.get()), startedLight);

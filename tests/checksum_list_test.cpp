@@ -402,7 +402,10 @@ TEST(ChecksumNames, EveryToolsSpelling) {
       {"sha256", haSHA256}, {"SHA2-256", haSHA256}, {"SHA-256", haSHA256}, {"md5", haMD5},
       {"SHA1", haSHA1},     {"sha3-384", haSHA3_384}, {"RIPEMD-160", haRIPEMD160}, {"sha257", -1}, {"", -1}};
   for (const auto& [name, id] : names) EXPECT_EQ(digestByName(QString::fromLatin1(name)), id) << name;
-  EXPECT_EQ(listedDigestName(haSHA3_256), QStringLiteral("SHA3-256"));
+  // Shown as the checksum panel spells them.
+  const std::pair<int, const char*> shown[] = {{haSHA3_256, "SHA3-256"}, {haSHA256, "SHA-256"}, {haSHA1, "SHA-1"},
+                                               {haSHA512, "SHA-512"},    {haMD5, "MD5"},        {haRIPEMD160, "RIPEMD-160"}};
+  for (const auto& [id, name] : shown) EXPECT_EQ(listedDigestName(id), QString::fromLatin1(name)) << name;
 }
 
 }  // namespace

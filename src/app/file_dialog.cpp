@@ -11,6 +11,7 @@ struct State {
   bool testMode = false;
   std::deque<QStringList> answers;
   int calls = 0;
+  QString folder;
 };
 State& state() {
   static State s;
@@ -28,6 +29,7 @@ QStringList nextAnswer() {
 QStringList FileDialog::getOpenFileNames(QWidget* owner, const QString& caption, const QString& folder,
                                          const QString& filter) {
   ++state().calls;
+  state().folder = folder;
   if (state().testMode) return nextAnswer();
   return QFileDialog::getOpenFileNames(owner, caption, folder, filter);
 }
@@ -35,6 +37,7 @@ QStringList FileDialog::getOpenFileNames(QWidget* owner, const QString& caption,
 QString FileDialog::getSaveFileName(QWidget* owner, const QString& caption, const QString& folder,
                                     const QString& filter, const QString& defaultSuffix) {
   ++state().calls;
+  state().folder = folder;
   if (state().testMode) {
     QStringList a = nextAnswer();
     if (a.isEmpty() || a.first().isEmpty()) return {};
@@ -55,6 +58,7 @@ QString FileDialog::getSaveFileName(QWidget* owner, const QString& caption, cons
 
 QString FileDialog::getExistingDirectory(QWidget* owner, const QString& caption, const QString& folder) {
   ++state().calls;
+  state().folder = folder;
   if (state().testMode) {
     QStringList a = nextAnswer();
     return a.isEmpty() ? QString() : a.first();
@@ -67,9 +71,11 @@ void FileDialog::setNextFileNames(const QStringList& names) { state().answers.pu
 void FileDialog::setNextFileName(const QString& name) { state().answers.push_back({name}); }
 void FileDialog::setNextDirectory(const QString& folder) { state().answers.push_back({folder}); }
 int FileDialog::callCount() { return state().calls; }
+QString FileDialog::lastFolder() { return state().folder; }
 void FileDialog::reset() {
   state().answers.clear();
   state().calls = 0;
+  state().folder.clear();
 }
 
 }  // namespace halvane

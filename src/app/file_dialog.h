@@ -26,6 +26,8 @@ class FileDialog {
   static void setNextFileName(const QString& name);
   static void setNextDirectory(const QString& folder);
   static int callCount();
+  // The folder the last dialog was asked to open in.
+  static QString lastFolder();
   static void reset();
 };
 

@@ -1,5 +1,6 @@
 #include "file_list.h"
 
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -199,6 +200,30 @@ FileListView::FileListView(QWidget* parent) : QTreeView(parent) {
   viewport()->setAcceptDrops(true);
   setDropIndicatorShown(false);
   setDragDropMode(QAbstractItemView::DropOnly);
+}
+
+QString FileListView::emptyHint() {
+  return tr("Drop files and folders here, or press Ctrl+D to add files.");
+}
+
+int FileListView::dateColumnWidth() const {
+  // Two-digit days, months and hours, as wide as a date of this locale gets.
+  int text = 0;
+  for (const QTime& time : {QTime(23, 58, 58), QTime(10, 58, 58)})
+    text = std::max(text, fontMetrics().horizontalAdvance(formatDate(QDateTime(QDate(2026, 12, 28), time))));
+  const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
+  const auto* captions = static_cast<const FileListHeader*>(header());
+  return std::max(text + cellMargins, captions->captionWidth(3));
+}
+
+void FileListView::paintEvent(QPaintEvent* event) {
+  QTreeView::paintEvent(event);
+  if (!model() || model()->rowCount() > 0) return;
+  // The empty list tells what to do with it, in the look's placeholder colour.
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::PlaceholderText));
+  const QRect area = viewport()->rect().adjusted(12, 12, -12, -12);
+  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, emptyHint());
 }
 
 void FileListView::dragEnterEvent(QDragEnterEvent* event) {

@@ -70,6 +70,8 @@ class FileListHeader : public QHeaderView {
  public:
   static constexpr int kCaptionPadding = 6;  // on either side of a caption
   explicit FileListHeader(QWidget* parent = nullptr);
+  // The width a section needs for its caption and sort mark.
+  int captionWidth(int logicalIndex) const { return sectionSizeFromContents(logicalIndex).width(); }
 
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
@@ -84,6 +86,11 @@ class FileListView : public QTreeView {
   explicit FileListView(QWidget* parent = nullptr);
   // What a drop of this data does: the local paths in it, if any, are announced.
   bool acceptDrop(const QMimeData* mime);
+  // What the empty list says in its middle.
+  static QString emptyHint();
+  // The width at which the "Date Modified" column shows its caption and a
+  // date of this locale whole.
+  int dateColumnWidth() const;
 
  signals:
   void filesDropped(const QStringList& paths);
@@ -92,6 +99,7 @@ class FileListView : public QTreeView {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // Local paths on a clipboard or in a drop: file URLs, and the list that

@@ -65,7 +65,8 @@ Tfrm_Main::Tfrm_Main(std::unique_ptr<SecretStore> secrets, QWidget* parent)
 
   // FormCreate
   bool_Shown = false;
-  setMinimumSize(300, 200);
+  // No fixed minimum: the layouts give the smallest size at which every
+  // control of every tab and of the checksum panel still shows whole.
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -86,6 +87,15 @@ Tfrm_Main::Tfrm_Main(std::unique_ptr<SecretStore> secrets, QWidget* parent)
   pnl_Hash = new ChecksumPanel(central);
   layout->addWidget(pnl_Hash);
   setCentralWidget(central);
+  // The Settings tab's wrapped note is never narrower than the widest choice
+  // above it: its height at that width counts in the window's minimum.
+  int choices = 0;
+  for (QWidget* choice : std::initializer_list<QWidget*>{TabSheet1->cb_Algorithm, TabSheet1->cb_Format,
+                                                         TabSheet1->radio_Select, TabSheet1->radio_Same,
+                                                         TabSheet1->chk_Hex, TabSheet1->chk_Backup,
+                                                         TabSheet1->chk_Scrollbar})
+    choices = std::max(choices, choice->sizeHint().width());
+  TabSheet1->lbl_NextStart->setMinimumHeight(TabSheet1->lbl_NextStart->heightForWidth(choices));
   buildMenus();
   buildPictures();
   connect(pc_Layout, &QTabWidget::currentChanged, this, &Tfrm_Main::tabChanged);
@@ -154,7 +164,7 @@ void Tfrm_Main::buildMenus() {
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
   Paste1 = makeAction(this, "Paste1", QStringLiteral("Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
-  SelectAll1 = makeAction(this, "SelectAll1", QStringLiteral("Select all"), QKeySequence(QStringLiteral("Ctrl+A")));
+  SelectAll1 = makeAction(this, "SelectAll1", QStringLiteral("Select All"), QKeySequence(QStringLiteral("Ctrl+A")));
   edit->addAction(Paste1);
   edit->addSeparator();
   edit->addAction(SelectAll1);
@@ -232,6 +242,9 @@ void Tfrm_Main::buildPictures() {
     button->SetPicture(toolBarPicture(index, pixelsPerInch));
     button->SetPictureOffset(offset);
   }
+  // The buttons have grown by their pictures: the tool bars' sizes, kept by
+  // the layouts of tabs not shown yet, are taken again.
+  for (TGlassButton* button : glassButtons()) button->parentWidget()->updateGeometry();
 }
 
 // --- settings ------------------------------------------------------------
@@ -250,7 +263,9 @@ void Tfrm_Main::LoadSettings() {
   LayoutDefaults defaults;
   defaults.textWidth = width() / 2;
   const int listWidth = width();
-  defaults.columns = {listWidth / 5, listWidth / 6, listWidth / 5, listWidth / 5, listWidth / 5};
+  // "Date Modified" at least as wide as its caption and a date need.
+  defaults.columns = {listWidth / 5, listWidth / 6, listWidth / 5,
+                      std::max(listWidth / 5, tab_Files->lw_Files->dateColumnWidth()), listWidth / 5};
   const MainSettings m = loadMainSettings(ini, defaults);
 
   CheckforUpdateonStartup1->setChecked(m.update);
@@ -355,6 +370,13 @@ QString Tfrm_Main::storePassword(MainSettings& m) {
 }
 
 void Tfrm_Main::Restoredefaultsettings1Click() {
+  // Every choice of the Settings tab and the window's layout go back, and
+  // the settings file with them: asked first, "No" by default.
+  if (MessageBox::show(this, tr("Restore default settings"),
+                       tr("Restore the default settings? Every setting goes back to its default value."),
+                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::No) != QMessageBox::Yes)
+    return;
   QFile::remove(settingsFile());
   LoadSettings();
   ApplyTheme();
@@ -437,7 +459,10 @@ void Tfrm_Main::Help2Click() {
                            ? g_helpFile
                            : shippedFile(QStringLiteral("Halvane.html"), QStringLiteral("../share/doc/halvane"));
   if (QFileInfo::exists(help)) {
-    openWithDesktop(help);
+    // Without a program that shows it the desktop says nothing in the window.
+    if (!openWithDesktop(help))
+      MessageBox::warning(this, tr("The help file cannot be shown: no program to open it was found.\n\n%1")
+                                    .arg(QDir::toNativeSeparators(help)));
     return;
   }
   MessageBox::warning(this, QStringLiteral("The help file is not found. Please re-install the program."));
@@ -479,8 +504,10 @@ void Tfrm_Main::startBatch(bool encrypt) {
   }
   Tfrm_Process::Inputs inputs;
   if (bool_Select) {
-    QString folder = FileDialog::getExistingDirectory(this, QStringLiteral("Select output directory."));
+    QString folder =
+        FileDialog::getExistingDirectory(this, QStringLiteral("Select output directory."), lastOutputFolder_);
     if (folder.isEmpty()) return;
+    lastOutputFolder_ = folder;  // the next batch's chooser opens here
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     inputs.settings.outputFolder = QFile::encodeName(folder);
   }

@@ -28,7 +28,7 @@ QWidget* pane(QSplitter* splitter, const char* name, const QList<TGlassButton*>&
               const char* textName, TextPane*& text) {
   auto* w = new QWidget(splitter);
   w->setObjectName(QLatin1String(name));
-  w->setMinimumWidth(50);
+  // No narrower than its tool bar: every button with its caption stays whole.
   auto* col = new QVBoxLayout(w);
   col->setContentsMargins(0, 0, 0, 0);
   col->setSpacing(0);
@@ -91,6 +91,9 @@ TextTab::TextTab(QWidget* parent) : QWidget(parent) {
   connect(btn_EncryptText, &QToolButton::clicked, this, &TextTab::encryptRequested);
   connect(btn_DecryptText, &QToolButton::clicked, this, &TextTab::decryptRequested);
   connect(btn_ChecksumText, &QToolButton::clicked, this, &TextTab::checksumToggled);
+  connect(Splitter2, &QSplitter::splitterMoved, this, [this](int position) {
+    proportion_ = {position, window()->width()};
+  });
 }
 
 QList<TGlassButton*> TextTab::buttons() const {
@@ -116,10 +119,18 @@ int TextTab::textWidth() const { return laidOut_ ? Splitter2->sizes().value(0, p
 
 void TextTab::setTextWidth(int width) {
   pendingWidth_ = width;
+  proportion_ = {width, window()->width()};
   Splitter2->setSizes({width, std::max(1, Splitter2->width() - width)});
 }
 
 void TextTab::fitTo(int windowWidth) {
+  // The left pane keeps its share of the window, taken from the width it was
+  // last given or dragged to, so that rounding never adds up.
+  const auto [left, window] = proportion_;
+  if (window > 0 && windowWidth != window) {
+    pendingWidth_ = static_cast<int>((static_cast<qint64>(left) * windowWidth + window / 2) / window);
+    Splitter2->setSizes({pendingWidth_, std::max(1, Splitter2->width() - pendingWidth_)});
+  }
   if (windowWidth - 86 < textWidth()) setTextWidth(windowWidth / 2);
 }
 

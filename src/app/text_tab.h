@@ -61,6 +61,7 @@ class TextTab : public QWidget {
 
  private:
   int pendingWidth_ = 0;
+  std::pair<int, int> proportion_{0, 0};  // a left pane width and the window width it was set at
   bool laidOut_ = false;
 };
 

@@ -260,7 +260,14 @@ class LineSplitter {
 
 QString listedDigestName(int algorithm) {
   const DigestFacts* facts = factsOf(algorithm);
-  return facts ? QString::fromLatin1(facts->name) : QString();
+  if (!facts) return {};
+  // The program's own spelling, as the checksum panel has it: "SHA-256",
+  // "SHA-1", "RIPEMD-160"; the others are spelled alike everywhere.
+  for (const char* alias : facts->aliases) {
+    const QLatin1String shown(alias);
+    if (shown.startsWith(QLatin1String("SHA-")) || shown.startsWith(QLatin1String("RIPEMD-"))) return shown;
+  }
+  return QString::fromLatin1(facts->name);
 }
 
 int digestByName(const QString& name) {

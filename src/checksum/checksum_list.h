@@ -69,8 +69,8 @@ using ListSource = std::function<int64_t(char* buffer, int64_t size)>;
 // an interrupted read); the caller keeps and closes `fd`.
 ListSource descriptorListSource(int fd);
 
-// The name a report gives a digest ("SHA256", "SHA3-256", "MD5"), as GNU and
-// BSD tools print it.
+// The name the program shows for a digest: "SHA-256", "SHA-1", "SHA3-256",
+// "MD5", spelled as the checksum panel spells its labels.
 QString listedDigestName(int algorithm);
 // The engine id for a tool's name of a digest ("sha256", "SHA2-256",
 // "SHA-256", "RIPEMD160" ...); -1 when unknown.
