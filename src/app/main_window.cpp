@@ -80,9 +80,9 @@ Tfrm_Main::Tfrm_Main(std::unique_ptr<SecretStore> secrets, QWidget* parent)
   tab_Files = new FilesTab(pc_Layout);
   tab_Text = new TextTab(pc_Layout);
   TabSheet1 = new SettingsTab(pc_Layout);
-  pc_Layout->addTab(tab_Files, QStringLiteral("Files"));
-  pc_Layout->addTab(tab_Text, QStringLiteral("Text"));
-  pc_Layout->addTab(TabSheet1, QStringLiteral("Settings"));
+  pc_Layout->addTab(tab_Files, tr("Files"));
+  pc_Layout->addTab(tab_Text, tr("Text"));
+  pc_Layout->addTab(TabSheet1, tr("Settings"));
   layout->addWidget(pc_Layout, 1);
   pnl_Hash = new ChecksumPanel(central);
   layout->addWidget(pnl_Hash);
@@ -131,15 +131,19 @@ void Tfrm_Main::buildTopPanel(QWidget* parent) {
   pnl_Top->setObjectName(QStringLiteral("pnl_Top"));
   auto* row = new QHBoxLayout(pnl_Top);
   row->setContentsMargins(8, 6, 8, 6);
-  row->addWidget(new QLabel(QStringLiteral("Password:"), pnl_Top));
+  auto* label = new QLabel(tr("&Password:"), pnl_Top);
+  row->addWidget(label);
   txt_PWD = new QLineEdit(pnl_Top);
   txt_PWD->setObjectName(QStringLiteral("txt_PWD"));
   txt_PWD->setEchoMode(QLineEdit::Password);
+  txt_PWD->setAccessibleName(tr("Password"));
+  label->setBuddy(txt_PWD);
   txt_Confirm = new QLineEdit(pnl_Top);
   txt_Confirm->setObjectName(QStringLiteral("txt_Confirm"));
   txt_Confirm->setEchoMode(QLineEdit::Password);
-  txt_Confirm->setPlaceholderText(QStringLiteral("Confirm password"));
-  chk_Remember = new QCheckBox(QStringLiteral("Remember password"), pnl_Top);
+  txt_Confirm->setPlaceholderText(tr("Confirm password"));
+  txt_Confirm->setAccessibleName(tr("Confirm password"));
+  chk_Remember = new QCheckBox(tr("Remember password"), pnl_Top);
   chk_Remember->setObjectName(QStringLiteral("chk_Remember"));
   row->addWidget(txt_PWD, 1);
   row->addWidget(txt_Confirm, 1);
@@ -147,12 +151,12 @@ void Tfrm_Main::buildTopPanel(QWidget* parent) {
 }
 
 void Tfrm_Main::buildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-  New1 = makeAction(this, "New1", QStringLiteral("New"), QKeySequence(QStringLiteral("Ctrl+N")));
-  EncryptText1 = makeAction(this, "EncryptText1", QStringLiteral("Encrypt files"), QKeySequence(Qt::Key_F7));
-  DecryptText1 = makeAction(this, "DecryptText1", QStringLiteral("Decrypt files"), QKeySequence(Qt::Key_F8));
-  Restoredefaultsettings1 = makeAction(this, "Restoredefaultsettings1", QStringLiteral("Restore default settings"));
-  Exit1 = makeAction(this, "Exit1", QStringLiteral("Exit"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  New1 = makeAction(this, "New1", tr("&New"), QKeySequence(QStringLiteral("Ctrl+N")));
+  EncryptText1 = makeAction(this, "EncryptText1", tr("&Encrypt files"), QKeySequence(Qt::Key_F7));
+  DecryptText1 = makeAction(this, "DecryptText1", tr("&Decrypt files"), QKeySequence(Qt::Key_F8));
+  Restoredefaultsettings1 = makeAction(this, "Restoredefaultsettings1", tr("&Restore default settings"));
+  Exit1 = makeAction(this, "Exit1", tr("E&xit"));
   file->addAction(New1);
   file->addSeparator();
   file->addAction(EncryptText1);
@@ -162,37 +166,37 @@ void Tfrm_Main::buildMenus() {
   file->addSeparator();
   file->addAction(Exit1);
 
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-  Paste1 = makeAction(this, "Paste1", QStringLiteral("Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
-  SelectAll1 = makeAction(this, "SelectAll1", QStringLiteral("Select All"), QKeySequence(QStringLiteral("Ctrl+A")));
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  Paste1 = makeAction(this, "Paste1", tr("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
+  SelectAll1 = makeAction(this, "SelectAll1", tr("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
   edit->addAction(Paste1);
   edit->addSeparator();
   edit->addAction(SelectAll1);
 
-  QMenu* checksum = menuBar()->addMenu(QStringLiteral("Checksum"));
+  QMenu* checksum = menuBar()->addMenu(tr("&Checksum"));
   checksum->setObjectName(QStringLiteral("Checksum1"));
-  Checksum3 = makeAction(this, "Checksum3", QStringLiteral("Checksum"), QKeySequence(Qt::Key_F3));
+  Checksum3 = makeAction(this, "Checksum3", tr("&Checksum"), QKeySequence(Qt::Key_F3));
   Checksum3->setCheckable(true);
-  Generate1 = makeAction(this, "Generate1", QStringLiteral("Refresh"), QKeySequence(Qt::Key_F9));
-  GenerateandExport1 = makeAction(this, "GenerateandExport1", QStringLiteral("Generate and export"));
+  Generate1 = makeAction(this, "Generate1", tr("&Refresh"), QKeySequence(Qt::Key_F9));
+  GenerateandExport1 = makeAction(this, "GenerateandExport1", tr("&Generate and export"));
   checksum->addAction(Checksum3);
   checksum->addAction(Generate1);
   checksum->addSeparator();
   checksum->addAction(GenerateandExport1);
-  VerifyChecksumFile1 = makeAction(this, "VerifyChecksumFile1", QStringLiteral("Verify checksum file..."));
+  VerifyChecksumFile1 = makeAction(this, "VerifyChecksumFile1", tr("&Verify checksum file..."));
   checksum->addAction(VerifyChecksumFile1);
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
-  Darktheme1 = makeAction(this, "Darktheme1", QStringLiteral("Dark theme"));
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  Darktheme1 = makeAction(this, "Darktheme1", tr("&Dark theme"));
   Darktheme1->setCheckable(true);
   view->addAction(Darktheme1);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-  Help2 = makeAction(this, "Help2", QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
-  CheckforUpdateonStartup1 = makeAction(this, "CheckforUpdateonStartup1", QStringLiteral("Check for update on startup"));
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  Help2 = makeAction(this, "Help2", tr("&Help"), QKeySequence(Qt::Key_F1));
+  CheckforUpdateonStartup1 = makeAction(this, "CheckforUpdateonStartup1", tr("Check for &update on startup"));
   CheckforUpdateonStartup1->setCheckable(true);
   CheckforUpdateonStartup1->setChecked(true);
-  About1 = makeAction(this, "About1", QStringLiteral("About"));
+  About1 = makeAction(this, "About1", tr("&About"));
   help->addAction(Help2);
   help->addSeparator();
   help->addAction(CheckforUpdateonStartup1);
@@ -411,12 +415,12 @@ void Tfrm_Main::tabChanged(int index) {
   if ((index == 0 || index == 1) && !pnl_Hash->isHidden()) pnl_Hash->Button6Click();
   Checksum1Click();
   if (index == 0) {
-    EncryptText1->setText(QStringLiteral("Encrypt files"));
-    DecryptText1->setText(QStringLiteral("Decrypt files"));
+    EncryptText1->setText(tr("&Encrypt files"));
+    DecryptText1->setText(tr("&Decrypt files"));
     filesCommandsActive_ = true;
   } else if (index == 1) {
-    EncryptText1->setText(QStringLiteral("Encrypt text"));
-    DecryptText1->setText(QStringLiteral("Decrypt text"));
+    EncryptText1->setText(tr("&Encrypt text"));
+    DecryptText1->setText(tr("&Decrypt text"));
     filesCommandsActive_ = false;
   }
 }
@@ -488,6 +492,19 @@ QString Tfrm_Main::MrsGetFileType(const QString& strFilename, bool Folder) const
   return typeNameFor(strFilename, Folder);
 }
 
+// After a warning about what was typed, the field it is about takes the
+// focus, its text selected, so that it can be put right at once.
+void Tfrm_Main::focusField(QWidget* field) {
+  field->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+}
+
+// The password field when it holds no password, otherwise the confirmation,
+// which is then the one that does not match.
+QWidget* Tfrm_Main::passwordInQuestion() const {
+  return trimControls(txt_PWD->text()).isEmpty() ? static_cast<QWidget*>(txt_PWD) : txt_Confirm;
+}
+
 void Tfrm_Main::startBatch(bool encrypt) {
   FileListModel* model = tab_Files->model();
   if (model->count() == 0) {
@@ -500,6 +517,7 @@ void Tfrm_Main::startBatch(bool encrypt) {
   const QString confirm = txt_Confirm->text();
   if (const QString problem = passwordProblem(txt_PWD->text(), encrypt ? &confirm : nullptr); !problem.isEmpty()) {
     MessageBox::warning(this, problem);
+    focusField(passwordInQuestion());
     return;
   }
   Tfrm_Process::Inputs inputs;
@@ -547,6 +565,7 @@ void Tfrm_Main::runTextFlow(bool encrypt) {
   if (const QString problem = textProblem(direction, text, txt_PWD->text(), txt_Confirm->text());
       !problem.isEmpty()) {
     MessageBox::warning(this, problem);
+    focusField(trimControls(text).isEmpty() ? static_cast<QWidget*>(source) : passwordInQuestion());
     return;
   }
   str_TextError.clear();

@@ -132,6 +132,8 @@ class Tfrm_Main : public QMainWindow {
  private:
   void startBatch(bool encrypt);
   void runTextFlow(bool encrypt);
+  static void focusField(QWidget* field);
+  QWidget* passwordInQuestion() const;
   void buildTopPanel(QWidget* parent);
   void buildMenus();
   void buildPictures();

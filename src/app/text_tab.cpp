@@ -3,6 +3,7 @@
 #include "form_parts.h"
 #include "glass_button.h"
 #include "text_pane.h"
+#include "theme.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,6 +20,10 @@ TextPane* textPane(QWidget* parent, const char* name) {
   auto* t = new TextPane(parent);
   t->setObjectName(QLatin1String(name));
   t->setFrameShape(QFrame::NoFrame);
+  // Tab goes on to the next control instead of staying in the pane; a tab
+  // character still comes in by pasting.
+  t->setTabChangesFocus(true);
+  outlineFocus(t);
   return t;
 }
 
@@ -39,6 +44,8 @@ QWidget* pane(QSplitter* splitter, const char* name, const QList<TGlassButton*>&
   label->setContentsMargins(6, 3, 6, 3);
   col->addWidget(label);
   text = textPane(w, textName);
+  text->setAccessibleName(caption);
+  label->setBuddy(text);
   col->addWidget(text, 1);
   return w;
 }
@@ -71,12 +78,25 @@ TextTab::TextTab(QWidget* parent) : QWidget(parent) {
   btn_Paste3 = toolButton(this, "btn_Paste3", {}, QStringLiteral("Paste (Ctrl+V)"));
   btn_CopyText2 = toolButton(this, "btn_CopyText2", {}, QStringLiteral("Copy encrypted text"));
   btn_ClearText2 = toolButton(this, "btn_ClearText2", {}, QStringLiteral("Clear text"));
+  // Both panes' buttons are shown at once: each name says which pane it is for.
+  const std::pair<TGlassButton*, QString> names[] = {
+      {btn_EncryptText, tr("Encrypt")},
+      {btn_Paste2, tr("Paste into original text")},
+      {btn_CopyText, tr("Copy original text")},
+      {btn_ChecksumText, tr("Checksum")},
+      {btn_ClearText, tr("Clear original text")},
+      {btn_DecryptText, tr("Decrypt")},
+      {btn_Paste3, tr("Paste into encrypted text")},
+      {btn_CopyText2, tr("Copy encrypted text")},
+      {btn_ClearText2, tr("Clear encrypted text")},
+  };
+  for (const auto& [button, name] : names) button->setAccessibleName(name);
 
   pnl_Original = pane(Splitter2, "pnl_Original", {btn_EncryptText, btn_Paste2, btn_CopyText, btn_ChecksumText, btn_ClearText},
-                      {0, 2, 3}, "lbl_Original", QStringLiteral("Original Text"), lbl_Original, "txt_Original",
+                      {0, 2, 3}, "lbl_Original", tr("Original Text"), lbl_Original, "txt_Original",
                       txt_Original);
   Panel2 = pane(Splitter2, "Panel2", {btn_DecryptText, btn_Paste3, btn_CopyText2, btn_ClearText2}, {0, 2},
-                "lbl_Encrypted", QStringLiteral("Encrypted Text"), lbl_Encrypted, "txt_Encrypted", txt_Encrypted);
+                "lbl_Encrypted", tr("Encrypted Text"), lbl_Encrypted, "txt_Encrypted", txt_Encrypted);
   Splitter2->addWidget(pnl_Original);
   Splitter2->addWidget(Panel2);
   Splitter2->setStretchFactor(1, 1);
@@ -91,6 +111,10 @@ TextTab::TextTab(QWidget* parent) : QWidget(parent) {
   connect(btn_EncryptText, &QToolButton::clicked, this, &TextTab::encryptRequested);
   connect(btn_DecryptText, &QToolButton::clicked, this, &TextTab::decryptRequested);
   connect(btn_ChecksumText, &QToolButton::clicked, this, &TextTab::checksumToggled);
+  // Tab goes through the left pane's bar and text, then the right one's.
+  QWidget* const order[] = {btn_EncryptText, btn_Paste2,      btn_CopyText,  btn_ChecksumText, btn_ClearText, txt_Original,
+                            btn_DecryptText, btn_Paste3,      btn_CopyText2, btn_ClearText2,   txt_Encrypted};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   connect(Splitter2, &QSplitter::splitterMoved, this, [this](int position) {
     proportion_ = {position, window()->width()};
   });
