@@ -543,6 +543,7 @@ void Tfrm_Main::startBatch(bool encrypt) {
   for (const BatchRow& row : inputs.rows) paths << displayPath(row.path);
   {
     Tfrm_Process dialog(*hvCipher1, std::move(inputs), this);
+    outlineFocus(dialog.log_Main);  // a frameless log shows no focus of its own
     dialog.exec();
   }
   // Files replaced in place have new sizes and times.
