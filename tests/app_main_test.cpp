@@ -335,11 +335,13 @@ class MainWindowTest : public QObject {
       Tfrm_Main w(makeKeychainStore(service));
       QCOMPARE(w.txt_PWD->text(), QStringLiteral("pässwörd"));
       QCOMPARE(w.txt_Confirm->text(), QStringLiteral("pässwörd"));
+      MessageBox::setNextAnswer(QMessageBox::Yes);  // the question before restoring
       w.Restoredefaultsettings1Click();  // "Remember password" is cleared ...
       w.close();                         // ... so the saved state removes it
     }
     QVERIFY(!makeKeychainStore(service)->read().secret.has_value());
-    QVERIFY(MessageBox::history().empty());
+    QCOMPARE(MessageBox::history().size(), size_t{1});  // that question only
+    QCOMPARE(MessageBox::history().back().icon, QMessageBox::Question);
   }
 
   void withoutASecretStoreThePasswordIsNotRememberedAndTheUserIsToldOnce() {
