@@ -151,6 +151,12 @@ std::string leadingBytes(int fd, std::size_t size) {
 // the bytes that are there.
 bool beginsAsAge(int fd) { return age::looksLikeAge(leadingBytes(fd, 64)); }
 
+// Removes a file this job made a moment ago under a random name, which it
+// cannot describe (so removeHeld cannot check it), trying twice.
+void removeJustMade(const QByteArray& path) {
+  if (!removeName(path)) static_cast<void>(removeName(path));
+}
+
 // Whether a name holds exactly the file `id` (a link is not followed). A name
 // that cannot be looked at (other than for being absent) is Unknown.
 enum class Holding { Yes, No, Unknown };
@@ -400,7 +406,7 @@ class FileJob {
     if (!temp) {
       const int error = errno;
       // Made a moment ago under a random name: it goes by that name.
-      if (!removeName(tempPath_)) static_cast<void>(removeName(tempPath_));
+      removeJustMade(tempPath_);
       throw systemFailure("cannot create the output", error);
     }
     tempFacts_ = *temp;
@@ -519,7 +525,7 @@ class FileJob {
         if (!made || !writeText(fd.get(), placeholderText()) || !fd.close()) {
           const int error = errno;
           // Made a moment ago under a random name: it goes by that name.
-          if (!removeName(hidden)) static_cast<void>(removeName(hidden));
+          removeJustMade(hidden);
           throw systemFailure("cannot make the backup", error);
         }
         const bool named = renameNoReplace(hidden, candidate);
