@@ -1,6 +1,6 @@
 // In-process throughput of the engines' inner loops (no file system).
-#include "engine_core.h"
-#include "halvane_engine.h"
+#include "engine/engine_core.h"
+#include "engine/halvane_engine.h"
 
 #include <benchmark/benchmark.h>
 

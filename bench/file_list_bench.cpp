@@ -1,8 +1,8 @@
 // Time to add and sort a drop of many files in the main window's list
 // (offscreen). Target: 100 000 files added and sorted in under 3 seconds.
 //   build/bin/file_list_bench [COUNT]
-#include "files_tab.h"
-#include "main_window.h"
+#include "app/files_tab.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QDir>

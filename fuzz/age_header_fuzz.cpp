@@ -7,7 +7,7 @@
 //
 // Seeds: files sealed with the passphrase below at low work factors, e.g.
 //   HALVANE_AGE_PASSPHRASE='fuzz passphrase' halvane-age-op --work-factor 2 [--armor] encrypt IN OUT
-#include "age_header.h"
+#include "age/age_header.h"
 
 #include <cstdint>
 #include <string>

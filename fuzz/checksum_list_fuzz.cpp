@@ -3,7 +3,7 @@
 // forced (the first byte picks it, unknown ids included): the reader must
 // never crash, whatever it takes from the text must be well formed, and the
 // text handed over in small pieces must read as it does whole.
-#include "checksum_list.h"
+#include "checksum/checksum_list.h"
 
 #include <QByteArray>
 

@@ -4,7 +4,7 @@
 // reversible. The cipher text as hexadecimal text with blanks and line ends
 // strewn in must decrypt as a whole message to the same bytes, and one
 // character that is neither makes that decryption fail with 2003.
-#include "halvane_engine.h"
+#include "engine/halvane_engine.h"
 
 #include <algorithm>
 #include <cstdint>

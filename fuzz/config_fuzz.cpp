@@ -1,6 +1,6 @@
 // Arbitrary configuration strings, properties and methods in both forms must
 // never crash either engine.
-#include "halvane_engine.h"
+#include "engine/halvane_engine.h"
 
 #include <cstdint>
 #include <string>

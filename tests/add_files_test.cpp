@@ -1,13 +1,13 @@
 // The Add Files dialog on the offscreen platform, on a temporary folder:
 // adding the selected entries in each view, their order and sort mark, the
 // folder tree following the keyboard and the remembered folder, and icons.
-#include "add_files_dialog.h"
-#include "file_dialog.h"
-#include "file_list.h"
-#include "files_tab.h"
-#include "main_window.h"
+#include "app/add_files_dialog.h"
+#include "widgets/file_dialog.h"
+#include "app/file_list.h"
+#include "app/files_tab.h"
+#include "app/main_window.h"
 #include "window_test_env.h"
-#include "message_box.h"
+#include "widgets/message_box.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 // kit, wrong passphrases, every changed bit, cut and extended files, the
 // work-factor bound, strict header, armor and base64 reading, odd read sizes,
 // callbacks and I/O errors, and offsets, counters and streams past 2^32.
-#include "age_format.h"
-#include "age_header.h"
+#include "age/age_format.h"
+#include "age/age_header.h"
 #include "support/pipe_drain.h"
 #include "support/sanitizers.h"
 #include "support/test_data.h"

@@ -17,18 +17,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "message_box.h"
-#include "about_dialog.h"
-#include "app_paths.h"
-#include "file_list.h"
-#include "files_tab.h"
-#include "glass_button.h"
-#include "main_window.h"
-#include "pictures.h"
-#include "product.h"
-#include "secret_store.h"
-#include "settings_tab.h"
-#include "theme.h"
+#include "widgets/message_box.h"
+#include "app/about_dialog.h"
+#include "core/app_paths.h"
+#include "app/file_list.h"
+#include "app/files_tab.h"
+#include "app/glass_button.h"
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "core/product.h"
+#include "core/secret_store.h"
+#include "app/settings_tab.h"
+#include "app/theme.h"
 
 using namespace halvane;
 

@@ -1,10 +1,10 @@
 // The batch without windows, on real files in temporary trees: log lines and
 // styles, output names, folder rows, failures that must leave every file of
 // the user where it was, and the folder walk.
-#include "batch_runner.h"
-#include "file_system.h"
-#include "leftovers.h"
-#include "output_naming.h"
+#include "batch/batch_runner.h"
+#include "core/file_system.h"
+#include "batch/leftovers.h"
+#include "batch/output_naming.h"
 #include "read_fault.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The batch from the main window: starting checks, the dialog's log, its
 // colours, Abort and the clock, driven offscreen through the seams.
-#include "file_dialog.h"
-#include "file_rows.h"
-#include "checksum_panel.h"
-#include "files_tab.h"
-#include "main_window.h"
+#include "widgets/file_dialog.h"
+#include "core/file_rows.h"
+#include "checksum/checksum_panel.h"
+#include "app/files_tab.h"
+#include "app/main_window.h"
 #include "window_test_env.h"
-#include "settings_tab.h"
-#include "text_tab.h"
-#include "message_box.h"
-#include "process_dialog.h"
+#include "app/settings_tab.h"
+#include "app/text_tab.h"
+#include "widgets/message_box.h"
+#include "batch/process_dialog.h"
 #include "support/contrast.h"
 
 #include <QCheckBox>

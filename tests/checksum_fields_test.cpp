@@ -1,6 +1,6 @@
 // The checksum panel's own rules without a window: the bytes of a text,
 // "Copy all" and "Verify".
-#include "checksum_fields.h"
+#include "checksum/checksum_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // and the count of improperly formatted lines; the export of random hostile
 // names read back; how the form of a text is decided; digests that are not
 // supported; and the line-at-a-time reader at its boundaries.
-#include "checksum_list.h"
-#include "checksum_verify.h"
-#include "export_writer.h"
-#include "folder_walk.h"
-#include "hvhash.h"
+#include "checksum/checksum_list.h"
+#include "checksum/checksum_verify.h"
+#include "checksum/export_writer.h"
+#include "core/folder_walk.h"
+#include "engine/hvhash.h"
 #include "support/test_data.h"
 
 #include <gtest/gtest.h>

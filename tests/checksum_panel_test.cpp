@@ -3,16 +3,16 @@
 // and messages, Copy, Copy all, Clear all and its callers, Verify, the wait
 // dialog's percentage, and the export dialog from its options to the
 // message after the save.
-#include "app_paths.h"
-#include "checksum_panel.h"
-#include "export_dialog.h"
-#include "export_writer.h"
-#include "file_list.h"
-#include "files_tab.h"
-#include "generate_dialog.h"
-#include "glass_button.h"
-#include "main_window.h"
-#include "text_tab.h"
+#include "core/app_paths.h"
+#include "checksum/checksum_panel.h"
+#include "checksum/export_dialog.h"
+#include "checksum/export_writer.h"
+#include "app/file_list.h"
+#include "app/files_tab.h"
+#include "checksum/generate_dialog.h"
+#include "app/glass_button.h"
+#include "app/main_window.h"
+#include "app/text_tab.h"
 #include "window_test_env.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // code and text, the configuration string, null handles, the UTF-16 form,
 // Reset, the lengths of values, and the component's own behaviour.
 #include "cipher_test_util.h"
-#include "hvcipher.h"
-#include "hvhash.h"
+#include "engine/hvcipher.h"
+#include "engine/hvhash.h"
 #include "support/value_limit.h"
 
 #include <sys/mman.h>

@@ -6,8 +6,8 @@
 #include "cipher_test_util.h"
 #include "support/pipe_drain.h"
 #include "support/sanitizers.h"
-#include "engine_core.h"
-#include "hvcipher.h"
+#include "engine/engine_core.h"
+#include "engine/hvcipher.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,7 +3,7 @@
 // reimplementation of the password derivation to compare against.
 #pragma once
 
-#include "halvane_engine.h"
+#include "engine/halvane_engine.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The UI-free core of the program: the INI store, the scrambled legacy
 // password, the settings keys, the file list's rows and their order.
-#include "app_paths.h"
-#include "file_rows.h"
-#include "ini_store.h"
-#include "password_codec.h"
-#include "secret_store.h"
-#include "settings.h"
+#include "core/app_paths.h"
+#include "core/file_rows.h"
+#include "core/ini_store.h"
+#include "core/password_codec.h"
+#include "core/secret_store.h"
+#include "core/settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // small tree, cut blocks that still end with their empty line, escaped names,
 // skipped and reported paths, an export that never lists itself, and the save
 // that never harms an existing file.
-#include "export_writer.h"
+#include "checksum/export_writer.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -19,9 +19,9 @@
 #include <map>
 #include <string>
 
-#include "checksum_list.h"
-#include "file_system.h"
-#include "folder_walk.h"
+#include "checksum/checksum_list.h"
+#include "core/file_system.h"
+#include "core/folder_walk.h"
 
 namespace halvane {
 namespace {

@@ -1,7 +1,7 @@
 // The hash engine through its flat entry points and through ThvHash.
 #include "read_fault.h"
-#include "halvane_engine.h"
-#include "hvhash.h"
+#include "engine/halvane_engine.h"
+#include "engine/hvhash.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The main window on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2):
 // the tool bar buttons take the 40-pixel pictures and show them at 20
 // logical pixels, inside their 34-pixel buttons and clear of the captions.
-#include "glass_button.h"
-#include "main_window.h"
-#include "pictures.h"
-#include "secret_store.h"
+#include "app/glass_button.h"
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "core/secret_store.h"
 
 #include <QApplication>
 #include <QGuiApplication>

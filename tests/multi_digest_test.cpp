@@ -1,10 +1,10 @@
 // The one-pass reader against the reference it stands in for: one ComputeHash
 // per checksum, in the panel's order, stopping at the first failure; and
 // against OpenSSL at every boundary of its blocks, slices, chunks and ring.
-#include "multi_digest.h"
+#include "checksum/multi_digest.h"
 
 #include "cipher_test_util.h"
-#include "hvhash.h"
+#include "engine/hvhash.h"
 #include "read_fault.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 // hex on and off; age binary and armored; and whole batches in every mode.
 // Each run draws a new seed, named in every failure; HALVANE_TEST_SEED repeats
 // a run.
-#include "age_format.h"
-#include "batch_runner.h"
+#include "age/age_format.h"
+#include "batch/batch_runner.h"
 #include "cipher_test_util.h"
 #include "support/test_data.h"
 #include "support/test_files.h"

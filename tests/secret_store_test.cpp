@@ -4,7 +4,7 @@
 // leads nowhere; suite StandInSecretService plays the Secret Service itself
 // on a private session bus (dbus-run-session), one case per process, since a
 // store that leaves a request unanswered is not asked again in that process.
-#include "secret_store.h"
+#include "core/secret_store.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -5,8 +5,8 @@
 // work on streams of any length (halvane-cli) at every boundary.
 #include "support/test_data.h"
 #include "support/value_limit.h"
-#include "text_crypt.h"
-#include "text_stream.h"
+#include "text/text_crypt.h"
+#include "text/text_stream.h"
 
 #include <gtest/gtest.h>
 

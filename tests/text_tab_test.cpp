@@ -2,15 +2,15 @@
 // and messages, the wait dialog and its percentage, the panes after success
 // and failure, the algorithm in effect, F7/F8 from the Settings tab, pasted
 // cipher text, and halvane-cli giving the window's cipher text.
-#include "app_paths.h"
-#include "glass_button.h"
-#include "main_window.h"
-#include "message_box.h"
-#include "process_text_dialog.h"
-#include "settings_tab.h"
-#include "text_crypt.h"
-#include "text_pane.h"
-#include "text_tab.h"
+#include "core/app_paths.h"
+#include "app/glass_button.h"
+#include "app/main_window.h"
+#include "widgets/message_box.h"
+#include "text/process_text_dialog.h"
+#include "app/settings_tab.h"
+#include "text/text_crypt.h"
+#include "text/text_pane.h"
+#include "app/text_tab.h"
 #include "window_test_env.h"
 
 #include <QAction>

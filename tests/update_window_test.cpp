@@ -3,11 +3,11 @@
 // the "Update" box for a newer version only, Yes opening the maker's site,
 // no request at all when the option is off, and a window that closes at once
 // while the server keeps the request hanging.
-#include "about_dialog.h"
+#include "app/about_dialog.h"
 #include "http_test_server.h"
-#include "main_window.h"
-#include "update_check.h"
-#include "web_data.h"
+#include "app/main_window.h"
+#include "update/update_check.h"
+#include "update/web_data.h"
 #include "window_test_env.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "app_paths.h"
+#include "core/app_paths.h"
 
 using namespace halvane;
 

@@ -3,8 +3,8 @@
 // instead of opening modal windows. One per test function, made in init().
 #pragma once
 
-#include "file_dialog.h"
-#include "message_box.h"
+#include "widgets/file_dialog.h"
+#include "widgets/message_box.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -11,7 +11,7 @@
 // from the environment variable HALVANE_AGE_PASSPHRASE. Options: --armor,
 // --work-factor N (encrypt). Exit status 0 on success, 1 on failure (the
 // cause on standard error, OUT removed), 2 on a usage error.
-#include "age_format.h"
+#include "age/age_format.h"
 
 #include <fcntl.h>
 #include <pty.h>

@@ -1,7 +1,7 @@
 // Runs one engine operation on a file through the flat interface, for the
 // benchmark script: encrypt or decrypt with AES (derived or given key), or a
 // digest. Prints nothing on success; errors go to stderr with exit status 1.
-#include "halvane_engine.h"
+#include "engine/halvane_engine.h"
 
 #include <cstdint>
 #include <cstdio>

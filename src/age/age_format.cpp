@@ -11,9 +11,9 @@
 // Encryption into a regular file does not wait for scrypt: the payload goes
 // in behind the header's known length while scrypt runs on a thread of its
 // own, and the header is written last.
-#include "age_format.h"
+#include "age/age_format.h"
 
-#include "age_header.h"
+#include "age/age_header.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // The header of an age v1 file with one scrypt stanza, its base64, its keys.
-#include "age_header.h"
+#include "age/age_header.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 // the ChaCha20-Poly1305 chunk cipher of the payload. Not a public interface.
 #pragma once
 
-#include "age_format.h"
+#include "age/age_format.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "about_dialog.h"
+#include "app/about_dialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "pictures.h"
-#include "product.h"
+#include "app/pictures.h"
+#include "core/product.h"
 
 namespace halvane {
 

@@ -1,6 +1,6 @@
-#include "add_files_dialog.h"
+#include "app/add_files_dialog.h"
 
-#include "main_window.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QCollator>

@@ -1,7 +1,7 @@
 // Tfrm_AddFiles: browse folders and add entries to the file list.
 #pragma once
 
-#include "file_list.h"
+#include "app/file_list.h"
 
 #include <QDialog>
 #include <QFileIconProvider>

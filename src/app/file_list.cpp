@@ -1,4 +1,4 @@
-#include "file_list.h"
+#include "app/file_list.h"
 
 #include <QDateTime>
 #include <QDragEnterEvent>

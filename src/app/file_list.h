@@ -2,7 +2,7 @@
 // and the view that accepts dropped files.
 #pragma once
 
-#include "file_rows.h"
+#include "core/file_rows.h"
 
 #include <QAbstractTableModel>
 #include <QFileIconProvider>

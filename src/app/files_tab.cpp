@@ -1,9 +1,9 @@
-#include "files_tab.h"
+#include "app/files_tab.h"
 
-#include "form_parts.h"
-#include "glass_button.h"
-#include "properties_dialog.h"
-#include "theme.h"
+#include "app/form_parts.h"
+#include "app/glass_button.h"
+#include "app/properties_dialog.h"
+#include "app/theme.h"
 
 #include <QAction>
 #include <QClipboard>

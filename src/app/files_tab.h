@@ -3,7 +3,7 @@
 // paste, checksum) to the rest of the program.
 #pragma once
 
-#include "file_list.h"
+#include "app/file_list.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "form_parts.h"
+#include "app/form_parts.h"
 
-#include "glass_button.h"
-#include "theme.h"
+#include "app/glass_button.h"
+#include "app/theme.h"
 
 #include <QAction>
 #include <QDesktopServices>

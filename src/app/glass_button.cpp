@@ -1,6 +1,6 @@
-#include "glass_button.h"
+#include "app/glass_button.h"
 
-#include "theme.h"
+#include "app/theme.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // halvane: the desktop program.
-#include "app_paths.h"
-#include "file_system.h"
-#include "main_window.h"
-#include "pictures.h"
-#include "product.h"
+#include "core/app_paths.h"
+#include "core/file_system.h"
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "core/product.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

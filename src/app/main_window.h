@@ -2,10 +2,10 @@
 // the menus, and wires the tabs and the checksum panel, which own their controls.
 #pragma once
 
-#include "hvcipher.h"
-#include "hvhash.h"
-#include "secret_store.h"
-#include "settings.h"
+#include "engine/hvcipher.h"
+#include "engine/hvhash.h"
+#include "core/secret_store.h"
+#include "core/settings.h"
 
 #include <QMainWindow>
 #include <QStringList>

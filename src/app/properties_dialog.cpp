@@ -1,6 +1,6 @@
-#include "properties_dialog.h"
+#include "app/properties_dialog.h"
 
-#include "file_rows.h"
+#include "core/file_rows.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "settings_tab.h"
+#include "app/settings_tab.h"
 
-#include "hvcipher.h"
+#include "engine/hvcipher.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "text_tab.h"
+#include "app/text_tab.h"
 
-#include "form_parts.h"
-#include "glass_button.h"
-#include "text_pane.h"
-#include "theme.h"
+#include "app/form_parts.h"
+#include "app/glass_button.h"
+#include "text/text_pane.h"
+#include "app/theme.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // Checksum; the panes' own buttons (paste, copy, clear) work here.
 #pragma once
 
-#include "text_pane.h"
+#include "text/text_pane.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "theme.h"
+#include "app/theme.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "app_paths.h"
+#include "core/app_paths.h"
 
 namespace halvane {
 

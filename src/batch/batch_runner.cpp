@@ -1,12 +1,14 @@
-#include "batch_runner.h"
+#include "batch/batch_runner.h"
 
-#include "age_format.h"
+#include "core/pane_text.h"
 
-#include "file_rows.h"
-#include "halvane_engine.h"
-#include "leftovers.h"
-#include "output_naming.h"
-#include "unique_fd.h"
+#include "age/age_format.h"
+
+#include "core/file_rows.h"
+#include "engine/halvane_engine.h"
+#include "batch/leftovers.h"
+#include "batch/output_naming.h"
+#include "base/unique_fd.h"
 
 #include <QFile>
 #include <QStringList>
@@ -697,32 +699,6 @@ class FileJob {
 
 BatchRow BatchRow::fromText(const QString& name, const QString& path) {
   return {name, QFile::encodeName(path), path.contains(kReplacement)};
-}
-
-QString trimControls(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text.at(begin).unicode() <= 0x20) ++begin;
-  while (end > begin && text.at(end - 1).unicode() <= 0x20) --end;
-  return text.mid(begin, end - begin);
-}
-
-void setAlgorithmStrictly(ThvCipher& cipher, int algorithm) {
-  const int id = algorithm & 0xFF;
-  cipher.SetAlgorithm(static_cast<ThvcipherTAlgorithm>(id));
-  // The engine refuses an unknown id when it is set, but keeps the cipher in
-  // effect before it, and setting the same id again changes nothing: without
-  // this, only the first job of a batch with such an id would fail.
-  if (AlgorithmName(id).empty()) throw EhvCipher(101, "Unsupported algorithm");
-}
-
-QString passwordProblem(const QString& password, const QString* confirm) {
-  const QString trimmed = trimControls(password);
-  if (trimmed.isEmpty()) return QStringLiteral("Please enter a password!");
-  // The password is used as typed, so its confirmation must be the same
-  // characters, blanks at the ends included.
-  if (confirm && password != *confirm) return QStringLiteral("Password and confirm password do not match.");
-  return {};
 }
 
 QString algorithmLine(int algorithm) {

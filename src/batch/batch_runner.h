@@ -15,8 +15,9 @@
 // - nothing fails without its error line and a line with the cause.
 #pragma once
 
-#include "file_system.h"
-#include "hvcipher.h"
+#include "core/crypt_options.h"
+#include "core/file_system.h"
+#include "engine/hvcipher.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,13 +46,6 @@ struct BatchRow {
 struct ExcludedFile {
   FileId id;
   QString reason;
-};
-
-// The format new files are written in. Decryption needs no choice: a file
-// that begins as age does is read as age, anything else as classic.
-enum class FileFormat {
-  Classic,  // the cipher engine's: no header, no salt, no integrity check
-  Age,      // age v1 with a scrypt passphrase: salted and authenticated
 };
 
 struct BatchSettings {
@@ -118,22 +112,6 @@ class BatchRunner {
   bool stopped_ = false;
   std::atomic<bool> stopping_{false};  // stopped_, read without the mutex by work in progress
 };
-
-// Spaces and control characters off both ends (how passwords and engine
-// messages are compared).
-QString trimControls(const QString& text);
-
-// Sets the engine's Algorithm to the low byte of `algorithm` and fails, as
-// the engine does, for an id it does not know, every time (the engine itself
-// reports it only when the id changes).
-void setAlgorithmStrictly(ThvCipher& cipher, int algorithm);
-
-// What is wrong with a password typed for a batch, in the words the window
-// shows and the CLI prints: "Please enter a password!" for one of blanks and
-// control characters only, "Password and confirm password do not match." when
-// `confirm` (encryption only) is not the same characters. Empty when the
-// password may be used (as typed, not trimmed).
-QString passwordProblem(const QString& password, const QString* confirm);
 
 // "Algorithm: AES" ... for 0 to 9; empty for any other value.
 QString algorithmLine(int algorithm);

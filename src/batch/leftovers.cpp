@@ -1,7 +1,7 @@
-#include "leftovers.h"
+#include "batch/leftovers.h"
 
-#include "output_naming.h"
-#include "unique_fd.h"
+#include "batch/output_naming.h"
+#include "base/unique_fd.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -11,7 +11,7 @@
 // work and never listed.
 #pragma once
 
-#include "file_system.h"
+#include "core/file_system.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "output_naming.h"
+#include "batch/output_naming.h"
 
-#include "file_system.h"
+#include "core/file_system.h"
 
 #include <QFile>
 

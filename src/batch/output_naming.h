@@ -3,7 +3,7 @@
 // file system's bytes; they become text only to be shown.
 #pragma once
 
-#include "folder_walk.h"
+#include "core/folder_walk.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "process_dialog.h"
+#include "batch/process_dialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

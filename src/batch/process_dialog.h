@@ -2,8 +2,8 @@
 // everything it reports reaches the dialog on the UI thread, in order.
 #pragma once
 
-#include "batch_runner.h"
-#include "output_naming.h"
+#include "batch/batch_runner.h"
+#include "batch/output_naming.h"
 
 #include <QColor>
 #include <QDialog>

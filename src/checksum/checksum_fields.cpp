@@ -1,7 +1,6 @@
-#include "checksum_fields.h"
+#include "checksum/checksum_fields.h"
 
-#include "batch_runner.h"
-#include "text_crypt.h"
+#include "core/pane_text.h"
 
 namespace halvane {
 

@@ -2,7 +2,7 @@
 // bytes of a text subject, "Copy all" and "Verify".
 #pragma once
 
-#include "multi_digest.h"
+#include "checksum/multi_digest.h"
 
 #include <QByteArray>
 #include <QString>

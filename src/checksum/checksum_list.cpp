@@ -1,6 +1,6 @@
-#include "checksum_list.h"
+#include "checksum/checksum_list.h"
 
-#include "hvhash.h"
+#include "engine/hvhash.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

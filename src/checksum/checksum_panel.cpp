@@ -1,9 +1,9 @@
-#include "checksum_panel.h"
+#include "checksum/checksum_panel.h"
 
-#include "export_writer.h"
-#include "generate_dialog.h"
-#include "message_box.h"
-#include "multi_digest.h"
+#include "checksum/export_writer.h"
+#include "checksum/generate_dialog.h"
+#include "widgets/message_box.h"
+#include "checksum/multi_digest.h"
 
 #include <QClipboard>
 #include <QDragEnterEvent>

@@ -3,7 +3,7 @@
 // The main window tells it what the subject is; the panel does the rest.
 #pragma once
 
-#include "checksum_fields.h"
+#include "checksum/checksum_fields.h"
 
 #include <QString>
 #include <QWidget>

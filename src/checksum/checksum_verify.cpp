@@ -1,6 +1,6 @@
-#include "checksum_verify.h"
+#include "checksum/checksum_verify.h"
 
-#include "file_system.h"
+#include "core/file_system.h"
 
 #include <QLocale>
 

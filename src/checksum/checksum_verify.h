@@ -3,8 +3,8 @@
 // for each other digest a list may name), and gets one verdict.
 #pragma once
 
-#include "checksum_list.h"
-#include "multi_digest.h"
+#include "checksum/checksum_list.h"
+#include "checksum/multi_digest.h"
 
 #include <QString>
 

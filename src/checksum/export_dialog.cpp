@@ -1,12 +1,12 @@
-#include "export_dialog.h"
+#include "checksum/export_dialog.h"
 
-#include "app_paths.h"
-#include "file_dialog.h"
-#include "generate_dialog.h"
-#include "ini_store.h"
-#include "message_box.h"
-#include "multi_digest.h"
-#include "settings.h"
+#include "core/app_paths.h"
+#include "widgets/file_dialog.h"
+#include "checksum/generate_dialog.h"
+#include "core/ini_store.h"
+#include "widgets/message_box.h"
+#include "checksum/multi_digest.h"
+#include "core/settings.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // wait dialog and keeps the outcome for the main window to report.
 #pragma once
 
-#include "export_writer.h"
+#include "checksum/export_writer.h"
 
 #include <QDialog>
 #include <QString>

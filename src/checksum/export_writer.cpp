@@ -1,9 +1,9 @@
-#include "export_writer.h"
+#include "checksum/export_writer.h"
 
-#include "checksum_list.h"
-#include "file_system.h"
-#include "folder_walk.h"
-#include "hvhash.h"
+#include "checksum/checksum_list.h"
+#include "core/file_system.h"
+#include "core/folder_walk.h"
+#include "engine/hvhash.h"
 
 #include <unistd.h>
 

@@ -2,10 +2,10 @@
 // of paths (folders expanded, vanished paths skipped), and its safe save.
 #pragma once
 
-#include "file_system.h"
-#include "folder_walk.h"
+#include "core/file_system.h"
+#include "core/folder_walk.h"
 
-#include "multi_digest.h"
+#include "checksum/multi_digest.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "generate_dialog.h"
+#include "checksum/generate_dialog.h"
 
 #include <QLabel>
 #include <QTimer>

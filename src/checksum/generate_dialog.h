@@ -5,7 +5,7 @@
 // stops the work at its next progress text (within a chunk).
 #pragma once
 
-#include "wait_dialog.h"
+#include "widgets/wait_dialog.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "multi_digest.h"
+#include "checksum/multi_digest.h"
 
-#include "engine_core.h"
-#include "file_io.h"
-#include "hvhash.h"
+#include "engine/engine_core.h"
+#include "engine/file_io.h"
+#include "engine/hvhash.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
-#include "verify_dialog.h"
+#include "checksum/verify_dialog.h"
 
-#include "file_system.h"
+#include "core/file_system.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

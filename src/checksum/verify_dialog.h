@@ -4,7 +4,7 @@
 // progress bar with the current file, Cancel, and a copy of the report.
 #pragma once
 
-#include "checksum_verify.h"
+#include "checksum/checksum_verify.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "bounded_file.h"
+#include "cli/bounded_file.h"
 
 #include <algorithm>
 
 #include <poll.h>
 
-#include "unique_fd.h"
+#include "base/unique_fd.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,10 +1,10 @@
 // halvane-cli check: the files that checksum files list, checked against
 // them from a terminal, with the lines, warnings and exit statuses of
 // sha256sum -c, so that scripts written for one serve the other.
-#include "checksum_list.h"
-#include "checksum_verify.h"
-#include "cli.h"
-#include "file_system.h"
+#include "checksum/checksum_list.h"
+#include "checksum/checksum_verify.h"
+#include "cli/cli.h"
+#include "core/file_system.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
 // halvane-cli checksum: the window's "Generate and export" run from a
 // terminal. The paths are the rows of the export, in the order given; the
 // text goes to stdout or, complete, to the chosen file.
-#include "cli.h"
-#include "export_writer.h"
-#include "file_system.h"
-#include "multi_digest.h"
+#include "cli/cli.h"
+#include "checksum/export_writer.h"
+#include "core/file_system.h"
+#include "checksum/multi_digest.h"
 
 #include <QByteArray>
 #include <QString>

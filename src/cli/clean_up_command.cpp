@@ -1,9 +1,9 @@
 // halvane-cli clean-up: lists, and with --yes removes, what runs that were
 // stopped left behind in folders (see leftovers.h).
-#include "cli.h"
-#include "file_system.h"
-#include "leftovers.h"
-#include "output_naming.h"
+#include "cli/cli.h"
+#include "core/file_system.h"
+#include "batch/leftovers.h"
+#include "batch/output_naming.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // halvane-cli: the subcommands and what they share.
 #pragma once
 
-#include "password_input.h"
+#include "cli/password_input.h"
 
 #include <QByteArray>
 

@@ -1,13 +1,13 @@
 // halvane-cli encrypt / decrypt: the file batch of the window's Files tab,
 // run from a terminal. The paths become rows of a list in the list's default
 // order, the batch core processes them, and its log is printed line by line.
-#include "batch_runner.h"
-#include "cli.h"
-#include "password_input.h"
-#include "file_rows.h"
-#include "file_system.h"
-#include "output_naming.h"
-#include "unique_fd.h"
+#include "batch/batch_runner.h"
+#include "cli/cli.h"
+#include "cli/password_input.h"
+#include "core/file_rows.h"
+#include "core/file_system.h"
+#include "batch/output_naming.h"
+#include "base/unique_fd.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // halvane-cli hash: checksum lines "HEX  FILE" that sha256sum -c and its
 // siblings accept, computed by the hash engine component.
-#include "bounded_file.h"
-#include "cli.h"
-#include "hvhash.h"
+#include "cli/bounded_file.h"
+#include "cli/cli.h"
+#include "engine/hvhash.h"
 
 #include <algorithm>
 #include <array>

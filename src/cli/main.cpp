@@ -1,9 +1,9 @@
 // halvane-cli: a small dispatcher over the subcommands.
-#include "age_format.h"
-#include "cli.h"
-#include "engine_core.h"
-#include "hvcipher.h"
-#include "output_naming.h"
+#include "age/age_format.h"
+#include "cli/cli.h"
+#include "engine/engine_core.h"
+#include "engine/hvcipher.h"
+#include "batch/output_naming.h"
 
 #include <QString>
 

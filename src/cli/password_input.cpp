@@ -1,10 +1,10 @@
-#include "password_input.h"
+#include "cli/password_input.h"
 
-#include "batch_runner.h"
-#include "bounded_file.h"
-#include "cli.h"
-#include "engine_core.h"
-#include "unique_fd.h"
+#include "core/crypt_options.h"
+#include "cli/bounded_file.h"
+#include "cli/cli.h"
+#include "engine/engine_core.h"
+#include "base/unique_fd.h"
 
 #include <QString>
 

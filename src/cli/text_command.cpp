@@ -2,10 +2,10 @@
 // standard input. encrypt-text turns the bytes of standard input into the
 // tab's cipher text, upper-case hexadecimal digits and one line end;
 // decrypt-text turns such text back into the bytes, with nothing added.
-#include "cli.h"
-#include "file_system.h"
-#include "text_crypt.h"
-#include "text_stream.h"
+#include "cli/cli.h"
+#include "core/file_system.h"
+#include "text/text_crypt.h"
+#include "text/text_stream.h"
 
 #include <QString>
 

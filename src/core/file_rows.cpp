@@ -1,4 +1,4 @@
-#include "file_rows.h"
+#include "core/file_rows.h"
 
 #include <QDir>
 #include <QFileInfo>

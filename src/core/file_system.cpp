@@ -1,6 +1,6 @@
-#include "file_system.h"
+#include "core/file_system.h"
 
-#include "unique_fd.h"
+#include "base/unique_fd.h"
 
 #include <cctype>
 #include <cerrno>

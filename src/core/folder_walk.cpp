@@ -1,4 +1,4 @@
-#include "folder_walk.h"
+#include "core/folder_walk.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "ini_store.h"
+#include "core/ini_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "password_codec.h"
+#include "core/password_codec.h"
 
 #include <QByteArray>
 

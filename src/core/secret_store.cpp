@@ -1,4 +1,4 @@
-#include "secret_store.h"
+#include "core/secret_store.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "core/settings.h"
 
-#include "password_codec.h"
+#include "core/password_codec.h"
 
 #include <limits>
 

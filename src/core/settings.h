@@ -2,7 +2,7 @@
 // values as they are loaded and saved.
 #pragma once
 
-#include "ini_store.h"
+#include "core/ini_store.h"
 
 #include <QString>
 #include <array>

@@ -2,7 +2,7 @@
 // A bad handle, a null pointer or an escaping exception becomes a result code.
 #pragma once
 
-#include "engine_core.h"
+#include "engine/engine_core.h"
 
 #include <memory>
 #include <mutex>

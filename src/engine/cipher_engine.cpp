@@ -1,11 +1,11 @@
 // The cipher engine: properties, preparation of the cipher, the block step
 // with its modes and paddings, and whole-input operations over files and
 // messages.
-#include "boundary.h"
-#include "cipher_suite.h"
-#include "engine_core.h"
-#include "file_io.h"
-#include "key_derivation.h"
+#include "engine/boundary.h"
+#include "engine/cipher_suite.h"
+#include "engine/engine_core.h"
+#include "engine/file_io.h"
+#include "engine/key_derivation.h"
 
 #include <openssl/rand.h>
 #include <sys/stat.h>

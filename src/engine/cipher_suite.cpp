@@ -1,6 +1,6 @@
-#include "cipher_suite.h"
+#include "engine/cipher_suite.h"
 
-#include "engine_core.h"
+#include "engine/engine_core.h"
 
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
 #include <crypto++/arc4.h>

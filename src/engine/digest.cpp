@@ -1,4 +1,4 @@
-#include "digest.h"
+#include "engine/digest.h"
 
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
 #include <crypto++/hmac.h>

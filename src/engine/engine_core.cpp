@@ -1,4 +1,4 @@
-#include "engine_core.h"
+#include "engine/engine_core.h"
 
 #include <iconv.h>
 

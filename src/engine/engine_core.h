@@ -2,7 +2,7 @@
 // UTF-16 forms of properties and methods, the configuration string, events.
 #pragma once
 
-#include "halvane_engine.h"
+#include "engine/halvane_engine.h"
 
 #include <cstdint>
 #include <map>

@@ -3,7 +3,7 @@
 // the cipher or digest work at the same time; memory stays fixed.
 #pragma once
 
-#include "engine_core.h"
+#include "engine/engine_core.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>

@@ -1,9 +1,9 @@
 // The hash engine: 21 digests, plain and keyed, of a file or a message, with
 // the result as upper-case hexadecimal text or raw bytes.
-#include "boundary.h"
-#include "digest.h"
-#include "engine_core.h"
-#include "file_io.h"
+#include "engine/boundary.h"
+#include "engine/digest.h"
+#include "engine/engine_core.h"
+#include "engine/file_io.h"
 
 #include <algorithm>
 #include <array>

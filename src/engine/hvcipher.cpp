@@ -1,6 +1,6 @@
-#include "hvcipher.h"
+#include "engine/hvcipher.h"
 
-#include "cipher_suite.h"
+#include "engine/cipher_suite.h"
 
 namespace halvane {
 

@@ -1,7 +1,7 @@
 // ThvCipher: the cipher engine as a component.
 #pragma once
 
-#include "hvcore.h"
+#include "engine/hvcore.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "hvcore.h"
+#include "engine/hvcore.h"
 
 #include <algorithm>
 #include <limits>

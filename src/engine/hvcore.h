@@ -2,7 +2,7 @@
 // methods and events, with every non-zero result code raised as an exception.
 #pragma once
 
-#include "halvane_engine.h"
+#include "engine/halvane_engine.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "hvhash.h"
+#include "engine/hvhash.h"
 
 namespace halvane {
 

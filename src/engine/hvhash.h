@@ -1,7 +1,7 @@
 // ThvHash: the hash engine as a component.
 #pragma once
 
-#include "hvcore.h"
+#include "engine/hvcore.h"
 
 namespace halvane {
 

@@ -1,7 +1,7 @@
-#include "key_derivation.h"
+#include "engine/key_derivation.h"
 
-#include "digest.h"
-#include "engine_core.h"
+#include "engine/digest.h"
+#include "engine/engine_core.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "process_text_dialog.h"
+#include "text/process_text_dialog.h"
 
-#include "text_stream.h"
+#include "text/text_stream.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -6,10 +6,10 @@
 // stops the work at the next piece, and the panes stay as they were.
 #pragma once
 
-#include "text_crypt.h"
-#include "text_pane.h"
+#include "text/text_crypt.h"
+#include "text/text_pane.h"
 
-#include "wait_dialog.h"
+#include "widgets/wait_dialog.h"
 
 #include <functional>
 #include <memory>

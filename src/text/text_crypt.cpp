@@ -1,8 +1,6 @@
-#include "text_crypt.h"
+#include "text/text_crypt.h"
 
-#include "age_format.h"
-
-#include "batch_runner.h"
+#include "age/age_format.h"
 
 #include <exception>
 #include <utility>
@@ -52,21 +50,6 @@ QString textProblem(TextDirection direction, const QString& source, const QStrin
   if (direction == TextDirection::Encrypt && password != confirm)
     return QStringLiteral("Password and confirm password does not match.");
   return {};
-}
-
-QString paneToText(const QString& paneText) {
-  QString text = paneText;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QChar(u'\r'), QChar(u'\n'));
-  text.replace(QChar(0x2029), QChar(u'\n'));  // a paragraph end, as some widgets keep it
-  text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-  return text;
-}
-
-QString textToPane(const QString& text) {
-  QString pane = text;
-  pane.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return pane;
 }
 
 QString textFailure(const std::exception* e, TextDirection direction) {

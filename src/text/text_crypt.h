@@ -4,9 +4,10 @@
 // dialog and, for the same cipher text, by halvane-cli encrypt-text.
 #pragma once
 
-#include "age_format.h"
-#include "batch_runner.h"
-#include "hvcipher.h"
+#include "age/age_format.h"
+#include "core/crypt_options.h"
+#include "core/pane_text.h"
+#include "engine/hvcipher.h"
 
 #include <QString>
 
@@ -23,11 +24,6 @@ enum class TextDirection { Encrypt, Decrypt };
 // only, the trimmed password and confirmation differing. Empty when it may run.
 QString textProblem(TextDirection direction, const QString& source, const QString& password,
                     const QString& confirm);
-
-// A pane's text is its whole content with lines separated by CR LF, whatever
-// line ends the widget keeps; and back, for showing a text in a pane.
-QString paneToText(const QString& paneText);
-QString textToPane(const QString& text);
 
 // The failure of a text operation, in the tab's words: "Unsupported
 // algorithm." (2003), "Wrong password." (2004), otherwise "Unable to encrypt

@@ -1,4 +1,4 @@
-#include "text_pane.h"
+#include "text/text_pane.h"
 
 #include <QFontMetricsF>
 #include <QMimeData>

@@ -1,7 +1,7 @@
-#include "text_stream.h"
+#include "text/text_stream.h"
 
-#include "age_format.h"
-#include "engine_core.h"
+#include "age/age_format.h"
+#include "engine/engine_core.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -10,7 +10,7 @@
 // passed on untouched).
 #pragma once
 
-#include "text_crypt.h"
+#include "text/text_crypt.h"
 
 #include <QString>
 

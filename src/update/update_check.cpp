@@ -1,9 +1,9 @@
-#include "update_check.h"
+#include "update/update_check.h"
 
-#include "message_box.h"
-#include "product.h"
-#include "version_check.h"
-#include "web_data.h"
+#include "widgets/message_box.h"
+#include "core/product.h"
+#include "update/version_check.h"
+#include "update/web_data.h"
 
 #include <QTimer>
 #include <QWidget>

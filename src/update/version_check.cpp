@@ -1,6 +1,6 @@
-#include "version_check.h"
+#include "update/version_check.h"
 
-#include "product.h"
+#include "core/product.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
-#include "web_data.h"
+#include "update/web_data.h"
 
-#include "unique_fd.h"
+#include "base/unique_fd.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // gigabytes.
 #pragma once
 
-#include "engine_core.h"
+#include "engine/engine_core.h"
 
 #include <cstddef>
 

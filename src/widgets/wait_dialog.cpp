@@ -1,4 +1,4 @@
-#include "wait_dialog.h"
+#include "widgets/wait_dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
