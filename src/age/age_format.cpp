@@ -13,6 +13,8 @@
 // own, and the header is written last.
 #include "age/age_format.h"
 
+#include "base/ascii.h"
+
 #include "age/age_header.h"
 
 #include <fcntl.h>
@@ -68,7 +70,6 @@ struct Stop {
 [[noreturn]] void damaged(const char* cause = kCauseDamaged) { stop(Status::Damaged, cause); }
 [[noreturn]] void systemError(Status status, int error) { stop(status, std::strerror(error), error); }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // ---------------------------------------------------------------- input
 
@@ -223,7 +224,7 @@ class ArmorSource final : public Source {
     for (;;) {
       std::string_view have = text_.available();
       std::size_t n = 0;
-      while (n < have.size() && isBlank(have[n])) ++n;
+      while (n < have.size() && isBlankOrLineEnd(have[n])) ++n;
       text_.consume(n);
       if (n < have.size()) return true;
       if (!text_.refill()) return false;
@@ -718,7 +719,7 @@ void decryptStream(RawSource& raw, int64_t total, Sink& out, std::string_view pa
   BufferedSource* in = &text;
   char first = text.available()[0];
   if (first != kVersionPrefix[0]) {
-    if (first != '-' && !isBlank(first)) damaged(kCauseNotAge);
+    if (first != '-' && !isBlankOrLineEnd(first)) damaged(kCauseNotAge);
     in = &dearmored.emplace(armor.emplace(text));
   }
 
@@ -770,7 +771,7 @@ bool canWriteAhead(int fd) {
 bool looksLikeAge(std::string_view head) {
   if (head.starts_with(kVersionLine)) return true;
   std::size_t start = 0;
-  while (start < head.size() && isBlank(head[start])) ++start;
+  while (start < head.size() && isBlankOrLineEnd(head[start])) ++start;
   return head.substr(start).starts_with(kArmorBegin);
 }
 

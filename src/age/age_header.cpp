@@ -1,6 +1,8 @@
 // The header of an age v1 file with one scrypt stanza, its base64, its keys.
 #include "age/age_header.h"
 
+#include "base/ascii.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -227,7 +229,7 @@ Outcome parseHeader(std::string_view text, Header& header, int maxWorkFactor) {
   std::string_view factor = scryptArgs.size() == 3 ? scryptArgs[2] : std::string_view{};
   if (scryptArgs.size() != 3 || !decodeBase64(scryptArgs[1], salt, false) || salt.size() != 16 ||
       factor.empty() || factor[0] < '1' || factor[0] > '9' ||
-      !std::all_of(factor.begin(), factor.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+      !allDigits(factor) ||
       scryptBody.size() != 32)
     return damaged();
   int workFactor = factor.size() <= 2 ? std::stoi(std::string(factor)) : maxWorkFactor + 1;

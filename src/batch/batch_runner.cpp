@@ -1,5 +1,6 @@
 #include "batch/batch_runner.h"
 
+#include "base/fd_io.h"
 #include "core/pane_text.h"
 
 #include "age/age_format.h"
@@ -137,15 +138,9 @@ class AgeFailure : public std::exception {
 // read again after short reads and interruptions; a failed read fails the job.
 std::string leadingBytes(int fd, std::size_t size) {
   std::string head(size, '\0');
-  std::size_t got = 0;
-  while (got < size) {
-    const ssize_t n = ::pread(fd, head.data() + got, size - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw systemFailure("cannot read the file");
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  head.resize(got);
+  const ssize_t got = readFullAt(fd, head.data(), size, 0);
+  if (got < 0) throw systemFailure("cannot read the file");
+  head.resize(static_cast<std::size_t>(got));
   return head;
 }
 
@@ -190,23 +185,13 @@ bool removeHeld(const QByteArray& path, const FileId& id) {
   return holding(path, id) == Holding::No;
 }
 
-// Puts `text` into the placeholder `path`, while it is the file `id`; false
-// with errno set when it cannot.
-// Writes `text` from the start of the file open on `fd`, after short writes
-// and interruptions; false with errno set.
+// Writes `text` from the start of the file open on `fd`; false with errno set.
 bool writeText(int fd, const QByteArray& text) {
-  for (qsizetype done = 0; done < text.size();) {
-    const ssize_t n = ::pwrite(fd, text.constData() + done, static_cast<size_t>(text.size() - done), done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    done += n;
-  }
-  return true;
+  return writeAllAt(fd, text.constData(), static_cast<std::size_t>(text.size()), 0);
 }
 
+// Puts `text` into the placeholder `path`, while it is the file `id`; false
+// with errno set when it cannot.
 bool writePlaceholder(const QByteArray& path, const FileId& id, const QByteArray& text, bool sync) {
   UniqueFd fd(::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.ok()) return false;

@@ -1,6 +1,7 @@
 #include "batch/leftovers.h"
 
 #include "batch/output_naming.h"
+#include "base/fd_io.h"
 #include "base/unique_fd.h"
 
 #include <algorithm>
@@ -67,17 +68,12 @@ std::optional<PlaceholderState> placeholderState(const QByteArray& path, const F
     return std::nullopt;
   }
   char buffer[kLongestPlaceholder + 1];
-  std::size_t got = 0;
-  while (got < sizeof buffer) {
-    const ssize_t n = ::pread(fd.get(), buffer + got, sizeof buffer - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+  const ssize_t count = readFullAt(fd.get(), buffer, sizeof buffer, 0);
+  if (count < 0) {
+    error = errno;
+    return std::nullopt;
   }
+  const auto got = static_cast<std::size_t>(count);
   if (static_cast<int64_t>(got) != facts.size) {  // changed while it was read
     error = EAGAIN;
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "checksum/checksum_list.h"
 
+#include "base/ascii.h"
+
 #include "engine/hvhash.h"
 
 #include <QFileInfo>
@@ -84,11 +86,7 @@ int gnuDigestByLength(qsizetype length) {
   return exportDigestByLength(length);
 }
 
-bool isHex(const QByteArray& text) {
-  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-  });
-}
+bool isHex(const QByteArray& text) { return allHexDigits({text.constData(), static_cast<std::size_t>(text.size())}); }
 
 // Up to the first zero byte: a name, as the C library and sha256sum -c take it.
 QByteArray upToZero(const QByteArray& text) {

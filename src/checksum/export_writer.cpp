@@ -1,5 +1,6 @@
 #include "checksum/export_writer.h"
 
+#include "base/fd_io.h"
 #include "checksum/checksum_list.h"
 #include "core/file_system.h"
 #include "core/folder_walk.h"
@@ -188,12 +189,7 @@ ExportFileWriter::~ExportFileWriter() {
 }
 
 bool ExportFileWriter::write(const QByteArray& piece) {
-  for (qsizetype done = 0; ok() && done < piece.size();) {
-    const ssize_t n = ::write(fd_, piece.constData() + done, static_cast<size_t>(piece.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) failed_ = true;
-    else done += n;
-  }
+  if (ok() && !writeAll(fd_, piece.constData(), static_cast<size_t>(piece.size()))) failed_ = true;
   return ok();
 }
 

@@ -4,6 +4,7 @@
 
 #include <poll.h>
 
+#include "base/fd_io.h"
 #include "base/unique_fd.h"
 
 #include <cerrno>
@@ -41,19 +42,14 @@ SmallFileRead readSmallFile(const std::string& path, std::string& bytes) {
 
   // One byte more than allowed, to notice a file that grew since fstat.
   bytes.resize(kMaxSmallFileBytes + 1);
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      explicit_bzero(bytes.data(), got);
-      bytes.clear();
-      return failure(SmallFileStatus::Unreadable, std::strerror(error));
-    }
-    got += static_cast<size_t>(n);
+  const ssize_t count = readFull(fd.get(), bytes.data(), bytes.size());
+  if (count < 0) {
+    const int error = errno;
+    explicit_bzero(bytes.data(), bytes.size());
+    bytes.clear();
+    return failure(SmallFileStatus::Unreadable, std::strerror(error));
   }
+  const auto got = static_cast<size_t>(count);
   if (got > kMaxSmallFileBytes) {
     explicit_bzero(bytes.data(), got);
     bytes.clear();

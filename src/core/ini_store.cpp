@@ -1,5 +1,9 @@
 #include "core/ini_store.h"
 
+#include "base/ascii.h"
+
+#include <string_view>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +24,6 @@ QByteArrayView body(const QByteArray& line, bool first) {
   return b;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 QByteArrayView trimBlanks(QByteArrayView b) {
   while (!b.isEmpty() && isBlank(b.front())) b = b.sliced(1);
@@ -84,20 +87,14 @@ QByteArray valueBytes(const QString& value) {
   return v;
 }
 
+std::string_view view(QByteArrayView t) { return {t.data(), static_cast<std::size_t>(t.size())}; }
+
 bool isDecimal(QByteArrayView t) {
   if (t.startsWith('-') || t.startsWith('+')) t = t.sliced(1);
-  if (t.isEmpty()) return false;
-  for (char c : t)
-    if (c < '0' || c > '9') return false;
-  return true;
+  return allDigits(view(t));
 }
 
-bool isHex(QByteArrayView t) {
-  if (t.isEmpty()) return false;
-  for (char c : t)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
-  return true;
-}
+bool isHex(QByteArrayView t) { return allHexDigits(view(t)); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/engine_core.h"
 
+#include "base/ascii.h"
+
 #include <iconv.h>
 
 #if defined(__GNUC__) && defined(__x86_64__)
@@ -21,7 +23,6 @@ namespace {
 
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -234,16 +235,13 @@ int64_t parseConfigInt(std::string_view v) {
   uint64_t value = 0;
   if (v.size() >= 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
     for (char c : v.substr(2)) {
-      int d;
-      if (c >= '0' && c <= '9') d = c - '0';
-      else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-      else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-      else break;
+      const int d = hexDigitValue(c);
+      if (d < 0) break;
       value = value * 16 + static_cast<uint64_t>(d);
     }
   } else {
     for (char c : v) {
-      if (c < '0' || c > '9') break;
+      if (!isDigit(c)) break;
       value = value * 10 + static_cast<uint64_t>(c - '0');
     }
   }

@@ -1,5 +1,7 @@
 #include "engine/file_io.h"
 
+#include "base/fd_io.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,21 +157,9 @@ void FileWriter::create(const std::string& path, const FileReader* input, bool a
 }
 
 bool FileWriter::writeAll(const uint8_t* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd_, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      error_ = errno;
-      return false;
-    }
-    if (w == 0) {  // no progress and no error: nothing more will go
-      error_ = ENOSPC;
-      return false;
-    }
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
+  if (halvane::writeAll(fd_, p, n)) return true;
+  error_ = errno;
+  return false;
 }
 
 bool FileWriter::writeOut(const uint8_t* p, size_t n) {

@@ -1,6 +1,7 @@
 #include "text/text_stream.h"
 
 #include "age/age_format.h"
+#include "base/fd_io.h"
 #include "engine/engine_core.h"
 
 #include <fcntl.h>
@@ -32,23 +33,6 @@ void waitUntil(int fd, short events) {
   pollfd p{fd, events, 0};
   while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
   }
-}
-
-// Writes all of `size` bytes to a descriptor; false (errno set) when it fails.
-bool writeAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n > 0) {
-      data += n;
-      size -= static_cast<size_t>(n);
-    } else if (n < 0 && errno == EAGAIN) {
-      waitUntil(fd, POLLOUT);
-    } else if (n == 0 || errno != EINTR) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-  }
-  return true;
 }
 
 // An unnamed temporary file, in TMPDIR or /tmp.

@@ -1,5 +1,6 @@
 #include "update/web_data.h"
 
+#include "base/fd_io.h"
 #include "base/unique_fd.h"
 
 #include <QDir>
@@ -85,13 +86,8 @@ size_t receive(char* data, size_t size, size_t count, void* user) {
     }
   }
   const size_t take = std::min(n, d->cap - d->got);
-  for (size_t done = 0; done < take;) {
-    const ssize_t w = ::write(d->fd, data + done, take - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return 0;  // the read "fails": what arrived so far counts
-    done += static_cast<size_t>(w);
-    d->got += static_cast<size_t>(w);
-  }
+  if (!writeAll(d->fd, data, take)) return 0;  // the read "fails": what arrived before counts
+  d->got += take;
   return take == n ? n : 0;  // past the cap: stop reading
 }
 
