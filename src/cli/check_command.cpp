@@ -32,7 +32,7 @@ namespace {
 
 constexpr const char* kCommand = "check";
 
-void printHelp() {
+void printHelp(const CommandLine& line) {
   std::printf(
       "Usage: %s check [OPTION]... CHECKSUM-FILE...\n\n"
       "Reads each CHECKSUM-FILE (\"-\" is standard input) and checks the files it\n"
@@ -74,21 +74,7 @@ void printHelp() {
       "current folder for standard input. Each file is read once for the\n"
       "program's five checksums (MD5, SHA-1, SHA-256, SHA-384, SHA-512), once more\n"
       "for any other digest.\n\n"
-      "Options:\n"
-      "  -a, --algorithm NAME   the digest of GNU lines, whatever their list's name\n"
-      "                         or length: md5, sha1, sha224, sha256, sha384,\n"
-      "                         sha512, sha3-224, sha3-256, sha3-384, sha3-512,\n"
-      "                         ripemd160, md4, md2 (also as SHA-256, SHA2-256 ...)\n"
-      "      --quiet            do not write the OK lines\n"
-      "      --status           write no lines and no warnings: the exit status\n"
-      "                         tells (what could not be read is still named on\n"
-      "                         standard error)\n"
-      "      --ignore-missing   say nothing of listed files that do not exist and\n"
-      "                         do not count them as failures\n"
-      "      --strict           fail when a line is improperly formatted\n"
-      "  -h, --help             show this help and exit\n"
-      "      --                 end of the options: every later argument is a\n"
-      "                         CHECKSUM-FILE\n\n"
+      "%s\n"
       "After each CHECKSUM-FILE, standard error gets the count of lines that are\n"
       "improperly formatted, of listed files that could not be read, of computed\n"
       "checksums that did not match and of files not verified, when not zero.\n\n"
@@ -97,7 +83,7 @@ void printHelp() {
       "supported, when a CHECKSUM-FILE has no properly formatted line or no file\n"
       "of it was verified, or with --strict when a line is improperly formatted;\n"
       "2 when the command line is wrong or a CHECKSUM-FILE cannot be read.\n",
-      kProgram, kProgram, static_cast<long long>(kMaxListLine));
+      kProgram, kProgram, static_cast<long long>(kMaxListLine), optionsHelp(line).c_str());
 }
 
 struct Options {
@@ -109,41 +95,35 @@ struct Options {
   std::vector<QByteArray> lists;  // as given: the file system's bytes
 };
 
-struct Flag {
-  const char* option;
-  bool Options::*field;
-};
-constexpr std::array<Flag, 4> kFlags{{
-    {"--quiet", &Options::quiet},
-    {"--status", &Options::status},
-    {"--ignore-missing", &Options::ignoreMissing},
-    {"--strict", &Options::strict},
-}};
-
 // Parses the arguments; returns an exit status when the command is done with them.
 std::optional<int> parse(std::span<char* const> args, Options& opt) {
-  const std::optional<int> done =
-      parseArguments(args, opt.lists, printHelp, [&](const OptionArg& split, size_t& i) -> std::optional<int> {
-        const std::string& option = split.option;
-        if (option == "--algorithm" || option == "-a") {
-          const std::optional<std::string> value = optionValue(kCommand, split, args, i);
-          if (!value) return kExitUsage;
-          const QString name = QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size()));
-          opt.algorithm = digestByName(name);
-          if (opt.algorithm < 0 && !unsupportedDigestName(name).isEmpty())
-            return usageError(kCommand, "digest not supported: '" + *value + "'");
-          if (opt.algorithm < 0) return usageError(kCommand, "unknown digest '" + *value + "'");
-          return std::nullopt;
-        }
-        for (const Flag& f : kFlags) {
-          if (option != f.option) continue;
-          if (split.value) return usageError(kCommand, "option '" + option + "' takes no value");
-          opt.*f.field = true;
-          return std::nullopt;
-        }
-        return usageError(kCommand, "unknown option '" + std::string(args[i]) + "'");
-      });
-  if (done) return done;
+  CommandLine line;
+  line.command = kCommand;
+  line.help = printHelp;
+  line.operands = &opt.lists;
+  line.operandName = "CHECKSUM-FILE";
+  line.options = {
+      {'a', "algorithm", "NAME",
+       "the digest of GNU lines, whatever their list's name\nor length: md5, sha1, sha224, sha256, sha384,\n"
+       "sha512, sha3-224, sha3-256, sha3-384, sha3-512,\nripemd160, md4, md2 (also as SHA-256, SHA2-256 ...)",
+       [&opt](const std::string& value) -> std::optional<int> {
+         const QString name = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+         opt.algorithm = digestByName(name);
+         if (opt.algorithm < 0 && !unsupportedDigestName(name).isEmpty())
+           return usageError(kCommand, "digest not supported: '" + value + "'");
+         if (opt.algorithm < 0) return usageError(kCommand, "unknown digest '" + value + "'");
+         return std::nullopt;
+       }},
+      flagOption("quiet", "do not write the OK lines", opt.quiet),
+      flagOption("status",
+                 "write no lines and no warnings: the exit status\ntells (what could not be read is still named "
+                 "on\nstandard error)",
+                 opt.status),
+      flagOption("ignore-missing", "say nothing of listed files that do not exist and\ndo not count them as failures",
+                 opt.ignoreMissing),
+      flagOption("strict", "fail when a line is improperly formatted", opt.strict),
+  };
+  if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   if (opt.lists.empty()) return usageError(kCommand, "no checksum file given (\"-\" reads standard input)");
   return std::nullopt;
 }

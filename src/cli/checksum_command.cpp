@@ -22,18 +22,18 @@ namespace {
 constexpr const char* kCommand = "checksum";
 
 struct DigestOption {
-  const char* option;
+  const char* option;  // "--md5"
   ChecksumKind digest;
 };
 constexpr std::array<DigestOption, kChecksumCount> kDigestOptions{{
-    {"--md5", ChecksumKind::MD5},
-    {"--sha1", ChecksumKind::SHA1},
-    {"--sha256", ChecksumKind::SHA256},
-    {"--sha384", ChecksumKind::SHA384},
-    {"--sha512", ChecksumKind::SHA512},
+    {"md5", ChecksumKind::MD5},
+    {"sha1", ChecksumKind::SHA1},
+    {"sha256", ChecksumKind::SHA256},
+    {"sha384", ChecksumKind::SHA384},
+    {"sha512", ChecksumKind::SHA512},
 }};
 
-void printHelp() {
+void printHelp(const CommandLine& line) {
   std::printf(
       "Usage: %s checksum [OPTION]... PATH...\n\n"
       "Writes the names, paths and checksums of the files given, as \"Generate and\n"
@@ -58,22 +58,7 @@ void printHelp() {
       "backslash, then the name with \"\\\\\", \"\\n\" and \"\\r\" for its backslashes,\n"
       "line feeds and carriage returns, as sha256sum escapes names. There is no\n"
       "header and no trailer.\n\n"
-      "Options:\n"
-      "      --md5            include the MD5 checksum\n"
-      "      --sha1           include the SHA-1 checksum\n"
-      "      --sha256         include the SHA-256 checksum\n"
-      "      --sha384         include the SHA-384 checksum\n"
-      "      --sha512         include the SHA-512 checksum\n"
-      "      --all            include all five checksums\n"
-      "                       (without any of these, MD5 alone)\n"
-      "      --no-name        leave out the file name line\n"
-      "      --no-path        leave out the full path line\n"
-      "      --no-hash-name   write the checksums without their names\n"
-      "  -o, --output FILE    write to FILE instead of standard output; FILE is\n"
-      "                       replaced only once the new text is complete. FILE\n"
-      "                       may not be one of the PATHs\n"
-      "  -h, --help           show this help and exit\n"
-      "      --               end of the options: every later argument is a PATH\n\n"
+      "%s\n"
       "Each file is read once for all its checksums. A file that cannot be hashed\n"
       "keeps its name and path lines and its empty line, its checksum lines are\n"
       "left out, the run goes on with the next file, and \"%s: PATH: MESSAGE\"\n"
@@ -81,7 +66,7 @@ void printHelp() {
       "Exit status: 0 when every file was hashed, 1 when any file could not be\n"
       "hashed, a PATH names nothing or the output could not be written, 2 when the\n"
       "command line is wrong (--output naming one of the PATHs included).\n",
-      kProgram, kProgram);
+      kProgram, optionsHelp(line).c_str(), kProgram);
 }
 
 struct Options {
@@ -94,39 +79,39 @@ struct Options {
 // Parses the arguments; returns an exit status when the command is done with them.
 std::optional<int> parse(std::span<char* const> args, Options& opt) {
   ChecksumSet chosen{};
-  const std::optional<int> done =
-      parseArguments(args, opt.paths, printHelp, [&](const OptionArg& split, size_t& i) -> std::optional<int> {
-        const std::string& option = split.option;
-        if (option == "--output" || option == "-o") {
-          const std::optional<std::string> value = optionValue(kCommand, split, args, i);
-          if (!value) return kExitUsage;
-          if (value->empty()) return usageError(kCommand, "the output file name is empty");
-          opt.output = QByteArray::fromStdString(*value);
-          return std::nullopt;
-        }
-        bool known = true;
-        if (option == "--all") {
-          chosen = kAllChecksums;
-        } else if (option == "--no-name") {
-          opt.exported.name = false;
-        } else if (option == "--no-path") {
-          opt.exported.path = false;
-        } else if (option == "--no-hash-name") {
-          opt.exported.hashName = false;
-        } else {
-          known = false;
-          for (const DigestOption& d : kDigestOptions) {
-            if (option != d.option) continue;
-            chosen[static_cast<size_t>(d.digest)] = true;
-            known = true;
-          }
-        }
-        if (!known) return usageError(kCommand, "unknown option '" + std::string(args[i]) + "'");
-        if (split.value) return usageError(kCommand, "option '" + option + "' takes no value");
-        if (option != "--no-name" && option != "--no-path" && option != "--no-hash-name") opt.digestChosen = true;
-        return std::nullopt;
-      });
-  if (done) return done;
+  CommandLine line;
+  line.command = kCommand;
+  line.help = printHelp;
+  line.operands = &opt.paths;
+  line.operandName = "PATH";
+  // A digest's option (or --all) chooses `digests`: the checksums then written.
+  const auto choose = [&](ChecksumSet digests) -> TakeOption {
+    return [&opt, &chosen, digests](const std::string&) -> std::optional<int> {
+      for (size_t i = 0; i < digests.size(); ++i) chosen[i] = chosen[i] || digests[i];
+      opt.digestChosen = true;
+      return std::nullopt;
+    };
+  };
+  for (const DigestOption& d : kDigestOptions) {
+    ChecksumSet digest{};
+    digest[static_cast<size_t>(d.digest)] = true;
+    line.options.push_back({0, d.option, {}, "include the " + checksumName(d.digest).toStdString() + " checksum", choose(digest)});
+  }
+  line.options.push_back({0, "all", {}, "include all five checksums\n(without any of these, MD5 alone)",
+                          choose(kAllChecksums)});
+  line.options.push_back(flagOption("no-name", "leave out the file name line", opt.exported.name, false));
+  line.options.push_back(flagOption("no-path", "leave out the full path line", opt.exported.path, false));
+  line.options.push_back(
+      flagOption("no-hash-name", "write the checksums without their names", opt.exported.hashName, false));
+  line.options.push_back({'o', "output", "FILE",
+                          "write to FILE instead of standard output; FILE is\nreplaced only once the new text is "
+                          "complete. FILE\nmay not be one of the PATHs",
+                          [&opt](const std::string& value) -> std::optional<int> {
+                            if (value.empty()) return usageError(kCommand, "the output file name is empty");
+                            opt.output = QByteArray::fromStdString(value);
+                            return std::nullopt;
+                          }});
+  if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   if (opt.digestChosen) opt.exported.digests = chosen;
   if (!opt.exported.anyChosen()) return usageError(kCommand, "Please select at least one option!");
   if (opt.paths.empty()) return usageError(kCommand, "no path given");

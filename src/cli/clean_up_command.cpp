@@ -14,7 +14,7 @@ namespace halvane::cli {
 
 namespace {
 
-void printHelp() {
+void printHelp(const CommandLine& line) {
   std::printf(
       "Usage: %s clean-up [--yes] FOLDER...\n\n"
       "Lists what runs of encrypt and decrypt that were stopped (killed, or their\n"
@@ -32,13 +32,11 @@ void printHelp() {
       "  undecided   a temporary file whose placeholder or folder could not be read:\n"
       "              it may be an original and is never removed\n"
       "A file that a running encrypt or decrypt holds is never listed.\n\n"
-      "Options:\n"
-      "      --yes              remove what is listed (and rename a stranded original)\n"
-      "  -h, --help             show this help and exit\n\n"
+      "%s\n"
       "Exit status: 0 when every FOLDER and file in it could be examined (and, with\n"
       "--yes, everything listed was removed or renamed), 1 otherwise (each failure\n"
       "has a line on standard error), 2 when the command line is wrong.\n",
-      kProgram);
+      kProgram, optionsHelp(line).c_str());
 }
 
 }  // namespace
@@ -47,15 +45,13 @@ int runCleanUp(std::span<char* const> args) {
   const std::string command = "clean-up";
   bool remove = false;
   std::vector<QByteArray> folders;
-  if (const std::optional<int> done =
-          parseArguments(args, folders, printHelp, [&](const OptionArg& arg, size_t&) -> std::optional<int> {
-            if (arg.option == "--yes" && !arg.value) {
-              remove = true;
-              return std::nullopt;
-            }
-            return usageError(command, "unknown option '" + arg.option + "'");
-          }))
-    return *done;
+  CommandLine line;
+  line.command = command;
+  line.help = printHelp;
+  line.operands = &folders;
+  line.operandName = "FOLDER";
+  line.options = {flagOption("yes", "remove what is listed (and rename a stranded original)", remove)};
+  if (const std::optional<int> done = parseCommandLine(args, line)) return *done;
   if (folders.empty()) return usageError(command, "no folder given");
 
   int status = kExitOk;

@@ -1,11 +1,11 @@
 // halvane-cli: the subcommands and what they share.
 #pragma once
 
+#include "cli/options.h"
 #include "cli/password_input.h"
 
 #include <QByteArray>
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,13 +13,6 @@
 #include <vector>
 
 namespace halvane::cli {
-
-inline constexpr const char* kProgram = "halvane-cli";
-
-// Exit statuses of every subcommand.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;  // some input could not be processed
-inline constexpr int kExitUsage = 2;   // the command line is wrong
 
 // A subcommand gets its own name in args[0] and its arguments after it.
 int runHash(std::span<char* const> args);
@@ -53,32 +46,6 @@ QByteArray currentFolder();
 // stays as given, made absolute against `cwd`.
 QByteArray rowPath(const QByteArray& given, const QByteArray& cwd);
 
-// "--name=VALUE" split into the option and its value; any other argument
-// comes back whole, without a value.
-struct OptionArg {
-  std::string option;
-  std::optional<std::string> value;
-};
-OptionArg splitOption(const std::string& arg);
-
-// One option of a command (args[i], split), a separate value moving `i` on:
-// an exit status when the command is done, none to go on.
-using OptionHandler = std::function<std::optional<int>(const OptionArg& arg, size_t& i)>;
-// The argument loop of the commands that take paths: an operand ("-", an
-// argument not beginning with '-', or anything after "--") is appended to
-// `operands` as its bytes; "-h" and "--help" call `help` and end with kExitOk;
-// every other option goes to `option`.
-std::optional<int> parseArguments(std::span<char* const> args, std::vector<QByteArray>& operands,
-                                  const std::function<void()>& help, const OptionHandler& option);
-
-// Writes "halvane-cli: MESSAGE" and a hint to the help to stderr; returns kExitUsage.
-int usageError(std::string_view command, std::string_view message);
-
-// The value of an option: its own "=VALUE", or else the next argument, which
-// `i` then moves to. None, after a usage error, when there is neither.
-std::optional<std::string> optionValue(const std::string& command, const OptionArg& arg,
-                                       std::span<char* const> args, size_t& i);
-
 // The options that encrypt, decrypt, encrypt-text and decrypt-text share.
 struct CipherOptions {
   int algorithm = 0;        // -a, --algorithm NAME
@@ -86,18 +53,16 @@ struct CipherOptions {
   bool age = false;         // --format classic|age (encrypting commands only)
   int workFactor = 18;      // --work-factor N (age)
 };
-// The lines of --format and --work-factor in an encrypting command's help.
-extern const char* const kFormatHelp;
-enum class OptionParse {
-  Other,  // none of the shared options: the command's own, or unknown
-  Taken,  // stored in the CipherOptions
-  Wrong,  // a usage error has been written
-};
-// Takes `arg` (args[i], split) when it is a shared option, with a separate
-// value moving `i` on. Any other option beginning with "--password" is wrong:
-// a password is never taken from the command line.
-OptionParse parseCipherOption(const std::string& command, const OptionArg& arg, std::span<char* const> args,
-                              size_t& i, CipherOptions& opt);
+// -a, --algorithm NAME: the cipher by its name (findAlgorithm).
+Option algorithmOption(const std::string& command, CipherOptions& opt);
+// Adds --password-file FILE and --password-stdin to `options`.
+void addPasswordOptions(std::vector<Option>& options, CipherOptions& opt);
+// Adds an encrypting command's --format classic|age and --work-factor N to
+// `options`; `hexArmor` where --hex then writes age's armor.
+void addFormatOptions(std::vector<Option>& options, const std::string& command, CipherOptions& opt, bool hexArmor);
+// The refusal of any other option beginning with "--password": a password is
+// never taken from the command line (CommandLine::refuse).
+std::optional<std::string> refusePasswordOption(const std::string& option);
 // After the last option: --password-file and --password-stdin exclude each
 // other. False after a usage error.
 bool cipherOptionsAgree(const std::string& command, const CipherOptions& opt);

@@ -34,9 +34,9 @@ namespace halvane::cli {
 
 namespace {
 
-
-void printHelp(const char* command) {
-  const bool encrypt = std::strcmp(command, "encrypt") == 0;
+void printHelp(const CommandLine& line) {
+  const char* command = line.command.c_str();
+  const bool encrypt = line.command == "encrypt";
   std::printf(
       "Usage: %s %s [OPTION]... PATH...\n\n"
       "%s every PATH with a password, as the Files tab of the window does: each\n"
@@ -52,20 +52,7 @@ void printHelp(const char* command) {
       "DIR/FOLDER-NAME) and a name already taken gets \"[1]\", \"[2]\"... before its\n"
       "extension. DIR is used as given, letter case included: a DIR that names a file's\n"
       "own folder in another spelling is another folder, so the output gets a \"[n]\" name.\n\n"
-      "Options:\n"
-      "  -a, --algorithm NAME   the cipher (default %s): %s;\n"
-      "                         letter case ignored\n"
-      "      --hex              files are upper-case hexadecimal text (the default)\n"
-      "      --no-hex           files are binary\n"
-      "  -o, --output-dir DIR   write into DIR, an existing folder, not beside the originals\n"
-      "      --backup           keep the \"_bak_\" copy of a replaced original (the default)\n"
-      "      --no-backup        delete it once the new file is safely written\n"
-      "      --password-file FILE  the password is the first line of FILE, without its\n"
-      "                         line end\n"
-      "      --password-stdin   the password is the first line of standard input\n"
-      "%s"
-      "  -h, --help             show this help and exit\n"
-      "      --                 end of the options: every later argument is a PATH\n\n"
+      "%s\n"
       "Without --password-file or --password-stdin the password is read from the\n"
       "terminal without echo%s.\nIt is never taken from the command line. "
       "It is used as typed; one of blanks\nonly, or one that is not UTF-8 text or holds a zero byte, is refused. A\n"
@@ -91,8 +78,8 @@ void printHelp(const char* command) {
       "the backup is kept) or the batch was interrupted, 2 when the command line is\n"
       "wrong or no usable password was given.\n"
       "%s",
-      kProgram, command, encrypt ? "Encrypts" : "Decrypts", AlgorithmName(0).data(), algorithmNames().c_str(),
-      encrypt ? kFormatHelp : "", encrypt ? ", twice, and both must match" : "",
+      kProgram, command, encrypt ? "Encrypts" : "Decrypts", optionsHelp(line).c_str(),
+      encrypt ? ", twice, and both must match" : "",
       encrypt ? "With --format age each file is written in the age v1 format with a scrypt\n"
                 "passphrase, which the age tool reads (age -d); --algorithm is then unused, and\n"
                 "the log says \"Format: age (scrypt)\" instead of the algorithm. A file that is\n"
@@ -122,30 +109,27 @@ struct Options {
 std::optional<int> parse(std::span<char* const> args, Options& opt) {
   const std::string command = args[0];
   opt.encrypt = command == "encrypt";
-  const std::optional<int> done = parseArguments(
-      args, opt.paths, [&] { printHelp(command.c_str()); },
-      [&](const OptionArg& split, size_t& i) -> std::optional<int> {
-        switch (parseCipherOption(command, split, args, i, opt.cipher)) {
-          case OptionParse::Taken: return std::nullopt;
-          case OptionParse::Wrong: return kExitUsage;
-          case OptionParse::Other: break;
-        }
-        const std::string& option = split.option;
-        const bool flag = option == "--hex" || option == "--no-hex" || option == "--backup" || option == "--no-backup";
-        if (flag) {
-          if (split.value) return usageError(command, "option '" + option + "' takes no value");
-          if (option == "--hex" || option == "--no-hex") opt.hex = option == "--hex";
-          if (option == "--backup" || option == "--no-backup") opt.backup = option == "--backup";
-          return std::nullopt;
-        }
-        if (option != "--output-dir" && option != "-o")
-          return usageError(command, "unknown option '" + std::string(args[i]) + "'");
-        const std::optional<std::string> value = optionValue(command, split, args, i);
-        if (!value) return kExitUsage;
-        opt.outputDir = QByteArray::fromStdString(*value);
-        return std::nullopt;
-      });
-  if (done) return done;
+  CommandLine line;
+  line.command = command;
+  line.help = printHelp;
+  line.operands = &opt.paths;
+  line.operandName = "PATH";
+  line.refuse = refusePasswordOption;
+  line.options = {
+      algorithmOption(command, opt.cipher),
+      flagOption("hex", "files are upper-case hexadecimal text (the default)", opt.hex),
+      flagOption("no-hex", "files are binary", opt.hex, false),
+      {'o', "output-dir", "DIR", "write into DIR, an existing folder, not beside the originals",
+       [&opt](const std::string& value) -> std::optional<int> {
+         opt.outputDir = QByteArray::fromStdString(value);
+         return std::nullopt;
+       }},
+      flagOption("backup", "keep the \"_bak_\" copy of a replaced original (the default)", opt.backup),
+      flagOption("no-backup", "delete it once the new file is safely written", opt.backup, false),
+  };
+  addPasswordOptions(line.options, opt.cipher);
+  if (opt.encrypt) addFormatOptions(line.options, command, opt.cipher, true);
+  if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   if (!cipherOptionsAgree(command, opt.cipher)) return kExitUsage;
   if (opt.paths.empty()) return usageError(command, "no path given");
   if (opt.outputDir) {

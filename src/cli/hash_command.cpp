@@ -68,23 +68,16 @@ constexpr std::array<GroupText, 4> kGroups{{
     {Group::Hmac, "HMAC (RFC 2104), keyed with --key-file"},
 }};
 
-void printHelp() {
+void printHelp(const CommandLine& line) {
   std::printf(
       "Usage: %s hash [--algorithm NAME]... [--key-file FILE] FILE...\n\n"
       "Prints a line \"HEX  FILE\" for each FILE and each digest, with the digest in\n"
       "upper-case hexadecimal. The lines are in the form that sha256sum -c, md5sum -c\n"
       "and their siblings check; a name holding a backslash or a line break is written\n"
       "escaped, with a backslash at the start of the line, as those tools do.\n\n"
-      "Options:\n"
-      "  -a, --algorithm NAME  the digest to compute (default %s); repeat the option\n"
-      "                        for several digests, printed in the order given\n"
-      "  -k, --key-file FILE   the HMAC key: the bytes of FILE as they are, a regular\n"
-      "                        file of at most 1 MiB; required by the hmac-* digests,\n"
-      "                        and not even opened for the others\n"
-      "  -h, --help            show this help and exit\n"
-      "  --                    end of the options: every later argument is a FILE\n\n"
+      "%s\n"
       "Digests (letter case is ignored):\n",
-      kProgram, kDefaultDigest);
+      kProgram, optionsHelp(line).c_str());
   for (const GroupText& g : kGroups) {
     std::printf("  %s:\n   ", g.title);
     for (const DigestName& d : kDigests)
@@ -137,24 +130,30 @@ struct Options {
 // Parses the arguments; returns an exit status when the command is done with them.
 std::optional<int> parse(std::span<char* const> args, Options& opt) {
   std::vector<QByteArray> operands;  // "-" is a file name like any other
-  const std::optional<int> done =
-      parseArguments(args, operands, printHelp, [&](const OptionArg& arg, size_t& i) -> std::optional<int> {
-        // An option with a value: "--name VALUE", "--name=VALUE" or "-x VALUE".
-        const bool isAlgorithm = arg.option == "--algorithm" || arg.option == "-a";
-        const bool isKeyFile = arg.option == "--key-file" || arg.option == "-k";
-        if (!isAlgorithm && !isKeyFile) return usageError(kCommand, "unknown option '" + std::string(args[i]) + "'");
-        const std::optional<std::string> value = optionValue(kCommand, arg, args, i);
-        if (!value) return kExitUsage;
-        if (isKeyFile) {
-          opt.keyFile = *value;
-          return std::nullopt;
-        }
-        const DigestName* d = findDigest(*value);
-        if (!d) return usageError(kCommand, "unknown algorithm '" + *value + "'");
-        opt.digests.push_back(d);
-        return std::nullopt;
-      });
-  if (done) return done;
+  CommandLine line;
+  line.command = kCommand;
+  line.help = printHelp;
+  line.operands = &operands;
+  line.operandName = "FILE";
+  line.options = {
+      {'a', "algorithm", "NAME",
+       std::string("the digest to compute (default ") + kDefaultDigest +
+           "); repeat the option\nfor several digests, printed in the order given",
+       [&opt](const std::string& value) -> std::optional<int> {
+         const DigestName* d = findDigest(value);
+         if (!d) return usageError(kCommand, "unknown algorithm '" + value + "'");
+         opt.digests.push_back(d);
+         return std::nullopt;
+       }},
+      {'k', "key-file", "FILE",
+       "the HMAC key: the bytes of FILE as they are, a regular\nfile of at most 1 MiB; required by the hmac-* "
+       "digests,\nand not even opened for the others",
+       [&opt](const std::string& value) -> std::optional<int> {
+         opt.keyFile = value;
+         return std::nullopt;
+       }},
+  };
+  if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   for (const QByteArray& operand : operands) opt.files.push_back(operand.toStdString());
   if (opt.files.empty()) return usageError(kCommand, "no file given");
   if (opt.digests.empty()) opt.digests.push_back(findDigest(kDefaultDigest));

@@ -18,7 +18,9 @@ namespace halvane::cli {
 
 namespace {
 
-void printHelp(const std::string& command, bool encrypt) {
+void printHelp(const CommandLine& line) {
+  const std::string& command = line.command;
+  const bool encrypt = command == "encrypt-text";
   std::printf("Usage: %s %s [--algorithm NAME]%s [--password-file FILE | --password-stdin]\n\n", kProgram,
               command.c_str(), encrypt ? " [--format classic|age [--work-factor N]]" : "");
   if (encrypt)
@@ -51,14 +53,7 @@ void printHelp(const std::string& command, bool encrypt) {
         "age file with a passphrase; any other as classic cipher text. Within age's\n"
         "armor, lines may end in LF or CR LF; a binary age text is read as it is.\n\n");
   std::printf(
-      "Options:\n"
-      "  -a, --algorithm NAME   the cipher (default %s), letter case ignored:\n"
-      "                         %s\n"
-      "      --password-file FILE  the password is the first line of FILE, without its\n"
-      "                         line end\n"
-      "      --password-stdin   the password is the first line of standard input\n"
-      "%s"
-      "  -h, --help             show this help and exit\n\n"
+      "%s\n"
       "Without --password-file or --password-stdin the password is read from the\n"
       "terminal without echo%s.\n"
       "It is never taken from the command line. It is used as typed; one of blanks\n"
@@ -73,8 +68,7 @@ void printHelp(const std::string& command, bool encrypt) {
       "%s"
       "Exit status: 0 when the text was %s, 1 when it failed, 2 when the command\n"
       "line is wrong, the text is empty or no usable password was given.\n",
-      AlgorithmName(0).data(), algorithmNames().c_str(), encrypt ? kFormatHelp : "",
-      encrypt ? ", twice, and both must match" : "", encrypt ? "encrypt" : "decrypt",
+      optionsHelp(line).c_str(), encrypt ? ", twice, and both must match" : "", encrypt ? "encrypt" : "decrypt",
       encrypt ? "A failure is reported on standard error in the window's words:\n"
                 "\"Unable to encrypt text.\"\n\n"
               : "A failure is reported on standard error in the window's words: \"Wrong\n"
@@ -99,25 +93,18 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   const bool encrypt = command == "encrypt-text";
   opt.direction = encrypt ? TextDirection::Encrypt : TextDirection::Decrypt;
   opt.cipher.password.confirm = encrypt;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string arg = args[i];
-    if (arg == "-h" || arg == "--help") {
-      printHelp(command, encrypt);
-      return kExitOk;
-    }
-    if (!arg.starts_with('-') || arg == "-")
-      return usageError(command, "unexpected argument '" + arg + "': the text is read from standard input");
-    switch (parseCipherOption(command, splitOption(arg), args, i, opt.cipher)) {
-      case OptionParse::Taken: continue;
-      case OptionParse::Wrong: return kExitUsage;
-      case OptionParse::Other: return usageError(command, "unknown option '" + arg + "'");
-    }
-  }
+  CommandLine line;
+  line.command = command;
+  line.help = printHelp;
+  line.noOperands = "the text is read from standard input";
+  line.refuse = refusePasswordOption;
+  line.options = {algorithmOption(command, opt.cipher)};
+  addPasswordOptions(line.options, opt.cipher);
+  if (encrypt) addFormatOptions(line.options, command, opt.cipher, false);
+  if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   if (!cipherOptionsAgree(command, opt.cipher)) return kExitUsage;
   return std::nullopt;
 }
-
-
 
 // Reads standard input up to its first byte above a blank (on a terminal
 // after a prompt). Nothing when the text may be used; otherwise the exit
