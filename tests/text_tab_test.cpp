@@ -79,7 +79,7 @@ class TextTabTest : public QObject {
     w->tab_Text->txt_Original->setPlainText(text);
     w->btn_EncryptTextClick();
     QVERIFY(MessageBox::history().empty());
-    QVERIFY(w->str_TextError.isEmpty());
+    QVERIFY(w->tab_Text->str_TextError.isEmpty());
     QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(), cipherText(text, QStringLiteral("päss word")));
     QCOMPARE(w->tab_Text->txt_Original->text(), text);
 
@@ -139,7 +139,7 @@ class TextTabTest : public QObject {
     QCOMPARE(lastMessage(), QStringLiteral("Wrong password."));
     QCOMPARE(MessageBox::history().back().title, QStringLiteral("Error"));
     QCOMPARE(MessageBox::history().back().icon, QMessageBox::Critical);
-    QCOMPARE(w->str_TextError, QStringLiteral("Wrong password."));
+    QCOMPARE(w->tab_Text->str_TextError, QStringLiteral("Wrong password."));
     QVERIFY(frm_ProcessText == nullptr);
     QCOMPARE(w->tab_Text->txt_Original->toPlainText(), QStringLiteral("left as it was"));
   }
@@ -341,7 +341,7 @@ class TextTabTest : public QObject {
     QVERIFY(pressed);
     QCOMPARE(caption, QStringLiteral("Cancel"));
     QVERIFY2(MessageBox::history().empty(), qPrintable(lastMessage()));
-    QVERIFY(w->str_TextError.isEmpty());
+    QVERIFY(w->tab_Text->str_TextError.isEmpty());
     QVERIFY(frm_ProcessText == nullptr);
     QCOMPARE(target->toPlainText(), QStringLiteral("kept as it was"));
     QVERIFY((encrypt ? w->tab_Text->txt_Original : w->tab_Text->txt_Encrypted)->text() == source);

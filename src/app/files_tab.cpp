@@ -2,6 +2,7 @@
 
 #include "app/form_parts.h"
 #include "app/glass_button.h"
+#include "app/pictures.h"
 #include "app/properties_dialog.h"
 #include "app/theme.h"
 
@@ -97,7 +98,7 @@ FilesTab::FilesTab(QWidget* parent) : QWidget(parent) {
     for (QAction* a : PopupMenu1->actions()) a->setEnabled(true);
   });
   connect(Paste3, &QAction::triggered, this, &FilesTab::pasteRequested);
-  connect(SelectAll3, &QAction::triggered, this, [this] { lw_Files->selectAll(); });
+  connect(SelectAll3, &QAction::triggered, this, &FilesTab::selectAll);
   connect(AddFiles2, &QAction::triggered, this, &FilesTab::addRequested);
   connect(Remove2, &QAction::triggered, this, &FilesTab::btn_RemoveClick);
   connect(Properties2, &QAction::triggered, this, &FilesTab::Properties1Click);
@@ -113,12 +114,46 @@ FilesTab::FilesTab(QWidget* parent) : QWidget(parent) {
   connect(lw_Files, &FileListView::filesDropped, this, &FilesTab::filesOffered);
   connect(lw_Files->header(), &QHeaderView::sectionClicked, this, &FilesTab::lw_FilesColumnClick);
   connect(lw_Files, &QAbstractItemView::doubleClicked, this, [this] { lw_FilesDblClick(); });
-  connect(lw_Files->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateFileCount(); });
+  connect(lw_Files->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    UpdateFileCount();
+    emit selectionChanged();
+  });
 }
 
 QList<TGlassButton*> FilesTab::buttons() const {
   return {btn_Encrypt, btn_Decrypt, btn_Add, btn_Paste, btn_Checksum, btn_Remove};
 }
+
+void FilesTab::load(const MainSettings& settings) {
+  QHeaderView* header = lw_Files->header();
+  for (int i = 0; i < 5; ++i) header->resizeSection(i, settings.columns[static_cast<size_t>(i)]);
+}
+
+void FilesTab::store(MainSettings& settings) const {
+  const QHeaderView* header = lw_Files->header();
+  for (int i = 0; i < 5; ++i) settings.columns[static_cast<size_t>(i)] = header->sectionSize(i);
+}
+
+std::array<int, 5> FilesTab::defaultColumns(int listWidth) const {
+  return {listWidth / 5, listWidth / 6, listWidth / 5, std::max(listWidth / 5, lw_Files->dateColumnWidth()),
+          listWidth / 5};
+}
+
+void FilesTab::setPictures(qreal pixelsPerInch, int offset) {
+  showPictures({{btn_Encrypt, picPadlock},
+                {btn_Decrypt, picKey},
+                {btn_Add, picAdd},
+                {btn_Paste, picClipboard},
+                {btn_Checksum, picCalc},
+                {btn_Remove, picDelete}},
+               pixelsPerInch, offset);
+}
+
+int FilesTab::pictureOffset() const { return (btn_Add->height() - kToolBarPictureSize) / 2; }
+
+void FilesTab::setChecksumPressed(bool pressed) { btn_Checksum->setChecked(pressed); }
+
+void FilesTab::selectAll() { lw_Files->selectAll(); }
 
 void FilesTab::AddFiles(const QStringList& paths) {
   QSet<QString> selected;

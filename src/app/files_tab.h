@@ -1,12 +1,16 @@
 // The Files tab: its tool bar, the file list with its context menu, and the
-// file count. The main window wires its requests (encrypt, decrypt, add,
-// paste, checksum) to the rest of the program.
+// file count. It loads and stores its part of the settings (the column
+// widths); the main window wires its requests (encrypt, decrypt, add, paste,
+// checksum) to the rest of the program.
 #pragma once
 
 #include "app/file_list.h"
+#include "core/settings.h"
 
 #include <QStringList>
 #include <QWidget>
+
+#include <array>
 
 class QAction;
 class QLabel;
@@ -41,6 +45,22 @@ class FilesTab : public QWidget {
   FileListModel* model() const { return model_; }
   QList<TGlassButton*> buttons() const;
 
+  // The column widths from the settings, and back. The defaults for a list
+  // `listWidth` wide: a fifth each, a sixth for "Size", and "Date Modified"
+  // at least as wide as its caption and a date need.
+  void load(const MainSettings& settings);
+  void store(MainSettings& settings) const;
+  std::array<int, 5> defaultColumns(int listWidth) const;
+
+  // The tool bar pictures for a screen of `pixelsPerInch`, at `offset`; the
+  // offset that centres a picture in the buttons, measured on "Add files".
+  void setPictures(qreal pixelsPerInch, int offset);
+  int pictureOffset() const;
+
+  // "Checksum" shown pressed while the checksum panel is shown.
+  void setChecksumPressed(bool pressed);
+  void selectAll();
+
   // Adds the paths not listed yet and keeps the selection on the same rows.
   void AddFiles(const QStringList& paths);
   void UpdateFileCount();
@@ -68,6 +88,8 @@ class FilesTab : public QWidget {
   void checksumToggled();
   // Files dropped on the list.
   void filesOffered(const QStringList& paths);
+  // The list's selection changed (after the file count has followed it).
+  void selectionChanged();
 
  private:
   FileListModel* model_ = nullptr;

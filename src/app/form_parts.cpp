@@ -1,12 +1,14 @@
 #include "app/form_parts.h"
 
 #include "app/glass_button.h"
+#include "app/pictures.h"
 #include "app/theme.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QUrl>
 
@@ -63,6 +65,21 @@ QWidget* toolBar(QWidget* parent, const QList<TGlassButton*>& buttons, const QLi
   }
   h->addStretch(1);
   return bar;
+}
+
+void showPictures(std::initializer_list<std::pair<TGlassButton*, int>> pictures, qreal pixelsPerInch, int offset) {
+  for (const auto& [button, index] : pictures) {
+    button->SetPicture(toolBarPicture(index, pixelsPerInch));
+    button->SetPictureOffset(offset);
+  }
+  // The sizes of tool bars on tabs not shown yet are kept by their layouts:
+  // have them taken again.
+  for (const auto& [button, index] : pictures) button->parentWidget()->updateGeometry();
+}
+
+void focusToCorrect(QWidget* field) {
+  field->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
 
 QAction* makeAction(QObject* parent, const char* name, const QString& caption, const QKeySequence& key) {

@@ -1,48 +1,41 @@
+// The main window: its regions, menus and settings, and the wiring of its
+// tabs, the checksum panel and the dialogs it opens.
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
 #include "app/add_files_dialog.h"
-#include "core/app_paths.h"
-#include "core/crypt_options.h"
-#include "core/pane_text.h"
-#include "checksum/checksum_panel.h"
-#include "checksum/export_dialog.h"
-#include "checksum/verify_dialog.h"
-#include "widgets/file_dialog.h"
 #include "app/files_tab.h"
 #include "app/form_parts.h"
 #include "app/glass_button.h"
-#include "widgets/message_box.h"
 #include "app/pictures.h"
-#include "batch/process_dialog.h"
-#include "text/process_text_dialog.h"
 #include "app/settings_tab.h"
 #include "app/text_tab.h"
-#include "update/update_check.h"
 #include "app/theme.h"
+#include "batch/process_dialog.h"
+#include "checksum/checksum_panel.h"
+#include "checksum/export_dialog.h"
+#include "checksum/verify_dialog.h"
+#include "core/app_paths.h"
+#include "core/pane_text.h"
 #include "core/product.h"
+#include "update/update_check.h"
+#include "widgets/file_dialog.h"
+#include "widgets/message_box.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QTextDocument>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSessionManager>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -63,7 +56,6 @@ Tfrm_Main::Tfrm_Main(std::unique_ptr<SecretStore> secrets, QWidget* parent)
   setObjectName(QStringLiteral("frm_Main"));
   hvCipher1 = std::make_unique<ThvCipher>();
   hvCipher1->SetOverwrite(true);
-  hvHash1 = std::make_unique<ThvHash>();
 
   // FormCreate
   bool_Shown = false;
@@ -89,31 +81,22 @@ Tfrm_Main::Tfrm_Main(std::unique_ptr<SecretStore> secrets, QWidget* parent)
   pnl_Hash = new ChecksumPanel(central);
   layout->addWidget(pnl_Hash);
   setCentralWidget(central);
-  // The Settings tab's wrapped note is never narrower than the widest choice
-  // above it: its height at that width counts in the window's minimum.
-  int choices = 0;
-  for (QWidget* choice : std::initializer_list<QWidget*>{TabSheet1->cb_Algorithm, TabSheet1->cb_Format,
-                                                         TabSheet1->radio_Select, TabSheet1->radio_Same,
-                                                         TabSheet1->chk_Hex, TabSheet1->chk_Backup,
-                                                         TabSheet1->chk_Scrollbar})
-    choices = std::max(choices, choice->sizeHint().width());
-  TabSheet1->lbl_NextStart->setMinimumHeight(TabSheet1->lbl_NextStart->heightForWidth(choices));
   buildMenus();
   buildPictures();
   connect(pc_Layout, &QTabWidget::currentChanged, this, &Tfrm_Main::tabChanged);
-  connect(tab_Files, &FilesTab::encryptRequested, this, &Tfrm_Main::btn_EncryptClick);
-  connect(tab_Files, &FilesTab::decryptRequested, this, &Tfrm_Main::btn_DecryptClick);
-  connect(tab_Files, &FilesTab::addRequested, this, &Tfrm_Main::btn_AddClick);
-  connect(tab_Files, &FilesTab::pasteRequested, this, &Tfrm_Main::Paste1Click);
-  connect(tab_Files, &FilesTab::checksumToggled, this, &Tfrm_Main::btn_ChecksumClick);
+  connect(tab_Files, &FilesTab::encryptRequested, this, &Tfrm_Main::encryptFiles);
+  connect(tab_Files, &FilesTab::decryptRequested, this, &Tfrm_Main::decryptFiles);
+  connect(tab_Files, &FilesTab::addRequested, this, &Tfrm_Main::browseForFiles);
+  connect(tab_Files, &FilesTab::pasteRequested, this, &Tfrm_Main::pasteFiles);
+  connect(tab_Files, &FilesTab::checksumToggled, this, &Tfrm_Main::toggleChecksums);
   connect(tab_Files, &FilesTab::filesOffered, this, [this](const QStringList& paths) {
     drop_List = paths;
     AddFiles();
   });
-  connect(tab_Text, &TextTab::checksumToggled, this, &Tfrm_Main::btn_ChecksumClick);
-  connect(tab_Text, &TextTab::encryptRequested, this, &Tfrm_Main::btn_EncryptTextClick);
-  connect(tab_Text, &TextTab::decryptRequested, this, &Tfrm_Main::btn_DecryptTextClick);
-  connect(TabSheet1, &SettingsTab::scrollbarClicked, this, &Tfrm_Main::chk_ScrollbarClick);
+  connect(tab_Text, &TextTab::checksumToggled, this, &Tfrm_Main::toggleChecksums);
+  connect(tab_Text, &TextTab::encryptRequested, this, &Tfrm_Main::encryptText);
+  connect(tab_Text, &TextTab::decryptRequested, this, &Tfrm_Main::decryptText);
+  connect(TabSheet1, &SettingsTab::scrollbarClicked, this, &Tfrm_Main::setTextScrollbars);
   // The file format is no setting of the start: it applies at once.
   connect(TabSheet1, &SettingsTab::formatChanged, this, [this](int format) { int_Format = format; });
   wireChecksums();
@@ -205,52 +188,38 @@ void Tfrm_Main::buildMenus() {
   help->addSeparator();
   help->addAction(About1);
 
-  connect(New1, &QAction::triggered, this, &Tfrm_Main::btn_ClearClick);
+  connect(New1, &QAction::triggered, this, &Tfrm_Main::clearFileList);
   // The File menu's two commands follow the last Files or Text tab shown.
   connect(EncryptText1, &QAction::triggered, this, [this] {
     if (filesCommandsActive_)
-      btn_EncryptClick();
+      encryptFiles();
     else
-      btn_EncryptTextClick();
+      encryptText();
   });
   connect(DecryptText1, &QAction::triggered, this, [this] {
     if (filesCommandsActive_)
-      btn_DecryptClick();
+      decryptFiles();
     else
-      btn_DecryptTextClick();
+      decryptText();
   });
-  connect(Restoredefaultsettings1, &QAction::triggered, this, &Tfrm_Main::Restoredefaultsettings1Click);
-  connect(Exit1, &QAction::triggered, this, &Tfrm_Main::Exit1Click);
-  connect(Paste1, &QAction::triggered, this, &Tfrm_Main::Paste2Click);
-  connect(SelectAll1, &QAction::triggered, this, &Tfrm_Main::SelectAll2Click);
-  connect(Checksum3, &QAction::triggered, this, &Tfrm_Main::btn_ChecksumClick);
-  connect(Darktheme1, &QAction::triggered, this, &Tfrm_Main::Darktheme1Click);
-  connect(Help2, &QAction::triggered, this, &Tfrm_Main::Help2Click);
-  connect(About1, &QAction::triggered, this, &Tfrm_Main::About1Click);
+  connect(Restoredefaultsettings1, &QAction::triggered, this, &Tfrm_Main::restoreDefaults);
+  connect(Exit1, &QAction::triggered, this, &QWidget::close);
+  connect(Paste1, &QAction::triggered, this, &Tfrm_Main::paste);
+  connect(SelectAll1, &QAction::triggered, this, &Tfrm_Main::selectAll);
+  connect(Checksum3, &QAction::triggered, this, &Tfrm_Main::toggleChecksums);
+  connect(Darktheme1, &QAction::triggered, this, &Tfrm_Main::ApplyTheme);
+  connect(Help2, &QAction::triggered, this, &Tfrm_Main::showHelp);
+  connect(About1, &QAction::triggered, this, &Tfrm_Main::showAbout);
 }
 
 QList<TGlassButton*> Tfrm_Main::glassButtons() const { return tab_Files->buttons() + tab_Text->buttons(); }
 
 void Tfrm_Main::buildPictures() {
+  // The offset is measured once, on "Add files", and given to every button.
   const qreal pixelsPerInch = screenPixelsPerInch();
-  const int offset = (tab_Files->btn_Add->height() - kToolBarPictureSize) / 2;
-  const std::pair<TGlassButton*, int> pictures[] = {
-      {tab_Files->btn_Encrypt, picPadlock},     {tab_Files->btn_Decrypt, picKey},
-      {tab_Files->btn_Add, picAdd},             {tab_Files->btn_Paste, picClipboard},
-      {tab_Files->btn_Checksum, picCalc},       {tab_Files->btn_Remove, picDelete},
-      {tab_Text->btn_EncryptText, picPadlock},  {tab_Text->btn_Paste2, picClipboard},
-      {tab_Text->btn_CopyText, picClipboardCopy}, {tab_Text->btn_ChecksumText, picCalc},
-      {tab_Text->btn_ClearText, picToolEraser}, {tab_Text->btn_DecryptText, picKey},
-      {tab_Text->btn_Paste3, picClipboard},     {tab_Text->btn_CopyText2, picClipboardCopy},
-      {tab_Text->btn_ClearText2, picToolEraser},
-  };
-  for (const auto& [button, index] : pictures) {
-    button->SetPicture(toolBarPicture(index, pixelsPerInch));
-    button->SetPictureOffset(offset);
-  }
-  // The buttons have grown by their pictures: the tool bars' sizes, kept by
-  // the layouts of tabs not shown yet, are taken again.
-  for (TGlassButton* button : glassButtons()) button->parentWidget()->updateGeometry();
+  const int offset = tab_Files->pictureOffset();
+  tab_Files->setPictures(pixelsPerInch, offset);
+  tab_Text->setPictures(pixelsPerInch, offset);
 }
 
 // --- settings ------------------------------------------------------------
@@ -268,10 +237,7 @@ void Tfrm_Main::LoadSettings() {
 
   LayoutDefaults defaults;
   defaults.textWidth = width() / 2;
-  const int listWidth = width();
-  // "Date Modified" at least as wide as its caption and a date need.
-  defaults.columns = {listWidth / 5, listWidth / 6, listWidth / 5,
-                      std::max(listWidth / 5, tab_Files->lw_Files->dateColumnWidth()), listWidth / 5};
+  defaults.columns = tab_Files->defaultColumns(width());
   const MainSettings m = loadMainSettings(ini, defaults);
 
   CheckforUpdateonStartup1->setChecked(m.update);
@@ -285,34 +251,22 @@ void Tfrm_Main::LoadSettings() {
     txt_Confirm->setText(txt_PWD->text());
   }
   pc_Layout->setCurrentIndex(m.layout == 1 ? 1 : 0);
-  tab_Text->setTextWidth(m.textWidth);
-  QHeaderView* header = tab_Files->lw_Files->header();
-  for (int i = 0; i < 5; ++i) header->resizeSection(i, m.columns[static_cast<size_t>(i)]);
-
   int_Algorithm = m.algorithm;
-  int_Format = m.format;
-  TabSheet1->cb_Format->setCurrentIndex(int_Format);
+  int_Format = m.format;  // the Settings tab's box follows, and int_Format with it
   bool_Select = m.select;
   bool_Backup = m.backup;
   bool_Hex = m.hex;
-  bool_Scrollbar = m.scrollbar;
-  tab_Text->setScrollbars(bool_Scrollbar);
   str_AddPath = m.addPath;
   int_AddView = m.view;
+  tab_Files->load(m);
+  tab_Text->load(m);
+  TabSheet1->load(m);
   Darktheme1->setChecked(m.dark);
   // The panel is shown or hidden; with the Files tab active its two buttons
   // are shown pressed. The menu's check mark and the list's selection mode
   // follow at the first toggle.
   pnl_Hash->setVisible(m.checksum);
-  if (m.checksum && pc_Layout->currentIndex() == 0) {
-    tab_Files->btn_Checksum->setChecked(true);
-    tab_Text->btn_ChecksumText->setChecked(true);
-  }
-  TabSheet1->cb_Algorithm->setCurrentIndex(int_Algorithm >= 0 && int_Algorithm < kAlgorithmCount ? int_Algorithm : -1);
-  TabSheet1->chk_Backup->setChecked(bool_Backup);
-  TabSheet1->chk_Hex->setChecked(bool_Hex);
-  TabSheet1->chk_Scrollbar->setChecked(bool_Scrollbar);
-  (bool_Select ? TabSheet1->radio_Select : TabSheet1->radio_Same)->setChecked(true);
+  if (m.checksum && pc_Layout->currentIndex() == 0) pressChecksumButtons(true);
 }
 
 void Tfrm_Main::SaveSettings() {
@@ -329,15 +283,9 @@ void Tfrm_Main::SaveSettings() {
   m.view = int_AddView;
   m.update = CheckforUpdateonStartup1->isChecked();
   m.layout = pc_Layout->currentIndex();
-  m.textWidth = tab_Text->textWidth();
-  QHeaderView* header = tab_Files->lw_Files->header();
-  for (int i = 0; i < 5; ++i) m.columns[static_cast<size_t>(i)] = header->sectionSize(i);
-  m.algorithm = TabSheet1->cb_Algorithm->currentIndex();
-  m.format = TabSheet1->cb_Format->currentIndex();
-  m.select = TabSheet1->radio_Select->isChecked();
-  m.backup = TabSheet1->chk_Backup->isChecked();
-  m.hex = TabSheet1->chk_Hex->isChecked();
-  m.scrollbar = TabSheet1->chk_Scrollbar->isChecked();
+  tab_Files->store(m);
+  tab_Text->store(m);
+  TabSheet1->store(m);
   m.dark = Darktheme1->isChecked();
   m.checksum = !pnl_Hash->isHidden();
 
@@ -350,8 +298,8 @@ void Tfrm_Main::SaveSettings() {
   // Told once per run, after the settings are safely written.
   if (!refusal.isEmpty() && !warnedSecretStore_) {
     warnedSecretStore_ = true;
-    MessageBox::warning(this, QStringLiteral("The password could not be kept in the desktop's secret store, "
-                                             "so it will not be remembered.\n\n") +
+    MessageBox::warning(this, tr("The password could not be kept in the desktop's secret store, "
+                                 "so it will not be remembered.\n\n") +
                                   refusal);
   }
   saving_ = false;
@@ -372,10 +320,10 @@ QString Tfrm_Main::storePassword(MainSettings& m) {
   if (kept.ok()) return {};
   m.savePwd = false;
   m.length = 0;
-  return kept.reason.isEmpty() ? QStringLiteral("The secret store did not keep it.") : kept.reason;
+  return kept.reason.isEmpty() ? tr("The secret store did not keep it.") : kept.reason;
 }
 
-void Tfrm_Main::Restoredefaultsettings1Click() {
+void Tfrm_Main::restoreDefaults() {
   // Every choice of the Settings tab and the window's layout go back, and
   // the settings file with them: asked first, "No" by default.
   if (MessageBox::show(this, tr("Restore default settings"),
@@ -387,8 +335,6 @@ void Tfrm_Main::Restoredefaultsettings1Click() {
   LoadSettings();
   ApplyTheme();
 }
-
-void Tfrm_Main::Exit1Click() { close(); }
 
 void Tfrm_Main::closeEvent(QCloseEvent* event) {
   SaveSettings();
@@ -414,8 +360,8 @@ void Tfrm_Main::resizeEvent(QResizeEvent* event) {
 }
 
 void Tfrm_Main::tabChanged(int index) {
-  if ((index == 0 || index == 1) && !pnl_Hash->isHidden()) pnl_Hash->Button6Click();
-  Checksum1Click();
+  if (index == 0 || index == 1) clearChecksumsShown();
+  updateChecksumCommands();
   if (index == 0) {
     EncryptText1->setText(tr("&Encrypt files"));
     DecryptText1->setText(tr("&Decrypt files"));
@@ -427,7 +373,7 @@ void Tfrm_Main::tabChanged(int index) {
   }
 }
 
-void Tfrm_Main::chk_ScrollbarClick() { tab_Text->setScrollbars(TabSheet1->chk_Scrollbar->isChecked()); }
+void Tfrm_Main::setTextScrollbars(bool both) { tab_Text->setScrollbars(both); }
 
 // --- appearance ----------------------------------------------------------
 
@@ -458,9 +404,7 @@ void Tfrm_Main::ApplyTheme() {
   if (theme.activateDark()) SetColors(false);
 }
 
-void Tfrm_Main::Darktheme1Click() { ApplyTheme(); }
-
-void Tfrm_Main::Help2Click() {
+void Tfrm_Main::showHelp() {
   const QString help = !g_helpFile.isEmpty()
                            ? g_helpFile
                            : shippedFile(QStringLiteral("Halvane.html"), QStringLiteral("../share/doc/halvane"));
@@ -471,10 +415,10 @@ void Tfrm_Main::Help2Click() {
                                     .arg(QDir::toNativeSeparators(help)));
     return;
   }
-  MessageBox::warning(this, QStringLiteral("The help file is not found. Please re-install the program."));
+  MessageBox::warning(this, tr("The help file is not found. Please re-install the program."));
 }
 
-void Tfrm_Main::About1Click() {
+void Tfrm_Main::showAbout() {
   Tfrm_About box(this);
   box.exec();
 }
@@ -483,22 +427,9 @@ void Tfrm_Main::About1Click() {
 
 FileListModel* Tfrm_Main::fileModel() const { return tab_Files->model(); }
 
-bool Tfrm_Main::IsListed(const QString& path) const { return tab_Files->model()->IsListed(path); }
-
 void Tfrm_Main::AddFiles() {
   tab_Files->AddFiles(drop_List);
   drop_List.clear();
-}
-
-QString Tfrm_Main::MrsGetFileType(const QString& strFilename, bool Folder) const {
-  return typeNameFor(strFilename, Folder);
-}
-
-// After a warning about what was typed, the field it is about takes the
-// focus, its text selected, so that it can be put right at once.
-void Tfrm_Main::focusField(QWidget* field) {
-  field->setFocus(Qt::OtherFocusReason);
-  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
 
 // The password field when it holds no password, otherwise the confirmation,
@@ -507,10 +438,12 @@ QWidget* Tfrm_Main::passwordInQuestion() const {
   return trimControls(txt_PWD->text()).isEmpty() ? static_cast<QWidget*>(txt_PWD) : txt_Confirm;
 }
 
-void Tfrm_Main::startBatch(bool encrypt) {
+FileFormat Tfrm_Main::newFileFormat() const { return int_Format == 1 ? FileFormat::Age : FileFormat::Classic; }
+
+void Tfrm_Main::runBatch(bool encrypt) {
   FileListModel* model = tab_Files->model();
   if (model->count() == 0) {
-    drop_List = FileDialog::getOpenFileNames(this, QStringLiteral("Open"), {}, QStringLiteral("All Files (*)"));
+    drop_List = FileDialog::getOpenFileNames(this, tr("Open"), {}, tr("All Files (*)"));
     if (!drop_List.isEmpty()) AddFiles();
     drop_List.clear();
     tab_Files->UpdateFileCount();
@@ -519,13 +452,13 @@ void Tfrm_Main::startBatch(bool encrypt) {
   const QString confirm = txt_Confirm->text();
   if (const QString problem = passwordProblem(txt_PWD->text(), encrypt ? &confirm : nullptr); !problem.isEmpty()) {
     MessageBox::warning(this, problem);
-    focusField(passwordInQuestion());
+    focusToCorrect(passwordInQuestion());
     return;
   }
   Tfrm_Process::Inputs inputs;
   if (bool_Select) {
     QString folder =
-        FileDialog::getExistingDirectory(this, QStringLiteral("Select output directory."), lastOutputFolder_);
+        FileDialog::getExistingDirectory(this, tr("Select output directory."), lastOutputFolder_);
     if (folder.isEmpty()) return;
     lastOutputFolder_ = folder;  // the next batch's chooser opens here
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
@@ -533,7 +466,7 @@ void Tfrm_Main::startBatch(bool encrypt) {
   }
   inputs.settings.encrypt = encrypt;
   inputs.settings.algorithm = int_Algorithm;
-  inputs.settings.format = int_Format == 1 ? FileFormat::Age : FileFormat::Classic;
+  inputs.settings.format = newFileFormat();
   inputs.settings.hex = bool_Hex;
   inputs.settings.backup = bool_Backup;
   inputs.settings.password = txt_PWD->text();  // as typed
@@ -554,77 +487,47 @@ void Tfrm_Main::startBatch(bool encrypt) {
 
 // --- text ----------------------------------------------------------------
 
-void Tfrm_Main::btn_EncryptTextClick() { runTextFlow(true); }
-void Tfrm_Main::btn_DecryptTextClick() { runTextFlow(false); }
+void Tfrm_Main::encryptText() { runText(true); }
+void Tfrm_Main::decryptText() { runText(false); }
 
-// Checks, then the wait dialog runs the engine; the target pane is replaced
-// only after a success, the source pane is left as it was, and neither the
-// selection nor the focus moves.
-void Tfrm_Main::runTextFlow(bool encrypt) {
-  const TextDirection direction = encrypt ? TextDirection::Encrypt : TextDirection::Decrypt;
-  TextPane* source = encrypt ? tab_Text->txt_Original : tab_Text->txt_Encrypted;
-  TextPane* target = encrypt ? tab_Text->txt_Encrypted : tab_Text->txt_Original;
-  const QString text = source->text();
-  if (const QString problem = textProblem(direction, text, txt_PWD->text(), txt_Confirm->text());
-      !problem.isEmpty()) {
-    MessageBox::warning(this, problem);
-    focusField(trimControls(text).isEmpty() ? static_cast<QWidget*>(source) : passwordInQuestion());
-    return;
-  }
-  str_TextError.clear();
-  Tfrm_ProcessText::Job job;
-  job.direction = direction;
-  job.algorithm = int_Algorithm;
-  job.format = int_Format == 1 ? FileFormat::Age : FileFormat::Classic;
-  job.input = paneToText(text);
-  job.password = txt_PWD->text();  // as typed
-  job.look = target->look();
-  TextOutcome outcome;
-  std::unique_ptr<QTextDocument> shown;  // none after Cancel: the panes stay as they were
-  {
-    Tfrm_ProcessText dialog(*hvCipher1, std::move(job), this);
-    dialog.exec();
-    outcome = dialog.outcome();
-    shown = dialog.takeDocument();
-  }
-  str_TextError = outcome.error;
-  if (!str_TextError.isEmpty()) {
-    MessageBox::error(this, str_TextError);
-    return;
-  }
-  target->adopt(std::move(shown));
+// The Text tab runs it with what it takes from the window at this moment.
+void Tfrm_Main::runText(bool encrypt) {
+  TextTab::Request request;
+  request.cipher = hvCipher1.get();
+  request.algorithm = int_Algorithm;
+  request.format = newFileFormat();
+  request.password = txt_PWD->text();
+  request.confirm = txt_Confirm->text();
+  request.focusPassword = [this] { focusToCorrect(passwordInQuestion()); };
+  tab_Text->run(encrypt ? TextDirection::Encrypt : TextDirection::Decrypt, request);
 }
 
-void Tfrm_Main::btn_AddClick() {
+void Tfrm_Main::browseForFiles() {
   Tfrm_AddFiles dialog(this);
   dialog.exec();
   tab_Files->UpdateFileCount();
 }
 
-void Tfrm_Main::Paste1Click() {
+void Tfrm_Main::pasteFiles() {
   drop_List = FilesTab::GetClipboardFiles();
   AddFiles();
 }
 
-// Edit "Paste" and "Select all": on the Files tab the list's, on the Text tab
-// the pane's that has the focus; nothing when no pane has it, or elsewhere.
-void Tfrm_Main::Paste2Click() {
-  if (pc_Layout->currentWidget() == tab_Files) {
-    Paste1Click();
-  } else if (pc_Layout->currentWidget() == tab_Text) {
-    if (QPlainTextEdit* pane = tab_Text->focusedPane()) pane->paste();
-  }
+void Tfrm_Main::paste() {
+  if (pc_Layout->currentWidget() == tab_Files)
+    pasteFiles();
+  else if (pc_Layout->currentWidget() == tab_Text)
+    tab_Text->paste();
 }
 
-void Tfrm_Main::SelectAll2Click() {
-  if (pc_Layout->currentWidget() == tab_Files) {
-    tab_Files->lw_Files->selectAll();
-  } else if (pc_Layout->currentWidget() == tab_Text) {
-    if (QPlainTextEdit* pane = tab_Text->focusedPane()) pane->selectAll();
-  }
+void Tfrm_Main::selectAll() {
+  if (pc_Layout->currentWidget() == tab_Files)
+    tab_Files->selectAll();
+  else if (pc_Layout->currentWidget() == tab_Text)
+    tab_Text->selectAll();
 }
 
-void Tfrm_Main::btn_ClearClick() { tab_Files->Clear(); }
+void Tfrm_Main::clearFileList() { tab_Files->Clear(); }
 
 // --- checksums -------------------------------------------------------------
 
@@ -641,33 +544,37 @@ void Tfrm_Main::wireChecksums() {
       }
     } else if (pc_Layout->currentWidget() == tab_Text) {
       subject.kind = ChecksumSubject::Kind::Text;
-      subject.text = tab_Text->txt_Original->text();
+      subject.text = tab_Text->originalText();
     }
     return subject;
   });
   // The fields belong to the subject they were computed for.
-  connect(tab_Files->lw_Files->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-    if (!pnl_Hash->isHidden()) pnl_Hash->Button6Click();
-  });
+  connect(tab_Files, &FilesTab::selectionChanged, this, &Tfrm_Main::clearChecksumsShown);
   FileListModel* rows = fileModel();
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-    connect(rows, signal, this, &Tfrm_Main::Checksum1Click);
-  connect(rows, &QAbstractItemModel::modelReset, this, &Tfrm_Main::Checksum1Click);
+    connect(rows, signal, this, &Tfrm_Main::updateChecksumCommands);
+  connect(rows, &QAbstractItemModel::modelReset, this, &Tfrm_Main::updateChecksumCommands);
   connect(menuBar()->findChild<QMenu*>(QStringLiteral("Checksum1")), &QMenu::aboutToShow, this,
-          &Tfrm_Main::Checksum1Click);
+          &Tfrm_Main::updateChecksumCommands);
   connect(Generate1, &QAction::triggered, pnl_Hash, &ChecksumPanel::btn_GenerateClick);
-  connect(GenerateandExport1, &QAction::triggered, this, &Tfrm_Main::GenerateandExport1Click);
-  connect(VerifyChecksumFile1, &QAction::triggered, this, [this] { VerifyChecksumFile1Click(); });
-  connect(pnl_Hash, &ChecksumPanel::checksumFileDropped, this, &Tfrm_Main::VerifyChecksumFile1Click);
+  connect(GenerateandExport1, &QAction::triggered, this, &Tfrm_Main::exportChecksums);
+  connect(VerifyChecksumFile1, &QAction::triggered, this, [this] { verifyChecksumFile(); });
+  connect(pnl_Hash, &ChecksumPanel::checksumFileDropped, this, &Tfrm_Main::verifyChecksumFile);
 }
 
-void Tfrm_Main::VerifyChecksumFile1Click(const QString& listPath) {
+// The fields belong to the subject they were computed for: "Clear all" when
+// the subject changes while they are shown.
+void Tfrm_Main::clearChecksumsShown() {
+  if (!pnl_Hash->isHidden()) pnl_Hash->Button6Click();
+}
+
+void Tfrm_Main::verifyChecksumFile(const QString& listPath) {
   QString path = listPath;
   if (path.isEmpty()) {
     const QStringList chosen = FileDialog::getOpenFileNames(
-        this, QStringLiteral("Verify checksum file"), {},
-        QStringLiteral("Checksum files (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;"
-                       "All files (*)"));
+        this, tr("Verify checksum file"), {},
+        tr("Checksum files (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;"
+           "All files (*)"));
     if (chosen.isEmpty()) return;
     path = chosen.first();
   }
@@ -678,13 +585,13 @@ void Tfrm_Main::VerifyChecksumFile1Click(const QString& listPath) {
 // "Refresh" works while the panel is shown; "Generate and export" on the
 // Files tab with a non-empty list. Kept current as these change, so that F9
 // and the menu agree.
-void Tfrm_Main::Checksum1Click() {
+void Tfrm_Main::updateChecksumCommands() {
   Generate1->setEnabled(!pnl_Hash->isHidden());
   GenerateandExport1->setEnabled(pc_Layout->currentWidget() == tab_Files && fileModel()->count() > 0);
 }
 
-void Tfrm_Main::GenerateandExport1Click() {
-  Checksum1Click();
+void Tfrm_Main::exportChecksums() {
+  updateChecksumCommands();
   if (!GenerateandExport1->isEnabled()) return;
   std::vector<ExportSource> rows;
   const FileListModel* model = fileModel();
@@ -699,13 +606,17 @@ void Tfrm_Main::GenerateandExport1Click() {
 void Tfrm_Main::setChecksumVisible(bool visible) {
   pnl_Hash->setVisible(visible);
   Checksum3->setChecked(visible);
-  tab_Files->btn_Checksum->setChecked(visible);
-  tab_Text->btn_ChecksumText->setChecked(visible);
+  pressChecksumButtons(visible);
   tab_Files->setSingleSelection(visible);
   if (visible) pnl_Hash->Button6Click();
-  Checksum1Click();
+  updateChecksumCommands();
 }
 
-void Tfrm_Main::btn_ChecksumClick() { setChecksumVisible(pnl_Hash->isHidden()); }
+void Tfrm_Main::pressChecksumButtons(bool pressed) {
+  tab_Files->setChecksumPressed(pressed);
+  tab_Text->setChecksumPressed(pressed);
+}
+
+void Tfrm_Main::toggleChecksums() { setChecksumVisible(pnl_Hash->isHidden()); }
 
 }  // namespace halvane

@@ -1,11 +1,13 @@
-// Tfrm_Main: the main window. It owns the engines, the working settings and
-// the menus, and wires the tabs and the checksum panel, which own their controls.
+// Tfrm_Main: the main window. It owns the cipher engine, the working
+// settings, the password fields and the menus, and wires the tabs and the
+// checksum panel, which own their controls and load and store their part of
+// the settings. Its handlers forward to what they do.
 #pragma once
 
-#include "engine/hvcipher.h"
-#include "engine/hvhash.h"
+#include "core/crypt_options.h"
 #include "core/secret_store.h"
 #include "core/settings.h"
+#include "engine/hvcipher.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -35,35 +37,31 @@ class Tfrm_Main : public QMainWindow {
   explicit Tfrm_Main(std::unique_ptr<SecretStore> secrets = nullptr, QWidget* parent = nullptr);
   ~Tfrm_Main() override;
 
-  // Working fields, filled by LoadSettings.
+  // Working fields, filled by LoadSettings; the batch and the text
+  // operations read them, not the Settings tab.
   int int_Algorithm = 0;
   int int_Format = 0;  // new files: 0 classic, 1 age; follows the Settings tab at once
   bool bool_Select = true;
   bool bool_Backup = true;
   bool bool_Hex = true;
-  bool bool_Scrollbar = false;
   QString str_AddPath;
   int int_AddView = 1;
   bool bool_Shown = false;
 
-  // The engine components, for the whole life of the window.
+  // The cipher engine, for the whole life of the window.
   std::unique_ptr<ThvCipher> hvCipher1;
-  std::unique_ptr<ThvHash> hvHash1;
-
-  // The outcome of the last text operation: empty means success, otherwise
-  // the message shown after the wait dialog has gone.
-  QString str_TextError;
 
   // Paths waiting for AddFiles; every route that adds files fills it.
   QStringList drop_List;
 
   // Adds drop_List to the file list and empties it.
   void AddFiles();
-  bool IsListed(const QString& path) const;
-  QString MrsGetFileType(const QString& strFilename, bool Folder) const;
+  // The settings file into the window and its tabs, and back.
   void LoadSettings();
   void SaveSettings();
+  // The tool bar buttons' colours: the light ones, or the active style's.
   void SetColors(bool light);
+  // The look that "Dark theme" asks for.
   void ApplyTheme();
 
   FileListModel* fileModel() const;
@@ -102,27 +100,53 @@ class Tfrm_Main : public QMainWindow {
   QAction* CheckforUpdateonStartup1 = nullptr;
   QAction* About1 = nullptr;
 
-  // Handlers.
-  void btn_EncryptClick() { startBatch(true); }
-  void btn_DecryptClick() { startBatch(false); }
-  void btn_EncryptTextClick();
-  void btn_DecryptTextClick();
-  void btn_AddClick();
-  void Paste1Click();
-  void Paste2Click();
-  void SelectAll2Click();
-  void btn_ClearClick();
-  void btn_ChecksumClick();
-  void Checksum1Click();
-  void GenerateandExport1Click();
+  // What the window does for its buttons and menu items.
+  void encryptFiles() { runBatch(true); }
+  void decryptFiles() { runBatch(false); }
+  void encryptText();
+  void decryptText();
+  // The Add Files dialog; its choice goes into the list.
+  void browseForFiles();
+  // The files and folders on the clipboard into the list.
+  void pasteFiles();
+  // Edit "Paste" and "Select all": on the Files tab the list's, on the Text
+  // tab the focused pane's; nothing elsewhere.
+  void paste();
+  void selectAll();
+  void clearFileList();
+  // Shows the checksum panel when hidden, hides it when shown.
+  void toggleChecksums();
+  // Enables "Refresh" and "Generate and export" for the moment's state.
+  void updateChecksumCommands();
+  void exportChecksums();
   // Opens the results window for a checksum file; asks for one when empty.
-  void VerifyChecksumFile1Click(const QString& listPath = {});
-  void Darktheme1Click();
-  void chk_ScrollbarClick();
-  void Help2Click();
-  void About1Click();
-  void Restoredefaultsettings1Click();
-  void Exit1Click();
+  void verifyChecksumFile(const QString& listPath = {});
+  void setTextScrollbars(bool both);
+  void showHelp();
+  void showAbout();
+  // Asks first; then the settings file goes and every setting is loaded again.
+  void restoreDefaults();
+
+  // The handlers the window's buttons and menu items are known by.
+  void btn_EncryptClick() { encryptFiles(); }
+  void btn_DecryptClick() { decryptFiles(); }
+  void btn_EncryptTextClick() { encryptText(); }
+  void btn_DecryptTextClick() { decryptText(); }
+  void btn_AddClick() { browseForFiles(); }
+  void Paste1Click() { pasteFiles(); }
+  void Paste2Click() { paste(); }
+  void SelectAll2Click() { selectAll(); }
+  void btn_ClearClick() { clearFileList(); }
+  void btn_ChecksumClick() { toggleChecksums(); }
+  void Checksum1Click() { updateChecksumCommands(); }
+  void GenerateandExport1Click() { exportChecksums(); }
+  void VerifyChecksumFile1Click(const QString& listPath = {}) { verifyChecksumFile(listPath); }
+  void Darktheme1Click() { ApplyTheme(); }
+  void chk_ScrollbarClick(bool both) { setTextScrollbars(both); }
+  void Help2Click() { showHelp(); }
+  void About1Click() { showAbout(); }
+  void Restoredefaultsettings1Click() { restoreDefaults(); }
+  void Exit1Click() { close(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -130,9 +154,9 @@ class Tfrm_Main : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void startBatch(bool encrypt);
-  void runTextFlow(bool encrypt);
-  static void focusField(QWidget* field);
+  void runBatch(bool encrypt);
+  void runText(bool encrypt);
+  FileFormat newFileFormat() const;
   QWidget* passwordInQuestion() const;
   void buildTopPanel(QWidget* parent);
   void buildMenus();
@@ -140,6 +164,8 @@ class Tfrm_Main : public QMainWindow {
   void FormShow();
   void tabChanged(int index);
   void setChecksumVisible(bool visible);
+  void pressChecksumButtons(bool pressed);
+  void clearChecksumsShown();
   void wireChecksums();
   QString storePassword(MainSettings& settings);
   QList<TGlassButton*> glassButtons() const;

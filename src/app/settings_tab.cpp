@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace halvane {
 
 SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
@@ -71,12 +74,38 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
   grid->addWidget(lbl_NextStart, 6, 1, 1, 2);
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(7, 1);
+  // The wrapped note is never narrower than the widest choice above it: its
+  // height at that width counts in the window's minimum.
+  int choices = 0;
+  for (QWidget* choice : std::initializer_list<QWidget*>{cb_Algorithm, cb_Format, radio_Select, radio_Same, chk_Hex,
+                                                         chk_Backup, chk_Scrollbar})
+    choices = std::max(choices, choice->sizeHint().width());
+  lbl_NextStart->setMinimumHeight(lbl_NextStart->heightForWidth(choices));
   connect(chk_Scrollbar, &QCheckBox::clicked, this, &SettingsTab::scrollbarClicked);
   connect(cb_Format, &QComboBox::currentIndexChanged, this, [this](int index) {
     const int format = index == 1 ? 1 : 0;
     cb_Algorithm->setEnabled(format == 0);
     emit formatChanged(format);
   });
+}
+
+void SettingsTab::load(const MainSettings& settings) {
+  cb_Format->setCurrentIndex(settings.format);
+  cb_Algorithm->setCurrentIndex(settings.algorithm >= 0 && settings.algorithm < kAlgorithmCount ? settings.algorithm
+                                                                                                 : -1);
+  chk_Backup->setChecked(settings.backup);
+  chk_Hex->setChecked(settings.hex);
+  chk_Scrollbar->setChecked(settings.scrollbar);
+  (settings.select ? radio_Select : radio_Same)->setChecked(true);
+}
+
+void SettingsTab::store(MainSettings& settings) const {
+  settings.algorithm = cb_Algorithm->currentIndex();
+  settings.format = cb_Format->currentIndex();
+  settings.select = radio_Select->isChecked();
+  settings.backup = chk_Backup->isChecked();
+  settings.hex = chk_Hex->isChecked();
+  settings.scrollbar = chk_Scrollbar->isChecked();
 }
 
 }  // namespace halvane

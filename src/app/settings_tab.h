@@ -1,8 +1,11 @@
 // The Settings tab: the algorithm, the file format, the output folder policy,
-// hex encoding, backups and the text panes' scroll bar. The main window loads
-// and saves them; the algorithm, output folder, hex and backup take effect at
-// the next start, as the tab says; the file format and the scroll bar at once.
+// hex encoding, backups and the text panes' scroll bar. It loads and stores
+// them with the window's settings; the algorithm, output folder, hex and
+// backup take effect at the next start, as the tab says; the file format and
+// the scroll bar at once, through its signals.
 #pragma once
+
+#include "core/settings.h"
 
 #include <QWidget>
 
@@ -26,6 +29,11 @@ class SettingsTab : public QWidget {
   QCheckBox* chk_Backup = nullptr;
   QCheckBox* chk_Scrollbar = nullptr;
   QLabel* lbl_NextStart = nullptr;
+
+  // The choices from the settings (an algorithm it does not list leaves the
+  // box without a selection), and back as they stand.
+  void load(const MainSettings& settings);
+  void store(MainSettings& settings) const;
 
  signals:
   void scrollbarClicked(bool both);

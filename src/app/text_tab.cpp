@@ -2,15 +2,22 @@
 
 #include "app/form_parts.h"
 #include "app/glass_button.h"
-#include "text/text_pane.h"
+#include "app/pictures.h"
 #include "app/theme.h"
+#include "core/pane_text.h"
+#include "text/process_text_dialog.h"
+#include "text/text_pane.h"
+#include "widgets/message_box.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace halvane {
 
@@ -124,6 +131,76 @@ QList<TGlassButton*> TextTab::buttons() const {
   return {btn_EncryptText, btn_Paste2,      btn_CopyText,  btn_ChecksumText, btn_ClearText,
           btn_DecryptText, btn_Paste3,      btn_CopyText2, btn_ClearText2};
 }
+
+void TextTab::run(TextDirection direction, const Request& request) {
+  const bool encrypt = direction == TextDirection::Encrypt;
+  TextPane* source = encrypt ? txt_Original : txt_Encrypted;
+  TextPane* target = encrypt ? txt_Encrypted : txt_Original;
+  QWidget* owner = window();
+  const QString text = source->text();
+  if (const QString problem = textProblem(direction, text, request.password, request.confirm); !problem.isEmpty()) {
+    MessageBox::warning(owner, problem);
+    if (trimControls(text).isEmpty())
+      focusToCorrect(source);
+    else if (request.focusPassword)
+      request.focusPassword();
+    return;
+  }
+  str_TextError.clear();
+  Tfrm_ProcessText::Job job;
+  job.direction = direction;
+  job.algorithm = request.algorithm;
+  job.format = request.format;
+  job.input = paneToText(text);
+  job.password = request.password;  // as typed
+  job.look = target->look();
+  TextOutcome outcome;
+  std::unique_ptr<QTextDocument> shown;  // none after Cancel: the panes stay as they were
+  {
+    Tfrm_ProcessText dialog(*request.cipher, std::move(job), owner);
+    dialog.exec();
+    outcome = dialog.outcome();
+    shown = dialog.takeDocument();
+  }
+  str_TextError = outcome.error;
+  if (!str_TextError.isEmpty()) {
+    MessageBox::error(owner, str_TextError);
+    return;
+  }
+  target->adopt(std::move(shown));
+}
+
+void TextTab::load(const MainSettings& settings) {
+  setTextWidth(settings.textWidth);
+  setScrollbars(settings.scrollbar);
+}
+
+void TextTab::store(MainSettings& settings) const { settings.textWidth = textWidth(); }
+
+void TextTab::setPictures(qreal pixelsPerInch, int offset) {
+  showPictures({{btn_EncryptText, picPadlock},
+                {btn_Paste2, picClipboard},
+                {btn_CopyText, picClipboardCopy},
+                {btn_ChecksumText, picCalc},
+                {btn_ClearText, picToolEraser},
+                {btn_DecryptText, picKey},
+                {btn_Paste3, picClipboard},
+                {btn_CopyText2, picClipboardCopy},
+                {btn_ClearText2, picToolEraser}},
+               pixelsPerInch, offset);
+}
+
+void TextTab::setChecksumPressed(bool pressed) { btn_ChecksumText->setChecked(pressed); }
+
+void TextTab::paste() {
+  if (TextPane* pane = focusedPane()) pane->paste();
+}
+
+void TextTab::selectAll() {
+  if (TextPane* pane = focusedPane()) pane->selectAll();
+}
+
+QString TextTab::originalText() const { return txt_Original->text(); }
 
 void TextTab::setScrollbars(bool both) {
   for (QPlainTextEdit* t : {txt_Original, txt_Encrypted}) {

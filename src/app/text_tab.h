@@ -1,11 +1,20 @@
 // The Text tab: two panes (original and encrypted text), each with its tool
-// bar, side by side in a splitter. The main window wires Encrypt, Decrypt and
-// Checksum; the panes' own buttons (paste, copy, clear) work here.
+// bar, side by side in a splitter, and the text operations between them: the
+// checks, the wait dialog, the result into the target pane, the focus after a
+// warning. The panes' own buttons (paste, copy, clear) work here; the main
+// window wires Encrypt, Decrypt and Checksum and hands each operation what it
+// takes from the window (engine, algorithm, format, password).
 #pragma once
 
+#include "core/crypt_options.h"
+#include "core/settings.h"
+#include "text/text_crypt.h"
 #include "text/text_pane.h"
 
+#include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -38,6 +47,41 @@ class TextTab : public QWidget {
   TGlassButton* btn_ClearText2 = nullptr;
 
   QList<TGlassButton*> buttons() const;
+
+  // What a text operation takes from the window as it starts.
+  struct Request {
+    ThvCipher* cipher = nullptr;  // the window's one engine
+    int algorithm = 0;            // int_Algorithm
+    FileFormat format = FileFormat::Classic;
+    QString password;  // as typed
+    QString confirm;
+    // After a warning about the password: its field in question takes the focus.
+    std::function<void()> focusPassword;
+  };
+  // Encrypts the left pane into the right one, or decrypts the right one into
+  // the left. After the checks the wait dialog runs the engine; the target
+  // pane is replaced only after a success, the source pane is left as it was,
+  // and neither the selection nor the focus moves. A refused input is a
+  // warning, a failure an error, each after the dialog has gone.
+  void run(TextDirection direction, const Request& request);
+  // The outcome of the last text operation: empty means success, otherwise
+  // the message shown after the wait dialog has gone.
+  QString str_TextError;
+
+  // The pane width and the scroll bars from the settings; the width back.
+  void load(const MainSettings& settings);
+  void store(MainSettings& settings) const;
+
+  // The tool bar pictures for a screen of `pixelsPerInch`, at `offset`.
+  void setPictures(qreal pixelsPerInch, int offset);
+  // "Checksum" shown pressed while the checksum panel is shown.
+  void setChecksumPressed(bool pressed);
+  // Edit "Paste" and "Select all": on the pane that has the focus; nothing
+  // when neither has it.
+  void paste();
+  void selectAll();
+  // The text the checksums are computed for.
+  QString originalText() const;
 
   // Lines unwrapped with both scroll bars, or wrapped with the vertical one.
   void setScrollbars(bool both);
