@@ -1,9 +1,7 @@
 #include "batch/process_dialog.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -19,34 +17,17 @@ std::function<void(Tfrm_Process&)>& finishedHook() {
 }
 }  // namespace
 
-// Carries the worker's reports to the dialog: each becomes a queued call on
-// the UI thread, so they arrive in the order the worker made them.
+// Carries the worker's reports to the dialog, in the order the worker makes
+// them; a percentage that nothing has shown yet gives way to the next one.
 class Tfrm_Process::Sink : public BatchSink {
  public:
-  explicit Sink(Tfrm_Process* dialog) : dialog_(dialog) {}
-  void log(const QString& line, LogStyle style) override {
-    post([line, style](Tfrm_Process& d) { d.AddToLog(line, style); });
-  }
-  void status(const QString& stem) override {
-    post([stem](Tfrm_Process& d) { d.str_Main = stem; });
-  }
-  void progress(int percent) override {
-    post([percent](Tfrm_Process& d) {
-      d.lbl_Count->setText(QStringLiteral("%1 %2%").arg(d.str_Main).arg(percent));
-    });
-  }
+  explicit Sink(Work::Job& job) : job_(job) {}
+  void log(const QString& line, LogStyle style) override { job_.post({{Report::Kind::Log, line, style}}); }
+  void status(const QString& stem) override { job_.post({{Report::Kind::Status, stem}}); }
+  void progress(int percent) override { job_.post({{Report::Kind::Progress, {}, LogStyle::Plain, percent}}); }
 
  private:
-  template <class F>
-  void post(F&& f) {
-    QPointer<Tfrm_Process> target(dialog_);
-    QMetaObject::invokeMethod(
-        dialog_, [target, f = std::forward<F>(f)] {
-          if (target) f(*target);
-        },
-        Qt::QueuedConnection);
-  }
-  Tfrm_Process* dialog_;
+  Work::Job& job_;
 };
 
 void Tfrm_Process::setOnFinished(std::function<void(Tfrm_Process&)> hook) { finishedHook() = std::move(hook); }
@@ -98,15 +79,25 @@ Tfrm_Process::Tfrm_Process(ThvCipher& cipher, Inputs inputs, QWidget* owner)
   connect(Timer2, &QTimer::timeout, this, &Tfrm_Process::Timer2Timer);
   connect(btn_OK, &QPushButton::clicked, this, &Tfrm_Process::btn_OKClick);
   Timer2->start();
-  sink_ = std::make_unique<Sink>(this);
+  work_.setMerge([](std::vector<Report>& pending, std::vector<Report>&& fresh) {
+    for (Report& r : fresh) {
+      if (r.kind == Report::Kind::Progress && !pending.empty() && pending.back().kind == Report::Kind::Progress)
+        pending.back() = std::move(r);
+      else
+        pending.push_back(std::move(r));
+    }
+  });
+  work_.onProgress([this](std::vector<Report>& reports) { showReports(reports); });
+  work_.onFinished([this](BatchResult& result) {
+    result_ = result;
+    thr_Terminate();
+  });
 }
 
-Tfrm_Process::~Tfrm_Process() {
-  // The dialog closes only after the batch has ended; a worker still running
-  // here (its owner going away) is stopped between files and waited for.
-  bool_Abort = true;
-  if (worker_.joinable()) worker_.join();
-}
+// The dialog closes only after the batch has ended; a worker still running
+// when it is destroyed (its owner going away) is stopped between files and
+// waited for, by work_.
+Tfrm_Process::~Tfrm_Process() = default;
 
 void Tfrm_Process::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -114,22 +105,27 @@ void Tfrm_Process::showEvent(QShowEvent* event) {
   started_ = true;
   seconds_ = 0;
   str_Main = inputs_.settings.encrypt ? QStringLiteral("Encrypting...") : QStringLiteral("Decrypting...");
-  worker_ = std::thread([this] {
-    BatchRunner runner(cipher_, *sink_);
-    BatchResult result = runner.run(inputs_.rows, inputs_.settings, bool_Abort);
-    QPointer<Tfrm_Process> self(this);
-    QMetaObject::invokeMethod(
-        this, [self, result] {
-          if (!self) return;
-          self->result_ = result;
-          self->thr_Terminate();
-        },
-        Qt::QueuedConnection);
+  work_.start([this](Work::Job& job) {
+    Sink sink(job);
+    BatchRunner runner(cipher_, sink);
+    return runner.run(inputs_.rows, inputs_.settings, job.cancelFlag());
   });
 }
 
+void Tfrm_Process::showReports(std::vector<Report>& reports) {
+  for (const Report& r : reports) {
+    switch (r.kind) {
+      case Report::Kind::Log: AddToLog(r.text, r.style); break;
+      case Report::Kind::Status: str_Main = r.text; break;
+      case Report::Kind::Progress:
+        lbl_Count->setText(QStringLiteral("%1 %2%").arg(str_Main).arg(r.percent));
+        break;
+    }
+  }
+}
+
+// After the worker has ended (BackgroundWork has joined it).
 void Tfrm_Process::thr_Terminate() {
-  if (worker_.joinable()) worker_.join();
   btn_OK->setText(QStringLiteral("OK"));
   tag_ = 1;
   Timer2->stop();
@@ -143,7 +139,7 @@ void Tfrm_Process::btn_OKClick() {
     accept();
     return;
   }
-  bool_Abort = true;
+  work_.cancel();  // bool_Abort: the worker reads it before each row and each file of a folder
   AddToLog(QStringLiteral("Cancelling..."), LogStyle::Error);
 }
 

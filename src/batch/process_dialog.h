@@ -1,17 +1,18 @@
-// Tfrm_Process: the modal batch dialog. The batch runs on a worker thread;
-// everything it reports reaches the dialog on the UI thread, in order.
+// Tfrm_Process: the modal batch dialog. The batch runs on a worker thread
+// (BackgroundWork); everything it reports reaches the dialog on the UI
+// thread, in order.
 #pragma once
 
 #include "batch/batch_runner.h"
 #include "batch/output_naming.h"
+#include "widgets/background_work.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QList>
 #include <QPair>
-#include <atomic>
 #include <functional>
-#include <thread>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -60,20 +61,29 @@ class Tfrm_Process : public QDialog {
 
  private:
   class Sink;
+  // One report of the batch: a log line, a new status stem or a percentage.
+  struct Report {
+    enum class Kind { Log, Status, Progress } kind;
+    QString text;
+    LogStyle style = LogStyle::Plain;
+    int percent = 0;
+  };
+  using Work = BackgroundWork<BatchResult, std::vector<Report>>;
   QColor colourOf(LogStyle style) const;
+  void showReports(std::vector<Report>& reports);
   void thr_Terminate();
 
   ThvCipher& cipher_;
   Inputs inputs_;
-  std::atomic<bool> bool_Abort{false};
   QString str_Main;
   int seconds_ = 0;
   int tag_ = 0;
   bool started_ = false;
   BatchResult result_;
   QList<QPair<QString, QColor>> lines_;
-  std::unique_ptr<Sink> sink_;
-  std::thread worker_;
+  // The batch; Abort is its cancel (bool_Abort). Last: it stops and is
+  // waited for before the members it reads go.
+  Work work_;
 };
 
 // "Total time: MM:SS" for a number of seconds (minutes with at least two digits).
