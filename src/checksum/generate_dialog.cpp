@@ -1,6 +1,7 @@
 #include "checksum/generate_dialog.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 namespace halvane {
@@ -29,50 +30,44 @@ Tfrm_Generate::Tfrm_Generate(QWidget* owner, Work work)
 }
 
 Tfrm_Generate::~Tfrm_Generate() {
-  if (thread_.joinable()) thread_.join();
   if (frm_Generate == this) frm_Generate = nullptr;
 }
 
 void Tfrm_Generate::firstShown() { tmr_Generate->start(); }
 
+// Esc: Cancel where the dialog has it (the work stops at its next text).
+void Tfrm_Generate::reject() {
+  WaitDialog::reject();
+  if (cancelled()) worker_.cancel();
+}
+
 void Tfrm_Generate::startWork() {
-  ShowText show = [this](const QString& text) {
-    if (cancelled()) throw Cancelled{};
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (text == lastPosted_) return;  // many small files: the same "100%" again and again
-    lastPosted_ = text;
-    pending_ = text;
-    if (posted_) return;
-    posted_ = true;
-    QMetaObject::invokeMethod(this, &Tfrm_Generate::showPending, Qt::QueuedConnection);
-  };
-  thread_ = std::thread([this, show = std::move(show)] {
+  if (btn_Cancel) connect(btn_Cancel, &QPushButton::clicked, this, [this] { worker_.cancel(); });
+  if (cancelled()) worker_.cancel();
+  worker_.onProgress([this](QString& text) { showText(text); });
+  worker_.onFinished([this] {
+    workFailed_ = worker_.failed();
+    finish();
+  });
+  worker_.start([this](BackgroundWork<void, QString>::Job& job) {
+    QString lastPosted;  // many small files: the same "100%" again and again
+    ShowText show = [&job, &lastPosted](const QString& text) {
+      if (job.cancelled()) throw Cancelled{};
+      if (text == lastPosted) return;
+      lastPosted = text;
+      job.post(text);
+    };
     try {
       work_(show);
     } catch (const Cancelled&) {
       // cancelled() tells the opener
-    } catch (...) {
-      workFailed_ = true;  // read only after the thread has been joined
     }
-    // Queued after every text the work posted, so none arrives after the end.
-    QMetaObject::invokeMethod(this, &Tfrm_Generate::finishWork, Qt::QueuedConnection);
   });
 }
 
-void Tfrm_Generate::showPending() {
-  QString text;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    text = pending_;
-    posted_ = false;
-  }
+void Tfrm_Generate::showText(const QString& text) {
   pnl_Main->setText(text);
   if (g_onText) g_onText(text);
-}
-
-void Tfrm_Generate::finishWork() {
-  thread_.join();
-  finish();
 }
 
 }  // namespace halvane

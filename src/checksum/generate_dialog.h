@@ -1,17 +1,16 @@
 // Tfrm_Generate: the small modal wait dialog of the checksum panel and of the
-// checksum export. The work runs on a thread of its own, so the dialog keeps
-// painting and shows the percentage of a large file; it cannot be closed, and
+// checksum export. The work runs on a worker thread (BackgroundWork), so the
+// dialog keeps painting and shows the percentage of a large file; it cannot be closed, and
 // closes itself when the work has ended. With allowCancel(), its "Cancel"
 // stops the work at its next progress text (within a chunk).
 #pragma once
 
+#include "widgets/background_work.h"
 #include "widgets/wait_dialog.h"
 
 #include <QString>
 
 #include <functional>
-#include <mutex>
-#include <thread>
 
 class QTimer;
 
@@ -47,19 +46,17 @@ class Tfrm_Generate : public WaitDialog {
 
  protected:
   void firstShown() override;
+  void reject() override;
 
  private:
   void startWork();
-  void showPending();
-  void finishWork();
+  void showText(const QString& text);
 
   Work work_;
-  std::thread thread_;
-  std::mutex mutex_;
-  QString pending_;      // the newest text from the work, not shown yet
-  QString lastPosted_;   // the text last handed to the window's thread
-  bool posted_ = false;  // a call to showPending is on its way
   bool workFailed_ = false;
+  // Runs work_; the newest text from it reaches the dialog. Last: stopped
+  // and waited for before the members it reads go.
+  BackgroundWork<void, QString> worker_;
 };
 
 // Points to the wait dialog while it exists.

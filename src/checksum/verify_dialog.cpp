@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <fcntl.h>
@@ -29,13 +28,6 @@
 namespace halvane {
 
 namespace {
-
-struct ResultRow {
-  QString name;
-  QString digests;  // "SHA256", "MD5, SHA512"
-  FileVerdict verdict = FileVerdict::OK;
-  QString detail;   // why a file could not be read
-};
 
 // Thrown from the progress callback to leave a large file when cancelled.
 struct Cancelled {};
@@ -62,7 +54,7 @@ class VerifyResultsModel : public QAbstractTableModel {
     return Tfrm_Verify::tr(captions[section]);
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    const ResultRow& row = rows_[static_cast<size_t>(index.row())];
+    const VerifyRow& row = rows_[static_cast<size_t>(index.row())];
     if (role == Qt::DisplayRole) {
       switch (index.column()) {
         case 0: return row.name;
@@ -75,36 +67,22 @@ class VerifyResultsModel : public QAbstractTableModel {
     if (role == Qt::UserRole) return static_cast<int>(row.verdict);
     return {};
   }
-  void append(std::vector<ResultRow>&& more) {
+  void append(std::vector<VerifyRow>&& more) {
     if (more.empty()) return;
     const int first = static_cast<int>(rows_.size());
     beginInsertRows({}, first, first + static_cast<int>(more.size()) - 1);
-    for (ResultRow& r : more) rows_.push_back(std::move(r));
+    for (VerifyRow& r : more) rows_.push_back(std::move(r));
     endInsertRows();
   }
-  const std::vector<ResultRow>& rows() const { return rows_; }
+  const std::vector<VerifyRow>& rows() const { return rows_; }
   static bool problem(FileVerdict v) { return v != FileVerdict::OK; }
 
  private:
-  std::vector<ResultRow> rows_;
-};
-
-// What the worker hands over to the window.
-struct Tfrm_Verify::Shared {
-  std::mutex mutex;
-  std::vector<ResultRow> fresh;  // results not taken yet
-  QString current;               // the file being read
-  int done = 0;
-  int permille = 0;              // of the list read so far
-  int percent = 0;               // of the current file
-  int64_t badLines = 0;
-  QString failure;               // the checksum file could not be read
-  bool ended = false;
-  std::atomic<bool> cancel{false};
+  std::vector<VerifyRow> rows_;
 };
 
 Tfrm_Verify::Tfrm_Verify(QWidget* owner, QByteArray listPath)
-    : QDialog(owner), listPath_(std::move(listPath)), shared_(std::make_shared<Shared>()) {
+    : QDialog(owner), listPath_(std::move(listPath)) {
   setObjectName(QStringLiteral("frm_Verify"));
   setWindowTitle(tr("Verify checksum file - %1").arg(QFile::decodeName(listPath_).section(u'/', -1)));
   setFont(QApplication::font());
@@ -165,15 +143,19 @@ Tfrm_Verify::Tfrm_Verify(QWidget* owner, QByteArray listPath)
   connect(btn_Copy, &QPushButton::clicked, this,
           [this] { QGuiApplication::clipboard()->setText(reportText()); });
   connect(btn_Cancel, &QPushButton::clicked, this, &Tfrm_Verify::reject);
-  tmr_Take = new QTimer(this);
-  tmr_Take->setInterval(100);
-  connect(tmr_Take, &QTimer::timeout, this, &Tfrm_Verify::takeResults);
+
+  // What the window has not taken yet: the fresh rows add up, the rest is the newest.
+  work_.setMerge([](Progress& pending, Progress&& fresh) {
+    for (VerifyRow& r : fresh.fresh) pending.fresh.push_back(std::move(r));
+    fresh.fresh = std::move(pending.fresh);
+    pending = std::move(fresh);
+  });
+  work_.setMinimumInterval(100);  // the window looks ten times a second at most
+  work_.onProgress([this](Progress& p) { takeResults(p); });
+  work_.onFinished([this](QString& failure) { finish(failure); });
 }
 
-Tfrm_Verify::~Tfrm_Verify() {
-  shared_->cancel = true;
-  if (worker_.joinable()) worker_.join();
-}
+Tfrm_Verify::~Tfrm_Verify() = default;  // work_ stops the check and waits for it
 
 void Tfrm_Verify::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -184,114 +166,100 @@ void Tfrm_Verify::showEvent(QShowEvent* event) {
 }
 
 void Tfrm_Verify::startWork() {
-  tmr_Take->start();
-  worker_ = std::thread([shared = shared_, listPath = listPath_] {
-    auto fail = [&](const QString& why) {
-      std::lock_guard<std::mutex> lock(shared->mutex);
-      shared->failure = tr("The checksum file cannot be read: %1").arg(why);
-      shared->ended = true;
-    };
-    // Opened without waiting: a fifo dropped on the panel is refused, not waited on.
-    const int fd = ::open(listPath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      const QString why = fd < 0               ? systemError(errno)
-                          : S_ISDIR(st.st_mode) ? systemError(EISDIR)
-                                                : tr("not a regular file");
-      if (fd >= 0) ::close(fd);
-      fail(why);
-      return;
-    }
-    // Read a line at a time: memory does not grow with the list.
-    ChecksumListReader reader(descriptorListSource(fd), listPath);
-    ChecksumVerifier verifier;
-    const int64_t size = std::max<int64_t>(st.st_size, 1);
-    for (ListEntry entry; !shared->cancel && reader.next(entry);) {
-      if (entry.kind != ListEntry::Kind::File) {
-        std::lock_guard<std::mutex> lock(shared->mutex);
-        if (entry.kind == ListEntry::Kind::BadLine) ++shared->badLines;
-        continue;
-      }
-      const ListedFile& listed = entry.file;
-      const int64_t before = reader.bytesRead();
-      {
-        std::lock_guard<std::mutex> lock(shared->mutex);
-        shared->current = listed.name;
-        shared->permille = static_cast<int>(std::min<int64_t>(before * 1000 / size, 1000));
-      }
-      FileResult result;
-      try {
-        result = verifier.check(listed, [&](int64_t, int percent) {
-          if (shared->cancel) throw Cancelled{};
-          std::lock_guard<std::mutex> lock(shared->mutex);
-          shared->percent = percent;
-        });
-      } catch (const Cancelled&) {
-        break;
-      }
-      ResultRow row;
-      row.name = listed.name;
-      for (const ListedDigest& d : listed.digests)
-        row.digests += (row.digests.isEmpty() ? QString() : QStringLiteral(", ")) + listedDigestName(d.algorithm);
-      if (!listed.unsupportedDigest.isEmpty()) row.digests = listed.unsupportedDigest;
-      row.verdict = result.verdict;
-      row.detail = result.verdict == FileVerdict::NotSupported ? QString() : result.error;
-      std::lock_guard<std::mutex> lock(shared->mutex);
-      shared->fresh.push_back(std::move(row));
-      shared->percent = 0;
-      ++shared->done;
-    }
-    const int error = reader.readError();
-    ::close(fd);
-    if (error != 0) {
-      fail(systemError(error));
-      return;
-    }
-    std::lock_guard<std::mutex> lock(shared->mutex);
-    shared->ended = true;
+  work_.start([listPath = listPath_](Work::Job& job) {
+    Progress state;
+    QString failure = check(listPath, job, state);
+    if (!failure.isEmpty()) failure = tr("The checksum file cannot be read: %1").arg(failure);
+    return failure;
   });
 }
 
-void Tfrm_Verify::takeResults() {
-  std::vector<ResultRow> fresh;
-  QString current;
-  int done = 0, permille = 0, percent = 0;
-  bool ended = false;
-  QString failure;
-  {
-    std::lock_guard<std::mutex> lock(shared_->mutex);
-    fresh.swap(shared_->fresh);
-    current = shared_->current;
-    done = shared_->done;
-    permille = shared_->permille;
-    percent = shared_->percent;
-    ended = shared_->ended;
-    failure = shared_->failure;
-    counts_.badLines = shared_->badLines;
+// On the worker thread: reads the list a line at a time (memory does not
+// grow with it) and checks each file, posting what it finds as it goes.
+// Returns why the list could not be read, or nothing.
+QString Tfrm_Verify::check(const QByteArray& listPath, Work::Job& job, Progress& state) {
+  // Opened without waiting: a fifo dropped on the panel is refused, not waited on.
+  const int fd = ::open(listPath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const QString why = fd < 0               ? systemError(errno)
+                        : S_ISDIR(st.st_mode) ? systemError(EISDIR)
+                                              : tr("not a regular file");
+    if (fd >= 0) ::close(fd);
+    return why;
   }
-  for (const ResultRow& r : fresh) counts_.add(r.verdict);
-  model_->append(std::move(fresh));
-  if (done > 0 || !current.isEmpty()) {
+  // What the window has been told; each post sends it with the rows found since.
+  auto post = [&](std::vector<VerifyRow> fresh = {}) {
+    Progress p = state;
+    p.fresh = std::move(fresh);
+    job.post(std::move(p));
+  };
+  ChecksumListReader reader(descriptorListSource(fd), listPath);
+  ChecksumVerifier verifier;
+  const int64_t size = std::max<int64_t>(st.st_size, 1);
+  for (ListEntry entry; !job.cancelled() && reader.next(entry);) {
+    if (entry.kind != ListEntry::Kind::File) {
+      if (entry.kind == ListEntry::Kind::BadLine) {
+        ++state.badLines;
+        post();
+      }
+      continue;
+    }
+    const ListedFile& listed = entry.file;
+    state.current = listed.name;
+    state.permille = static_cast<int>(std::min<int64_t>(reader.bytesRead() * 1000 / size, 1000));
+    post();
+    FileResult result;
+    try {
+      result = verifier.check(listed, [&](int64_t, int percent) {
+        if (job.cancelled()) throw Cancelled{};
+        if (percent == state.percent) return;
+        state.percent = percent;
+        post();
+      });
+    } catch (const Cancelled&) {
+      break;
+    }
+    VerifyRow row;
+    row.name = listed.name;
+    for (const ListedDigest& d : listed.digests)
+      row.digests += (row.digests.isEmpty() ? QString() : QStringLiteral(", ")) + listedDigestName(d.algorithm);
+    if (!listed.unsupportedDigest.isEmpty()) row.digests = listed.unsupportedDigest;
+    row.verdict = result.verdict;
+    row.detail = result.verdict == FileVerdict::NotSupported ? QString() : result.error;
+    state.percent = 0;
+    ++state.done;
+    std::vector<VerifyRow> one;
+    one.push_back(std::move(row));
+    post(std::move(one));
+  }
+  const int error = reader.readError();
+  ::close(fd);
+  return error != 0 ? systemError(error) : QString();
+}
+
+void Tfrm_Verify::takeResults(Progress& progress) {
+  counts_.badLines = progress.badLines;
+  for (const VerifyRow& r : progress.fresh) counts_.add(r.verdict);
+  model_->append(std::move(progress.fresh));
+  if (progress.done > 0 || !progress.current.isEmpty()) {
     pb_Progress->setRange(0, 1000);
-    pb_Progress->setValue(permille);
+    pb_Progress->setValue(progress.permille);
   }
   lbl_Counts->setText(counts_.text());
-  if (!current.isEmpty() && !ended)
-    lbl_Current->setText(tr("Checking %1 (%2%)").arg(current).arg(std::max(percent, 0)));
-  if (!ended) return;
+  if (!progress.current.isEmpty())
+    lbl_Current->setText(tr("Checking %1 (%2%)").arg(progress.current).arg(std::max(progress.percent, 0)));
+}
+
+// Once the worker has ended (BackgroundWork has joined it), after its last report.
+void Tfrm_Verify::finish(const QString& failure) {
   if (!failure.isEmpty()) {
     lbl_Counts->setText(failure);
   } else if (model_->rowCount() == 0) {
     lbl_Counts->setText(tr("No properly formatted checksum lines found."));
   }
-  finish();
-}
-
-void Tfrm_Verify::finish() {
-  tmr_Take->stop();
-  if (worker_.joinable()) worker_.join();
   finished_ = true;
-  const bool complete = !shared_->cancel;
+  const bool complete = !work_.cancelled();
   lbl_Current->setText(complete ? tr("Done.") : tr("Cancelled."));
   pb_Progress->setRange(0, 1);
   pb_Progress->setValue(complete ? 1 : 0);
@@ -304,12 +272,12 @@ void Tfrm_Verify::reject() {
     QDialog::reject();
     return;
   }
-  shared_->cancel = true;  // the worker stops within the current file; the next tick finishes
+  work_.cancel();  // the worker stops within the current file; then finish() runs
 }
 
 QString Tfrm_Verify::reportText() const {
   QString text;
-  for (const ResultRow& row : model_->rows()) {
+  for (const VerifyRow& row : model_->rows()) {
     text += row.name + QStringLiteral(": ") + verdictText(row.verdict);
     if (!row.detail.isEmpty()) text += QStringLiteral(" (") + row.detail + u')';
     text += QStringLiteral("\r\n");

@@ -1,18 +1,15 @@
 // Tfrm_Verify: the results of checking a checksum file. The list is read and
-// its files checked on a worker thread; the window shows each file with its
+// its files checked on a worker thread (BackgroundWork); the window shows each file with its
 // digest and result as they come, the counts, a filter for the problems, a
 // progress bar with the current file, Cancel, and a copy of the report.
 #pragma once
 
 #include "checksum/checksum_verify.h"
+#include "widgets/background_work.h"
 
 #include <QDialog>
 #include <QString>
 
-#include <atomic>
-#include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 class QCheckBox;
@@ -21,11 +18,18 @@ class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
-class QTimer;
 
 namespace halvane {
 
 class VerifyResultsModel;
+
+// One file of the list as the window shows it.
+struct VerifyRow {
+  QString name;
+  QString digests;  // "SHA256", "MD5, SHA512"
+  FileVerdict verdict = FileVerdict::OK;
+  QString detail;   // why a file could not be read
+};
 
 class Tfrm_Verify : public QDialog {
   Q_OBJECT
@@ -53,20 +57,29 @@ class Tfrm_Verify : public QDialog {
   void reject() override;
 
  private:
-  struct Shared;
+  // What the worker has found since the window last looked.
+  struct Progress {
+    std::vector<VerifyRow> fresh;  // results not shown yet
+    QString current;               // the file being read
+    int done = 0;
+    int permille = 0;              // of the list read so far
+    int percent = 0;               // of the current file
+    int64_t badLines = 0;
+  };
+  using Work = BackgroundWork<QString, Progress>;  // the result: why the list could not be read
+  static QString check(const QByteArray& listPath, Work::Job& job, Progress& state);
   void startWork();
-  void takeResults();
-  void finish();
+  void takeResults(Progress& progress);
+  void finish(const QString& failure);
 
   QByteArray listPath_;
-  std::shared_ptr<Shared> shared_;
-  std::thread worker_;
-  QTimer* tmr_Take = nullptr;
   VerifyResultsModel* model_ = nullptr;
   QSortFilterProxyModel* filter_ = nullptr;
   CheckCounts counts_;
   bool started_ = false;
   bool finished_ = false;
+  // Last: stopped and waited for before the members it reads go.
+  Work work_;
 };
 
 }  // namespace halvane
