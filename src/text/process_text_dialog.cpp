@@ -2,8 +2,8 @@
 
 #include "text/text_stream.h"
 
-#include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -24,10 +24,6 @@ Tfrm_ProcessText::Tfrm_ProcessText(ThvCipher& cipher, Job job, QWidget* owner)
                  QStringLiteral("Encrypting text...")),
       cipher_(cipher),
       job_(std::move(job)) {
-  tmr_Refresh = new QTimer(this);
-  tmr_Refresh->setInterval(500);
-  connect(tmr_Refresh, &QTimer::timeout, this, [] { QCoreApplication::processEvents(); });
-  tmr_Refresh->start();
   for (QTimer** timer : {&tmr_Encrypt, &tmr_Decrypt}) {
     *timer = new QTimer(this);
     (*timer)->setInterval(10);
@@ -35,11 +31,13 @@ Tfrm_ProcessText::Tfrm_ProcessText(ThvCipher& cipher, Job job, QWidget* owner)
     connect(*timer, &QTimer::timeout, this, &Tfrm_ProcessText::workStep);
   }
   allowCancel();
+  connect(btn_Cancel, &QPushButton::clicked, this, [this] { work_.cancel(); });
+  work_.onProgress([this](int& percent) { showPercent(percent); });
+  work_.onFinished([this](Done& done) { workEnded(done); });
   frm_ProcessText = this;
 }
 
 Tfrm_ProcessText::~Tfrm_ProcessText() {
-  if (thread_.joinable()) thread_.join();
   if (frm_ProcessText == this) frm_ProcessText = nullptr;
 }
 
@@ -49,8 +47,13 @@ void Tfrm_ProcessText::firstShown() {
   QTimer::singleShot(0, this, &Tfrm_ProcessText::FormShow);
 }
 
+// Esc: Cancel (the work stops at its next piece).
+void Tfrm_ProcessText::reject() {
+  WaitDialog::reject();
+  if (cancelled()) work_.cancel();
+}
+
 void Tfrm_ProcessText::FormShow() {
-  QCoreApplication::processEvents();
   if (Encrypt()) {
     setWindowTitle(tr("Encrypting..."));
     str_Main = tr("Encrypting text...");
@@ -62,64 +65,54 @@ void Tfrm_ProcessText::FormShow() {
   (Encrypt() ? tmr_Encrypt : tmr_Decrypt)->start();
 }
 
-// From the work's thread: the newest percentage, shown when the window's
-// thread comes to it.
-void Tfrm_ProcessText::post(int percent) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (percent == posted_) return;
-  posted_ = pending_ = percent;
-  if (queued_) return;
-  queued_ = true;
-  QMetaObject::invokeMethod(this, &Tfrm_ProcessText::showPending, Qt::QueuedConnection);
-}
-
-void Tfrm_ProcessText::showPending() {
-  int percent;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    percent = pending_;
-    queued_ = false;
-  }
+void Tfrm_ProcessText::showPercent(int percent) {
   if (frm_ProcessText != this) return;
   pnl_Main->setText(str_Main + u' ' + QString::number(percent) + u'%');
   if (g_onProgress) g_onProgress(*this, percent);
 }
 
-// The operation, then the pane's document: the first half of the percentage
-// is the operation's, the second the document's.
+// On the worker: the operation, then the pane's document. The first half of
+// the percentage is the operation's, the second the document's.
 void Tfrm_ProcessText::workStep() {
   tmr_Encrypt->stop();
   tmr_Decrypt->stop();
+  if (cancelled()) work_.cancel();
   QThread* home = thread();
-  thread_ = std::thread([this, home] {
+  work_.start([this, home](Work::Job& job) {
+    int posted = -1;  // the last percentage handed to the window's thread
+    auto post = [&](int percent) {
+      if (percent == posted) return;
+      posted = percent;
+      job.post(percent);
+    };
+    Done done;
     try {
-      const std::atomic<bool>& stop = cancelFlag();
-      TextPiecesOutcome done = runTextInPieces(job_.format, job_.workFactor, cipher_, job_.direction, job_.algorithm,
-                                               job_.input, job_.password, [this](int p) { post(p / 2); }, stop);
-      if (!done.cancelled && done.error.isEmpty()) {
-        document_ = paneDocument(textToPane(done.output), job_.look, home, [this](int p) { post(50 + p / 2); },
-                                 [this] { return cancelled(); });
+      TextPiecesOutcome ran = runTextInPieces(job_.format, job_.workFactor, cipher_, job_.direction, job_.algorithm,
+                                              job_.input, job_.password, [&](int p) { post(p / 2); },
+                                              job.cancelFlag());
+      if (!ran.cancelled && ran.error.isEmpty()) {
+        done.document = paneDocument(textToPane(ran.output), job_.look, home, [&](int p) { post(50 + p / 2); },
+                                     [&job] { return job.cancelled(); });
         post(100);
       }
-      outcome_.error = done.error;
+      done.outcome.error = ran.error;
     } catch (...) {
       // Out of memory: the operation's own failure, the pane as it was.
-      document_.reset();
-      outcome_.error = textFailure(nullptr, job_.direction);
+      done.document.reset();
+      done.outcome.error = textFailure(nullptr, job_.direction);
     }
-    // Queued after every percentage the work posted.
-    QMetaObject::invokeMethod(this, &Tfrm_ProcessText::workEnded, Qt::QueuedConnection);
+    return done;
   });
 }
 
-void Tfrm_ProcessText::workEnded() {
-  thread_.join();
+void Tfrm_ProcessText::workEnded(Done& done) {
+  outcome_ = done.outcome;
+  document_ = std::move(done.document);
   // A Cancel pressed at the very end still leaves the panes as they were.
   if (cancelled()) {
     document_.reset();
     outcome_ = {};
   }
-  tmr_Refresh->stop();
   finish();
 }
 

@@ -1,6 +1,6 @@
 // Tfrm_ProcessText: the small modal wait dialog of the Text tab. It paints
-// itself, then runs one text operation on the shared engine on a thread of
-// its own, piece by piece, and makes the target pane's new document there
+// itself, then runs one text operation on the shared engine on a worker
+// thread (BackgroundWork), piece by piece, and makes the target pane's new document there
 // too, so that the window keeps answering whatever the text's length. It
 // shows the percentage as it goes and closes itself; its "Cancel" (or Esc)
 // stops the work at the next piece, and the panes stay as they were.
@@ -9,12 +9,11 @@
 #include "text/text_crypt.h"
 #include "text/text_pane.h"
 
+#include "widgets/background_work.h"
 #include "widgets/wait_dialog.h"
 
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 class QTextDocument;
 class QTimer;
@@ -43,7 +42,6 @@ class Tfrm_ProcessText : public WaitDialog {
   const TextOutcome& outcome() const { return outcome_; }
   std::unique_ptr<QTextDocument> takeDocument() { return std::move(document_); }
 
-  QTimer* tmr_Refresh = nullptr;
   QTimer* tmr_Encrypt = nullptr;
   QTimer* tmr_Decrypt = nullptr;
   QString str_Main;
@@ -54,23 +52,28 @@ class Tfrm_ProcessText : public WaitDialog {
 
  protected:
   void firstShown() override;
+  void reject() override;
 
  private:
+  // What the work hands back: the failure, or the target pane's document.
+  struct Done {
+    TextOutcome outcome;
+    std::unique_ptr<QTextDocument> document;
+  };
+  using Work = BackgroundWork<Done, int>;
+
   void FormShow();
   void workStep();
-  void post(int percent);
-  void showPending();
-  void workEnded();
+  void showPercent(int percent);
+  void workEnded(Done& done);
 
   ThvCipher& cipher_;
   Job job_;
   TextOutcome outcome_;
   std::unique_ptr<QTextDocument> document_;
-  std::thread thread_;
-  std::mutex mutex_;
-  int pending_ = -1;  // the newest percentage from the work, not shown yet
-  int posted_ = -1;   // the last one handed to the window's thread
-  bool queued_ = false;
+  // The operation; its newest percentage reaches the dialog. Last: stopped
+  // and waited for before the members it reads go.
+  Work work_;
 };
 
 // Points to the text wait dialog while it exists.
