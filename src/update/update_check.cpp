@@ -39,18 +39,20 @@ void UpdateCheck::tmr_UpdateTimer() {
   TWebDataItem& item = Update->Data.Add();
   item.URL = g_testUrl.isEmpty() ? updateFileUrl() : g_testUrl;
   Update->OnData = [this](TWebData*, int, const QString& data) { UpdateDataReceived(data); };
+  // Raised on the window's thread once the fetch's thread has ended; never
+  // after the fetch (a child of this check) is gone.
+  Update->OnCollectDone = [this](TWebData*) { askToVisit(); };
   Update->ThreadCollectData();
 }
 
 void UpdateCheck::UpdateDataReceived(const QString& data) {
-  if (!isNewerVersion(data, QString::fromLatin1(product::kVersion))) return;
-  // The box belongs to the window's thread; dropped if this check is gone.
-  QMetaObject::invokeMethod(this, [this, data] { askToVisit(data); }, Qt::QueuedConnection);
+  if (isNewerVersion(data, QString::fromLatin1(product::kVersion))) newer_ = data;
 }
 
-void UpdateCheck::askToVisit(const QString& version) {
-  if (!owner_) return;
-  const auto answer = MessageBox::show(owner_, QStringLiteral("Update"), updateQuestion(version),
+// The box belongs to the window's thread.
+void UpdateCheck::askToVisit() {
+  if (newer_.isEmpty() || !owner_) return;
+  const auto answer = MessageBox::show(owner_, QStringLiteral("Update"), updateQuestion(newer_),
                                        QMessageBox::Information, QMessageBox::Yes | QMessageBox::No);
   if (answer == QMessageBox::Yes && openSite_) openSite_();
 }

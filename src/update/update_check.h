@@ -1,8 +1,10 @@
 // The update check of the main window: armed at its first showing when
 // "Check for update on startup" is ticked, it fetches the version file once
 // in the background and, for a newer version, asks whether to visit the
-// maker's web site. Every failure is silent. Destroying it stops a fetch
-// under way at once.
+// maker's web site. Every failure is silent. The fetch runs on the web
+// component's own worker thread (TWebData::ThreadCollectData); the answer is
+// taken on the window's thread once that thread has ended (OnCollectDone).
+// Destroying it stops a fetch under way at once.
 #pragma once
 
 #include <QObject>
@@ -37,11 +39,12 @@ class UpdateCheck : public QObject {
  private:
   void tmr_UpdateTimer();
   void UpdateDataReceived(const QString& data);  // on the fetch's thread
-  void askToVisit(const QString& version);
+  void askToVisit();                             // on the window's thread, after the fetch
 
   QPointer<QWidget> owner_;
   std::function<void()> openSite_;
   bool armed_ = false;
+  QString newer_;  // a newer version found; the fetch's until it has ended
 };
 
 }  // namespace halvane
