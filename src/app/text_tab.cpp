@@ -36,7 +36,7 @@ TextPane* textPane(QWidget* parent, const char* name) {
 
 // One pane: its tool bar, a line, its caption, its text.
 QWidget* pane(QSplitter* splitter, const char* name, const QList<TGlassButton*>& buttons,
-              const QList<int>& separatorsAfter, const char* labelName, const QString& caption, QLabel*& label,
+              const QList<int>& separatorsAfter, const char* labelName, const QString& caption,
               const char* textName, TextPane*& text) {
   auto* w = new QWidget(splitter);
   w->setObjectName(QLatin1String(name));
@@ -46,7 +46,7 @@ QWidget* pane(QSplitter* splitter, const char* name, const QList<TGlassButton*>&
   col->setSpacing(0);
   col->addWidget(toolBar(w, buttons, separatorsAfter));
   col->addWidget(underline(w));
-  label = new QLabel(caption, w);
+  auto* label = new QLabel(caption, w);
   label->setObjectName(QLatin1String(labelName));
   label->setContentsMargins(6, 3, 6, 3);
   col->addWidget(label);
@@ -100,10 +100,10 @@ TextTab::TextTab(QWidget* parent) : QWidget(parent) {
   for (const auto& [button, name] : names) button->setAccessibleName(name);
 
   pnl_Original = pane(Splitter2, "pnl_Original", {btn_EncryptText, btn_Paste2, btn_CopyText, btn_ChecksumText, btn_ClearText},
-                      {0, 2, 3}, "lbl_Original", tr("Original Text"), lbl_Original, "txt_Original",
+                      {0, 2, 3}, "lbl_Original", tr("Original Text"), "txt_Original",
                       txt_Original);
   Panel2 = pane(Splitter2, "Panel2", {btn_DecryptText, btn_Paste3, btn_CopyText2, btn_ClearText2}, {0, 2},
-                "lbl_Encrypted", tr("Encrypted Text"), lbl_Encrypted, "txt_Encrypted", txt_Encrypted);
+                "lbl_Encrypted", tr("Encrypted Text"), "txt_Encrypted", txt_Encrypted);
   Splitter2->addWidget(pnl_Original);
   Splitter2->addWidget(Panel2);
   Splitter2->setStretchFactor(1, 1);

@@ -16,7 +16,6 @@
 
 #include <functional>
 
-class QLabel;
 class QPlainTextEdit;
 class QSplitter;
 
@@ -32,8 +31,6 @@ class TextTab : public QWidget {
   QSplitter* Splitter2 = nullptr;
   QWidget* pnl_Original = nullptr;
   QWidget* Panel2 = nullptr;
-  QLabel* lbl_Original = nullptr;
-  QLabel* lbl_Encrypted = nullptr;
   TextPane* txt_Original = nullptr;
   TextPane* txt_Encrypted = nullptr;
   TGlassButton* btn_EncryptText = nullptr;
