@@ -1,3 +1,5 @@
+// The Files tab's controls, its context menu and the settings it keeps (the
+// column widths).
 #include "app/files_tab.h"
 
 #include "app/form_parts.h"

@@ -1,3 +1,4 @@
+// The small pieces the tabs are built from (see the header).
 #include "app/form_parts.h"
 
 #include "app/glass_button.h"

@@ -1,3 +1,4 @@
+// The Settings tab's choices and how they load from and store to the settings.
 #include "app/settings_tab.h"
 
 #include "engine/hvcipher.h"

@@ -1,3 +1,5 @@
+// The Text tab's panes and tool bars, the text operations between the panes
+// and the settings it keeps (the pane width, the scroll bars).
 #include "app/text_tab.h"
 
 #include "app/form_parts.h"
