@@ -18,7 +18,7 @@
 #include "app/text_tab.h"
 #include "app/theme.h"
 #include "checksum/verify_dialog.h"
-#include "window_test_env.h"
+#include "support/window_test_env.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -39,6 +39,7 @@
 #include <memory>
 
 using namespace halvane;
+using halvane::test::makeFile;
 
 namespace {
 
@@ -52,11 +53,6 @@ QString pathOf(const QWidget* w, const QWidget* top) {
 
 // A control the user acts on: a button, a field, a list, a choice, or
 // anything else that takes the focus by Tab (a tab bar, a text pane).
-void touch(const QString& path) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-}
-
 bool interactive(QWidget* w) {
   if (w->focusProxy()) return false;  // its focus goes to the proxy, which is checked itself
   return qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
@@ -249,7 +245,7 @@ class AccessibilityTest : public QObject {
     Tfrm_Main main(std::make_unique<MemorySecretStore>());
     ThvCipher cipher;
     const QString listed = env_->file(QStringLiteral("listed.txt"));
-    touch(listed);
+    makeFile(listed, 0);
     std::unique_ptr<QDialog> d;
     if (dialog.startsWith(QLatin1String("Add files"))) {
       main.int_AddView = dialog.contains(QLatin1String("details")) ? 0 : 1;
@@ -294,7 +290,7 @@ class AccessibilityTest : public QObject {
     w->pc_Layout->setCurrentIndex(tab);
     w->btn_ChecksumClick();
     w->drop_List = {env_->file(QStringLiteral("a.txt"))};
-    touch(w->drop_List.first());
+    makeFile(w->drop_List.first(), 0);
     w->AddFiles();
     w->tab_Files->lw_Files->selectAll();  // Remove is enabled, and so reachable
     w->pnl_Hash->txt_Verify->setEnabled(true);
@@ -410,7 +406,7 @@ class AccessibilityTest : public QObject {
     w->pc_Layout->setCurrentIndex(files ? 0 : 1);
     if (files) {
       w->drop_List = {env_->file(QStringLiteral("a.txt"))};
-      touch(w->drop_List.first());
+      makeFile(w->drop_List.first(), 0);
       w->AddFiles();
     }
     QWidget* start = files ? static_cast<QWidget*>(w->tab_Files->lw_Files) : w->tab_Text->btn_EncryptText;

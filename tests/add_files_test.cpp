@@ -6,7 +6,7 @@
 #include "app/file_list.h"
 #include "app/files_tab.h"
 #include "app/main_window.h"
-#include "window_test_env.h"
+#include "support/window_test_env.h"
 #include "widgets/message_box.h"
 
 #include <QAbstractItemView>
@@ -25,16 +25,11 @@
 #include <QTreeView>
 
 using namespace halvane;
+using halvane::test::makeFile;
 
 namespace {
 
 enum View { kIcons = 0, kList = 1, kDetails = 2 };
-
-void makeFile(const QString& path) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write("x");
-}
 
 // The view that shows the entries at the moment.
 QAbstractItemView* shownView(const Tfrm_AddFiles& dialog) {

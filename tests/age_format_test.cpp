@@ -31,7 +31,6 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -43,6 +42,7 @@ using age::Status;
 using halvane::test::kSanitized;
 using halvane::test::kSlowUnderSanitizers;
 using halvane::test::MemoryFile;
+using halvane::test::randomBytes;
 using halvane::test::readFile;
 using halvane::test::TempDir;
 using halvane::test::writeFile;
@@ -52,13 +52,6 @@ namespace {
 constexpr std::string_view kPassphrase = "correct horse battery staple";
 constexpr std::size_t kChunk = 64 * 1024;
 constexpr std::size_t kSealed = kChunk + 16;
-
-std::string randomBytes(std::size_t size, unsigned seed = 1) {
-  std::mt19937 gen(seed);
-  std::string s(size, '\0');
-  for (char& c : s) c = static_cast<char>(gen());
-  return s;
-}
 
 // A file made by the program, with a cheap work factor.
 std::string seal(std::string_view plain, bool armor = false, int workFactor = 2) {
@@ -431,8 +424,10 @@ Vector readVector(const std::string& name) {
 }
 
 detail::FileKey fromHex(std::string_view hex) {
+  const std::string bytes = halvane::test::unhex(hex);
   detail::FileKey key{};
-  for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<unsigned char>(std::stoi(std::string(hex.substr(2 * i, 2)), nullptr, 16));
+  EXPECT_EQ(bytes.size(), key.size()) << hex;
+  std::copy_n(bytes.begin(), std::min(bytes.size(), key.size()), key.begin());
   return key;
 }
 

@@ -8,7 +8,7 @@
 #include "checksum/checksum_panel.h"
 #include "app/files_tab.h"
 #include "app/main_window.h"
-#include "window_test_env.h"
+#include "support/window_test_env.h"
 #include "app/settings_tab.h"
 #include "app/text_tab.h"
 #include "widgets/message_box.h"
@@ -43,6 +43,10 @@
 
 using namespace halvane;
 
+using halvane::test::makeFile;
+using halvane::test::readAll;
+using halvane::test::writeAll;
+
 namespace {
 
 // A secret store shared by the windows of one test, as the desktop's would be.
@@ -56,23 +60,6 @@ class SharedStore : public SecretStore {
  private:
   MemorySecretStore* real_;
 };
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& text) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(text);
-}
-
-void makeFile(const QString& path, qint64 size) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(QByteArray(size, 'x'));
-}
 
 }  // namespace
 
@@ -114,7 +101,7 @@ class MainWindowTest : public QObject {
 
   void savedKeysFollowTheirOrderAndKeepOtherWriters() {
     QDir().mkpath(settingsFolder());
-    writeAll(ini(), "; written by hand\r\n[Settings]\r\nPath=0\r\nSHA512=1\r\nUnknown=yes\r\n[Other]\r\nx=1\r\n");
+    QVERIFY(writeAll(ini(), "; written by hand\r\n[Settings]\r\nPath=0\r\nSHA512=1\r\nUnknown=yes\r\n[Other]\r\nx=1\r\n"));
     {
       auto w = window();
       w->close();
@@ -148,7 +135,7 @@ class MainWindowTest : public QObject {
 
   void layoutAndChecksumPanelAreRestored() {
     QDir().mkpath(settingsFolder());
-    writeAll(ini(), "[Settings]\nLayout=1\nChecksum=1\n");
+    QVERIFY(writeAll(ini(), "[Settings]\nLayout=1\nChecksum=1\n"));
     auto w = window();
     QCOMPARE(w->pc_Layout->currentIndex(), 1);
     QVERIFY(!w->pnl_Hash->isHidden());
@@ -161,7 +148,7 @@ class MainWindowTest : public QObject {
   // toggle, which then sets all of them.
   void checksumPanelAtStartLeavesTheMenuAndSelectionAlone() {
     QDir().mkpath(settingsFolder());
-    writeAll(ini(), "[Settings]\nLayout=0\nChecksum=1\n");
+    QVERIFY(writeAll(ini(), "[Settings]\nLayout=0\nChecksum=1\n"));
     auto w = window();
     QVERIFY(!w->pnl_Hash->isHidden());
     QVERIFY(w->tab_Files->btn_Checksum->isChecked());
@@ -179,7 +166,7 @@ class MainWindowTest : public QObject {
   // shown in a run (the splitter has no real sizes until it is laid out).
   void textWidthSurvivesARunThatNeverShowedTheTextTab() {
     QDir().mkpath(settingsFolder());
-    writeAll(ini(), "[Form]\nWidth=900\n[Settings]\nLayout=0\nTextWidth=251\n");
+    QVERIFY(writeAll(ini(), "[Form]\nWidth=900\n[Settings]\nLayout=0\nTextWidth=251\n"));
     {
       auto w = window();
       w->show();
@@ -368,7 +355,7 @@ class MainWindowTest : public QObject {
   void anOldScrambledPasswordMovesToTheSecretStore() {
     QDir().mkpath(settingsFolder());
     const QString old = EncodePassword(QStringLiteral("päss"), 4);
-    writeAll(ini(), "[Settings]\nSavePwd=1\nLength=4\nPassword=" + old.toLatin1() + "\n");
+    QVERIFY(writeAll(ini(), "[Settings]\nSavePwd=1\nLength=4\nPassword=" + old.toLatin1() + "\n"));
     {
       auto w = window();
       QCOMPARE(w->txt_PWD->text(), QStringLiteral("päss"));
@@ -383,7 +370,7 @@ class MainWindowTest : public QObject {
 
   void restoreDefaultSettingsDeletesTheFileAndReloads() {
     QDir().mkpath(settingsFolder());
-    writeAll(ini(), "[Settings]\nAlgorithm=3\nLayout=1\nHex=0\nSelect=0\nSavePwd=1\n");
+    QVERIFY(writeAll(ini(), "[Settings]\nAlgorithm=3\nLayout=1\nHex=0\nSelect=0\nSavePwd=1\n"));
     auto w = window();
     QCOMPARE(w->TabSheet1->cb_Algorithm->currentIndex(), 3);
     w->txt_PWD->setText(QStringLiteral("kept"));

@@ -29,6 +29,7 @@
 #include "core/secret_store.h"
 #include "app/settings_tab.h"
 #include "app/theme.h"
+#include "support/qt_files.h"
 
 using namespace halvane;
 
@@ -52,10 +53,7 @@ const QByteArray kValidStyle =
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
   const QString path = dir.filePath(name);
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return {};
-  f.write(content);
-  return path;
+  return halvane::test::writeAll(path, content) ? path : QString();
 }
 
 QByteArray replaced(QByteArray text, const char* from, const char* to) { return text.replace(from, to); }

@@ -5,7 +5,9 @@
 #include "core/file_system.h"
 #include "batch/leftovers.h"
 #include "batch/output_naming.h"
-#include "read_fault.h"
+#include "support/qt_print.h"
+#include "support/read_fault.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -33,8 +35,6 @@
 #include <mutex>
 #include <string>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // ---------------------------------------------------------------- fsync seam
 // The batch library is linked into this program, so its fsync() calls come
@@ -168,20 +168,10 @@ class BatchCore : public ::testing::Test {
   void write(const char* rel, const QByteArray& content) const {
     const QByteArray p = bytes(rel);
     ASSERT_TRUE(makeFolders(folderOf(p)));
-    FILE* f = std::fopen(p.constData(), "wb");
-    ASSERT_NE(f, nullptr) << p.constData();
-    ASSERT_EQ(std::fwrite(content.constData(), 1, static_cast<size_t>(content.size()), f),
-              static_cast<size_t>(content.size()));
-    ASSERT_EQ(std::fclose(f), 0);
+    test::writeFile(p.toStdString(), std::string_view(content.constData(), static_cast<size_t>(content.size())));
   }
   static QByteArray readBytes(const QByteArray& p) {
-    FILE* f = std::fopen(p.constData(), "rb");
-    if (!f) return QByteArray("<missing>");
-    QByteArray out;
-    char buf[65536];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, static_cast<qsizetype>(n));
-    std::fclose(f);
-    return out;
+    return QByteArray::fromStdString(test::readFile(p.toStdString(), "<missing>"));
   }
   QByteArray read(const char* rel) const { return readBytes(bytes(rel)); }
   bool exists(const char* rel) const { return nameTaken(bytes(rel)); }

@@ -5,7 +5,7 @@
 #include "checksum/checksum_panel.h"
 #include "app/files_tab.h"
 #include "app/main_window.h"
-#include "window_test_env.h"
+#include "support/window_test_env.h"
 #include "app/settings_tab.h"
 #include "app/text_tab.h"
 #include "widgets/message_box.h"
@@ -27,18 +27,10 @@
 using namespace halvane;
 using halvane::test::contrastRatio;
 
+using halvane::test::readAll;
+using halvane::test::writeAll;
+
 namespace {
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
 
 // What the last batch dialog showed when it ended.
 struct Finished {
@@ -108,7 +100,7 @@ class BatchDialogTest : public QObject {
     QFETCH(QString, pwd);
     QFETCH(QString, confirm);
     QFETCH(QString, message);
-    writeAll(file(QStringLiteral("a.txt")), "plain text");
+    QVERIFY(writeAll(file(QStringLiteral("a.txt")), "plain text"));
     auto w = window();
     w->drop_List = {file(QStringLiteral("a.txt"))};
     w->AddFiles();
@@ -126,7 +118,7 @@ class BatchDialogTest : public QObject {
   }
 
   void thePasswordIsUsedAsTyped() {
-    writeAll(file(QStringLiteral("a.txt")), "plain text");
+    QVERIFY(writeAll(file(QStringLiteral("a.txt")), "plain text"));
     auto w = window();
     w->bool_Hex = false;
     w->drop_List = {file(QStringLiteral("a.txt"))};
@@ -141,8 +133,8 @@ class BatchDialogTest : public QObject {
   }
 
   void anEmptyListAsksForFilesFirst() {
-    writeAll(file(QStringLiteral("one.txt")), "1");
-    writeAll(file(QStringLiteral("two.txt")), "2");
+    QVERIFY(writeAll(file(QStringLiteral("one.txt")), "1"));
+    QVERIFY(writeAll(file(QStringLiteral("two.txt")), "2"));
     auto w = window();
     password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
     FileDialog::setNextFileNames({file(QStringLiteral("one.txt")), file(QStringLiteral("two.txt"))});
@@ -161,7 +153,7 @@ class BatchDialogTest : public QObject {
   }
 
   void outputFolderIsAskedForWhenTheSettingsSaySo() {
-    writeAll(file(QStringLiteral("report.pdf")), "report");
+    QVERIFY(writeAll(file(QStringLiteral("report.pdf")), "report"));
     QDir(env_->files.path()).mkdir(QStringLiteral("out"));
     auto w = window();
     w->bool_Select = true;
@@ -178,7 +170,7 @@ class BatchDialogTest : public QObject {
   }
 
   void oneFileInPlaceLogsEachStepInItsColour() {
-    writeAll(file(QStringLiteral("report.pdf")), "report");
+    QVERIFY(writeAll(file(QStringLiteral("report.pdf")), "report"));
     auto w = window();
     w->drop_List = {file(QStringLiteral("report.pdf"))};
     w->AddFiles();
@@ -208,8 +200,8 @@ class BatchDialogTest : public QObject {
   void aBatchThatFailsEverywhereEndsWithItsSummary() {
     auto w = window();
     w->drop_List = {file(QStringLiteral("a.txt")), file(QStringLiteral("b.txt"))};
-    writeAll(w->drop_List[0], "a");
-    writeAll(w->drop_List[1], "b");
+    QVERIFY(writeAll(w->drop_List[0], "a"));
+    QVERIFY(writeAll(w->drop_List[1], "b"));
     w->AddFiles();
     QFile::remove(file(QStringLiteral("a.txt")));
     QFile::remove(file(QStringLiteral("b.txt")));
@@ -223,7 +215,7 @@ class BatchDialogTest : public QObject {
   // "File format" applies at once: F7 right after choosing age writes age
   // files, and the log names the format instead of an algorithm.
   void theChosenFileFormatIsUsedAtOnce() {
-    writeAll(file(QStringLiteral("a.txt")), "plain text");
+    QVERIFY(writeAll(file(QStringLiteral("a.txt")), "plain text"));
     auto w = window();
     w->drop_List = {file(QStringLiteral("a.txt"))};
     w->AddFiles();
@@ -241,7 +233,7 @@ class BatchDialogTest : public QObject {
   // new sizes and times.
   void theListShowsTheFilesAsTheBatchLeftThem() {
     const QString path = file(QStringLiteral("a.txt"));
-    writeAll(path, "plain text");
+    QVERIFY(writeAll(path, "plain text"));
     {
       QFile f(path);
       QVERIFY(f.open(QIODevice::ReadWrite));
@@ -288,7 +280,7 @@ class BatchDialogTest : public QObject {
     QStringList paths;
     for (int i = 0; i < 5; ++i) {
       paths << file(QStringLiteral("big%1.bin").arg(i));
-      writeAll(paths.back(), QByteArray(8 << 20, char('a' + i)));
+      QVERIFY(writeAll(paths.back(), QByteArray(8 << 20, char('a' + i))));
     }
     auto w = window();
     w->drop_List = paths;
@@ -352,7 +344,7 @@ class BatchDialogTest : public QObject {
   void theTimeStampHasNoZone() {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // "h:mm:ss AP t"
-    writeAll(file(QStringLiteral("a.txt")), "plain text");
+    QVERIFY(writeAll(file(QStringLiteral("a.txt")), "plain text"));
     auto w = window();
     w->drop_List = {file(QStringLiteral("a.txt"))};
     w->AddFiles();

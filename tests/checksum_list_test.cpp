@@ -9,11 +9,12 @@
 #include "checksum/export_writer.h"
 #include "core/folder_walk.h"
 #include "engine/hvhash.h"
+#include "support/openssl_digest.h"
+#include "support/qt_files.h"
 #include "support/test_data.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,11 +30,8 @@ namespace {
 
 // A checksum as another library computes it, in upper or lower case.
 QByteArray hexOf(const char* digest, const QByteArray& data, bool upper = false) {
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(data.constData(), static_cast<size_t>(data.size()), md, &length, EVP_get_digestbyname(digest), nullptr);
-  const QByteArray hex = QByteArray(reinterpret_cast<const char*>(md), length).toHex();
-  return upper ? hex.toUpper() : hex;
+  const QByteArray hex = QByteArray::fromStdString(test::opensslHex(digest, data.toStdString()));
+  return upper ? hex : hex.toLower();
 }
 
 struct Expected {
@@ -56,14 +54,9 @@ class ChecksumFiles : public ::testing::Test {
     ASSERT_EQ(::mkfifo((root_ + "fifo").constData(), 0600), 0);  // exists, cannot be read as a file
   }
   void write(const QByteArray& name, const QByteArray& data) {
-    QFile f(QFile::decodeName(root_ + name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
+    ASSERT_TRUE(test::writeAll(QFile::decodeName(root_ + name), data)) << name.toStdString();
   }
-  QByteArray content(const QByteArray& name) {
-    QFile f(QFile::decodeName(root_ + name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  QByteArray content(const QByteArray& name) { return test::readAll(QFile::decodeName(root_ + name)); }
 
   // Parses `text` as the list `listName` in the tree, checks every file and
   // compares the verdicts.

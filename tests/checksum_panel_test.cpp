@@ -13,7 +13,7 @@
 #include "app/glass_button.h"
 #include "app/main_window.h"
 #include "app/text_tab.h"
-#include "window_test_env.h"
+#include "support/window_test_env.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,14 +59,7 @@ class ChecksumPanelTest : public QObject {
     auto w = std::make_unique<Tfrm_Main>(std::make_unique<MemorySecretStore>());
     return w;
   }
-  QString write(const QString& name, const QByteArray& data) {
-    const QString path = env_->file(name);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(data);
-    return path;
-  }
+  QString write(const QString& name, const QByteArray& data) { return env_->write(name, data); }
   static void list(Tfrm_Main& w, const QStringList& paths) {
     w.drop_List = paths;
     w.AddFiles();

@@ -1,7 +1,7 @@
 // The cipher engine's flat boundary and its component: every failure with its
 // code and text, the configuration string, null handles, the UTF-16 form,
 // Reset, the lengths of values, and the component's own behaviour.
-#include "cipher_test_util.h"
+#include "support/cipher_test_util.h"
 #include "engine/hvcipher.h"
 #include "engine/hvhash.h"
 #include "support/value_limit.h"

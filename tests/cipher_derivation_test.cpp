@@ -1,6 +1,6 @@
 // The cipher suite's sizes and checks, and the password derivation byte for
 // byte against OpenSSL's EVP_BytesToKey and PKCS5_PBKDF2_HMAC.
-#include "cipher_test_util.h"
+#include "support/cipher_test_util.h"
 
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
 #include <cryptopp/md2.h>

@@ -2,8 +2,8 @@
 // hexadecimal text, files, progress, the IV prefix, agreement with OpenSSL
 // (library and command line), every size at the edges of the engine's chunks
 // and buffers, and inputs past 2^31 and 2^32 bytes.
-#include "read_fault.h"
-#include "cipher_test_util.h"
+#include "support/read_fault.h"
+#include "support/cipher_test_util.h"
 #include "support/pipe_drain.h"
 #include "support/sanitizers.h"
 #include "engine/engine_core.h"

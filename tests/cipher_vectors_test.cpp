@@ -1,7 +1,7 @@
 // Known-answer tests for every cipher of the engine, run through the flat
 // interface with raw Key bytes, ECB and no padding; the TEA family is checked
 // against small reference implementations of its exact forms.
-#include "cipher_test_util.h"
+#include "support/cipher_test_util.h"
 
 #include <cstdint>
 #include <string>

@@ -8,14 +8,12 @@
 # Usage: cli_check_test.sh PATH-TO-halvane-cli
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-cli-check.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
+. "$here/support/cli_test_lib.sh"
+cli=$(absolute "$1")
+enter_work halvane-cli-check
 chmod 755 "$work"  # the unreadable case runs as another user
-cd "$work" || exit 1
 root=$(pwd -P)
 
-. "$here/cli_test_lib.sh"
 # The messages of either program without its name, and without the quotes
 # that coreutils puts around a name holding a blank.
 messages() { sed -e 's/^[a-z0-9-]*: //' -e "s/'//g" "$1"; }
@@ -282,5 +280,4 @@ help_lists check --algorithm --quiet --status --ignore-missing --strict 'SHA256 
   'FAILED open or read' 'Exit status'
 tally
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

@@ -8,18 +8,10 @@
 # Usage: cli_checksum_test.sh PATH-TO-halvane-cli
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-cli-checksum.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
+. "$here/support/cli_test_lib.sh"
+cli=$(absolute "$1")
+enter_work halvane-cli-checksum
 root=$(pwd -P)
-
-. "$here/cli_test_lib.sh"
-# same FILE EXPECTED WHAT: FILE holds exactly the bytes of EXPECTED.
-same() {
-  cmp -s "$1" "$2" || fail "$3: the output differs from the expected text:
-$(diff <(od -c "$2") <(od -c "$1") | head -20)"
-}
 
 # --- The tree --------------------------------------------------------------
 printf 'abc' >a.txt
@@ -208,5 +200,4 @@ help_lists checksum --md5 --sha1 --sha256 --sha384 --sha512 --all --no-name --no
   'CR LF' 'SHA-512: ' 'Exit status'
 tally
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

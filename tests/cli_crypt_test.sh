@@ -5,27 +5,12 @@
 # between files, and the exit statuses 0, 1 and 2.
 # Usage: cli_crypt_test.sh PATH-TO-halvane-cli PATH-TO-halvane-engine-op
 set -u
-cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-engine_op=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-cli-crypt.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-work=$(pwd)  # the rows are absolute paths, as the log shows them
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-# expect_status WANTED COMMAND...: runs the command with its output in out/err.
-expect_status() {
-  local want=$1
-  shift
-  "$@" >out 2>err </dev/null
-  local got=$?
-  [ "$got" -eq "$want" ] || fail "'$*' exited with $got, expected $want; stderr: $(cat err)"
-}
-same() { cmp -s "$1" "$2" || fail "$3"; }
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/support/cli_test_lib.sh"
+cli=$(absolute "$1")
+engine_op=$(absolute "$2")
+enter_work halvane-cli-crypt  # $work: the rows are absolute paths, as the log shows them
+exec </dev/null  # no command here reads a terminal or the caller's input
 
 printf 'secret one\n' >pw
 printf 'wrong\n' >bad
@@ -47,6 +32,7 @@ for alg in AES "aes (DEFAULT)" blowfish CAST des Idea rc2 RC4 tea TRIPLEDES twof
   done
 done
 grep -q '^[0-9A-F]*$' <(head -c 64 enc/plain.bin) && fail "--no-hex wrote hexadecimal text"
+tally
 
 # The log of a one-file batch in place, backups on, exactly (the time line by pattern).
 mkdir one && cp plain.bin one/report.pdf
@@ -69,6 +55,7 @@ tail -n +2 out | diff want - >diff || fail "log of a one-file encryption differs
 [ -s err ] && fail "a successful batch wrote to stderr: $(cat err)"
 same plain.bin one/_bak_report.pdf "the backup does not hold the original"
 grep -q '^[0-9A-F]*$' one/report.pdf || fail "the default output is not upper-case hexadecimal text"
+tally
 
 # The same file back in place without backups: the "Delete: " line, no _bak_ left.
 expect_status 0 "$cli" decrypt --password-file pw --no-backup one/report.pdf
@@ -77,6 +64,7 @@ sed -n '/^Out: /,$p' out | head -n 3 | tr '\n' '|' | grep -qx "Out: $work/one/re
 same plain.bin one/report.pdf "in-place decryption did not give the original back"
 [ -e 'one/_bak_report[1].pdf' ] && fail "--no-backup left its backup"
 same plain.bin one/_bak_report.pdf "an earlier backup was touched"
+tally
 
 # A wrong password in place: one error line, status 1, the file as it was under
 # its own name and nothing else left; the same into an output folder.
@@ -93,6 +81,7 @@ mkdir wrongout
 expect_status 1 "$cli" decrypt --password-file bad -o wrongout wrong/a.txt
 [ -z "$(ls wrongout)" ] || fail "a wrong password left output: $(ls wrongout)"
 tail -n 2 out | head -n 1 | grep -qx '0 succeeded, 1 failed, 0 skipped' || fail "no summary line: $(cat out)"
+tally
 
 # RC4 cannot tell a wrong password: in place without backups the encrypted
 # original is kept anyway, with a warning and its cause, and the status is 1.
@@ -111,6 +100,7 @@ Done.
 EOF
 diff want got >diff || fail "RC4 in place without backups: $(cat diff)"
 same rc4.enc rc4/_bak_a.txt "the kept RC4 backup is not the encrypted original"
+tally
 
 # Outputs decrypt with openssl given the derived key and IV; the hex output is
 # the same cipher text as upper-case hexadecimal text.
@@ -127,6 +117,7 @@ openssl enc -aes-256-cbc -K "$key" -iv "$iv" -in plain.bin -out ossl/theirs.bin
 rm -rf ossl/back && mkdir ossl/back
 expect_status 0 "$cli" decrypt --no-hex --password-file pw -o ossl/back ossl/theirs.bin
 same plain.bin ossl/back/theirs.bin "openssl's output did not decrypt"
+tally
 
 # Output folder names: taken names get the first free "[n]"; a folder row is
 # mirrored below the output folder; the folder is used as given, so a link to
@@ -150,6 +141,7 @@ grep -qx "Out: $work/names/alias/notes\[1\]" out || fail "the output folder was 
 [ "$(cat names/src/notes)" = notes ] || fail "a collision job changed the original"
 expect_status 0 "$cli" encrypt --password-file pw -o names/src/ names/src/notes
 grep -qx 'Backup: _bak_notes' out || fail "the file's own folder did not work in place: $(cat out)"
+tally
 
 # Rows: folders first, then by name; a path given twice (in any spelling) is
 # one row; a path that names nothing is a row that fails, and the rest still runs.
@@ -160,6 +152,7 @@ expect_status 1 "$cli" encrypt --password-file pw -o ossl rows/b.txt rows/zdir r
 grep -E '^(In: |File not found)' out | sed "s|$work/||" | tr '\n' '|' >got
 echo 'In: rows/adir/y|In: rows/zdir/z|In: rows/A.txt|In: rows/b.txt|File not found... rows/missing|' | tr -d '\n' >want
 diff want got >/dev/null || fail "rows in the wrong order or repeated: $(cat got)"
+tally
 
 # Password sources: the first line without its line end (LF or CR LF), from a
 # file or standard input; a confirmation on the terminal; never an argument.
@@ -182,6 +175,7 @@ grep -q 'Success' out && fail "a mismatched confirmation ran the batch"
 { sleep 1; printf 'secret one\n'; } | script -qec "'$cli' decrypt --no-backup src/p" /dev/null >out 2>&1
 same plain.bin src/p "a password typed once on the terminal did not decrypt"
 grep -q $'\e' <("$cli" encrypt --password-file pw -o ossl src/p) && fail "colour codes written to a pipe"
+tally
 
 # Ctrl+C between rows: the current file is finished, no other starts, "Done." ends the log, status 1.
 rm -rf int && mkdir int && head -c 20000000 /dev/zero >int/1.bin && printf two >int/2.bin && printf 3 >int/3.bin
@@ -197,6 +191,7 @@ grep -qx 'Cancelling...' out || fail "no Cancelling... line: $(cat out)"
 grep -q 'int/2.bin' out && fail "a row was started after the interrupt"
 tail -n 1 out | grep -qx 'Done.' || fail "an interrupted log does not end with Done."
 [ "$(cat int/2.bin)" = two ] && [ ! -e int/_bak_2.bin ] || fail "a row after the interrupt was touched"
+tally
 
 # Usage errors: status 2, nothing on stdout, the reason on stderr, nothing written.
 mkdir usage && printf u >usage/u.txt
@@ -227,6 +222,7 @@ expect_status 2 "$cli" decrypt --password-file blank usage/u.txt
 grep -qx 'halvane-cli: Please enter a password!' err || fail "no empty-password message: $(cat err)"
 expect_status 2 setsid -w "$cli" encrypt usage/u.txt
 grep -q 'password-file' err || fail "without a terminal the message does not name the other sources: $(cat err)"
+tally
 
 # "--" ends the options; --help documents everything and exits with 0.
 printf 'dash' >./-x.txt
@@ -241,6 +237,7 @@ for command in encrypt decrypt; do
 done
 expect_status 0 "$cli" --help
 grep -q '^  encrypt ' out && grep -q '^  decrypt ' out || fail "--help does not list encrypt and decrypt"
+tally
 
 # The age format: in place, binary and armored; decrypt reads it without being
 # told; the file is age's (its header) and a changed one is refused untouched.
@@ -275,5 +272,6 @@ cmp -s agef/data.bin agef/sealed.bin || fail "age: a skipped file was touched"
 expect_status 2 "$cli" encrypt --format age --work-factor 9 --password-file pw agef/data.bin
 expect_status 2 "$cli" decrypt --format age --password-file pw agef/data.bin
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all passed"
+tally
+
+summary

@@ -6,14 +6,11 @@
 # (tests/fault), preloaded.
 # Usage: cli_faults_test.sh PATH-TO-halvane-cli PATH-TO-FAULT-LIBRARY
 set -u
-cli=$1
-lib=$2
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=cli_test_lib.sh
-. "$here/cli_test_lib.sh"
-work=$(mktemp -d /tmp/halvane-cli-faults.XXXXXX)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/support/cli_test_lib.sh"
+cli=$(absolute "$1")
+lib=$(absolute "$2")
+enter_work halvane-cli-faults
 printf 'pw\n' >pw
 head -c 300000 /dev/urandom >plain.bin  # more than one chunk of the engine and of age
 
@@ -145,5 +142,4 @@ HALVANE_FAULT_ROOT="$work/t" HALVANE_FAULT_CALL=stat HALVANE_FAULT_N=1 HALVANE_F
   fail "an output folder that cannot be looked at: $(cat err)"
 tally
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

@@ -1,26 +1,12 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # halvane-cli hash: its lines pass the coreutils checkers, its digests match
 # openssl, and its exit statuses are 0, 1 and 2 as documented.
 # Usage: cli_hash_test.sh PATH-TO-halvane-cli
 set -u
-cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-cli-hash.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-# expect_status WANTED COMMAND...: runs the command with its output in out/err.
-expect_status() {
-  want=$1
-  shift
-  "$@" >out 2>err
-  got=$?
-  [ "$got" -eq "$want" ] || fail "'$*' exited with $got, expected $want; stderr: $(cat err)"
-}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/support/cli_test_lib.sh"
+cli=$(absolute "$1")
+enter_work halvane-cli-hash
 
 printf 'abc' >abc.txt
 : >empty.bin
@@ -47,6 +33,7 @@ for pair in sha256: md5:md5 sha1:sha1 sha224:SHA224 sha384:Sha384 sha512:sha512;
   cut -d' ' -f1 sums | grep -q '[a-f]' && fail "hash $* printed lower-case hex"
   "$tool" --quiet -c sums >check 2>&1 || fail "$tool -c rejected the lines of hash $*: $(cat check)"
 done
+tally
 
 # Digests that coreutils lacks, against openssl; the key file is taken byte for byte.
 printf 'Jefe\n' >key
@@ -61,11 +48,13 @@ compare sha3-256 -sha3-256
 compare SHA3-512 -sha3-512
 compare hmac-sha256 -sha256 -mac HMAC -macopt hexkey:4a6566650a
 compare hmac-md5 -md5 -mac HMAC -macopt hexkey:4a6566650a
+tally
 
 # Several digests: one line each, in the order given, for every file.
 "$cli" hash -a md5 -a keccak-256 abc.txt empty.bin >out 2>err || fail "two digests exited with $?"
 [ "$(cut -c1-8 out | tr '\n' ' ')" = "90015098 4E03657A D41D8CD9 C5D24601 " ] ||
   fail "two digests gave: $(cat out)"
+tally
 
 # A file that cannot be read: the others are still done, the reason goes to stderr, status 1.
 expect_status 1 "$cli" hash abc.txt missing.txt empty.bin
@@ -74,6 +63,7 @@ grep -qx "halvane-cli: missing.txt: 4: Can't open the file for read (doesn't exi
   fail "unexpected message for a missing file: $(cat err)"
 expect_status 1 "$cli" hash .
 expect_status 1 "$cli" hash -a hmac-sha1 -k missing-key abc.txt
+tally
 
 # Names are the file system's bytes: three names that one replacement character
 # would make alike are three files, each with its own digest, each line naming
@@ -88,6 +78,7 @@ done >want
 expect_status 0 "$cli" hash names/*
 cmp -s want out || fail "names that are not UTF-8 gave: $(od -c out | head -20)"
 [ "$(cut -c1-64 out | sort -u | wc -l)" -eq 3 ] || fail "three different files gave fewer than three digests"
+tally
 
 # The key file: a regular file of at most 1 MiB (status 2 otherwise, at once,
 # even for a fifo without a writer), opened only when an HMAC digest is asked for.
@@ -109,6 +100,7 @@ expect_status 0 "$cli" hash -a hmac-sha256 -k maxkey.sha256 abc.txt
 cmp -s out maxkey.out || fail "a key of exactly 1 MiB was not read whole: $(cat maxkey.out)"
 expect_status 0 timeout 10 "$cli" hash -a sha256 -a md5 -k keyfifo abc.txt
 expect_status 0 "$cli" hash -a sha256 -k missing-key abc.txt
+tally
 
 # Usage errors: status 2 and nothing on stdout.
 expect_status 2 "$cli"
@@ -119,6 +111,7 @@ expect_status 2 "$cli" hash --algorithm
 expect_status 2 "$cli" hash --bogus abc.txt
 expect_status 2 "$cli" hash -a hmac-sha256 abc.txt
 [ -s out ] && fail "a usage error printed to stdout"
+tally
 
 # Help: status 0, every subcommand and every digest named.
 expect_status 0 "$cli" --help
@@ -128,11 +121,13 @@ for name in md2 md4 md5 sha1 sha224 sha256 sha384 sha512 ripemd160 md5sha1 sha3-
   keccak-512 hmac-md5 hmac-ripemd160 --key-file --algorithm; do
   grep -q -- "$name" out || fail "hash --help does not mention $name"
 done
+tally
 
 # "--" ends the options.
 printf 'd' >-a
 expect_status 0 "$cli" hash -- -a
 [ "$(cut -d' ' -f3 out)" = "-a" ] || fail "'--' did not end the options: $(cat out)"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all passed"
+tally
+
+summary

@@ -6,18 +6,11 @@
 # listed, and files that may not be linked.
 # Usage: cli_hostile_test.sh PATH-TO-halvane-cli
 set -u
-cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-hostile.XXXXXX") || exit 1
-trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/support/cli_test_lib.sh"
+cli=$(absolute "$1")
+enter_work halvane-hostile
 chmod 755 "$work"
-cd "$work" || exit 1
-work=$(pwd)
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 printf 'hostile password\n' >pw
 chmod 644 pw
 # plain_of FILE: FILE decrypted, on stdout.
@@ -42,6 +35,7 @@ printf 'twin' >$'bad\xef\xbf\xbd.direct'
 "$cli" encrypt --no-backup --password-file pw $'bad\xff.direct' >log 2>&1 || fail "an odd name as an argument: $(cat log)"
 expect_plain $'bad\xff.direct' direct
 [ "$(cat $'bad\xef\xbf\xbd.direct')" = twin ] || fail "encrypting bad\\xff.direct touched its twin"
+tally
 
 # --- "lnk/.." is what the system says: the parent of the folder the link leads to.
 mkdir -p real/inner && ln -s real/inner lnk
@@ -51,6 +45,7 @@ printf 'a decoy' >secret.txt
 grep -qx "In: $work/real/secret.txt" log || fail "lnk/../secret.txt is not shown as real/secret.txt: $(cat log)"
 expect_plain real/secret.txt 'the real one'
 [ "$(cat secret.txt)" = 'a decoy' ] || fail "lnk/../secret.txt processed ./secret.txt"
+tally
 
 # --- A file named twice, directly and below its folder: processed once.
 mkdir twice && printf 'once' >twice/a.txt
@@ -58,6 +53,7 @@ mkdir twice && printf 'once' >twice/a.txt
 [ "$(grep -c '^Success!$' log)" -eq 1 ] || fail "a file named twice was processed $(grep -c '^Success!$' log) times"
 grep -qx 'Skipped... already processed in this batch' log || fail "the second meeting is not reported: $(cat log)"
 expect_plain twice/a.txt once
+tally
 
 # --- The password file inside the tree is never encrypted by the run that reads it.
 mkdir keys && cp pw keys/pw && printf 'data' >keys/data.txt
@@ -66,6 +62,7 @@ mkdir keys && cp pw keys/pw && printf 'data' >keys/data.txt
 grep -qx 'Skipped... the password file of this run is never processed by it' log || fail "no line for the password file: $(cat log)"
 cmp -s pw keys/pw || fail "the password file was changed"
 expect_plain keys/data.txt data
+tally
 
 # --- As an unprivileged user.
 if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
@@ -125,5 +122,6 @@ else
   fi
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all passed"
+tally
+
+summary

@@ -5,12 +5,11 @@
 # Usage: cli_password_test.sh PATH-TO-halvane-cli
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-cli-password.XXXXXX") || exit 1
-trap 'exec 3>&- 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work" || exit 1
+. "$here/support/cli_test_lib.sh"
+cli=$(absolute "$1")
+enter_work halvane-cli-password
+trap 'exec 3>&- 2>/dev/null; remove_work' EXIT
 
-. "$here/cli_test_lib.sh"
 # echo_of STTY-A-OUTPUT: "echo" or "-echo".
 echo_of() { tr ' ;' '\n\n' <<<"$1" | grep -x -- '-\?echo'; }
 
@@ -204,5 +203,4 @@ typed not UTF-8|caf\351|halvane-cli: the password is not valid UTF-8 text
 typed zero byte|abc\000xyz|halvane-cli: the password holds a zero byte
 EOF
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

@@ -9,12 +9,11 @@
 # Usage: cli_text_test.sh PATH-TO-halvane-cli
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-cli-text.XXXXXX") || exit 1
-trap 'exec 3>&- 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work" || exit 1
+. "$here/support/cli_test_lib.sh"
+cli=$(absolute "$1")
+enter_work halvane-cli-text
+trap 'exec 3>&- 2>/dev/null; remove_work' EXIT
 
-. "$here/cli_test_lib.sh"
 # run WANTED-STATUS INPUT ARGUMENT...: halvane-cli with standard input from the
 # file INPUT, its output in out and err.
 run() {
@@ -306,5 +305,4 @@ peak_below rss.blank "256 MiB of zero bytes"
 peak_below rss.enc "256 MiB of blanks before a text"
 tally
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

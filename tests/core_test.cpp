@@ -6,6 +6,8 @@
 #include "core/password_codec.h"
 #include "core/secret_store.h"
 #include "core/settings.h"
+#include "support/qt_files.h"
+#include "support/qt_print.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +19,6 @@
 #include <algorithm>
 #include <numeric>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace halvane {
 namespace {
 
@@ -31,15 +29,10 @@ class TempFolder : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
   QString path(const QString& name) const { return dir_.filePath(name); }
   QString write(const QString& name, const QByteArray& bytes) const {
-    QFile f(path(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    EXPECT_TRUE(test::writeAll(path(name), bytes)) << name.toStdString();
     return path(name);
   }
-  static QByteArray read(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-  }
+  static QByteArray read(const QString& file) { return test::readAll(file, "<unreadable>"); }
   IniStore loaded(const QByteArray& bytes) const {
     IniStore ini;
     EXPECT_TRUE(ini.load(write(QStringLiteral("in.ini"), bytes)));

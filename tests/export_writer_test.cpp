@@ -5,7 +5,6 @@
 #include "checksum/export_writer.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,19 +20,16 @@
 #include "checksum/checksum_list.h"
 #include "core/file_system.h"
 #include "core/folder_walk.h"
+#include "support/openssl_digest.h"
+#include "support/qt_files.h"
 
 namespace halvane {
 namespace {
 
-constexpr std::array<const char*, kChecksumCount> kOpenSslNames{"MD5", "SHA1", "SHA256", "SHA384", "SHA512"};
-
 // The checksum as another library computes it, upper-case hexadecimal.
 QByteArray opensslHex(ChecksumKind digest, const QByteArray& data) {
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(data.constData(), static_cast<size_t>(data.size()), md, &length,
-             EVP_get_digestbyname(kOpenSslNames[static_cast<size_t>(digest)]), nullptr);
-  return QByteArray(reinterpret_cast<const char*>(md), length).toHex().toUpper();
+  return QByteArray::fromStdString(
+      test::opensslHex(test::kChecksumDigestNames[static_cast<size_t>(digest)], data.toStdString()));
 }
 
 ExportOptions options(bool name, bool path, bool hashName, ChecksumSet digests) {
@@ -62,14 +57,9 @@ class ExportTree : public ::testing::Test {
   }
 
   void write(const QByteArray& relative, const QByteArray& data) {
-    QFile f(QFile::decodeName(root_ + relative));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(data), data.size());
+    ASSERT_TRUE(test::writeAll(QFile::decodeName(root_ + relative), data)) << relative.toStdString();
   }
-  QByteArray read(const QByteArray& path) {
-    QFile f(QFile::decodeName(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-  }
+  QByteArray read(const QByteArray& path) { return test::readAll(QFile::decodeName(path), "<unreadable>"); }
   QByteArray at(const QByteArray& relative) const { return root_ + relative; }
 
   // The block of one file, built from its own pieces.

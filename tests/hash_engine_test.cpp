@@ -1,26 +1,27 @@
 // The hash engine through its flat entry points and through ThvHash.
-#include "read_fault.h"
 #include "engine/halvane_engine.h"
 #include "engine/hvhash.h"
+#include "support/read_fault.h"
+#include "support/test_data.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
 using halvane::EhvHash;
 using halvane::ThvHash;
+using halvane::test::randomBytes;
+using halvane::test::TempDir;
+using halvane::test::toHex;
 
 constexpr int kUtf16 = HALVANE_UTF16;
 constexpr size_t kChunk = 262144;
@@ -30,48 +31,6 @@ std::string upper(std::string s) {
     if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
   return s;
 }
-
-std::string hexOf(const std::string& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char b : bytes) {
-    out.push_back(digits[b >> 4]);
-    out.push_back(digits[b & 15]);
-  }
-  return out;
-}
-
-std::string randomBytes(size_t n, unsigned seed) {
-  std::mt19937 gen(seed);
-  std::string s(n, '\0');
-  for (char& c : s) c = static_cast<char>(gen() & 0xFF);
-  return s;
-}
-
-// A private folder for test files, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "halvane-hash-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string write(const std::string& name, const std::string& content) const {
-    std::string p = (path_ / name).string();
-    std::ofstream(p, std::ios::binary) << content;
-    return p;
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 struct ProgressEvent {
   int id;
@@ -232,7 +191,7 @@ TEST_F(HashEngine, PublishedVectorsForEveryAlgorithm) {
     EXPECT_EQ(config("HashSize"), std::make_pair(0, std::to_string(v.hex.size() * 4)));
     // The raw form is the same digest.
     EXPECT_EQ(setInt(HALVANE_HASH_ENCODEHASH, 0), 0);
-    EXPECT_EQ(hexOf(getBytes(HALVANE_HASH_HASHVALUE)), v.hex);
+    EXPECT_EQ(toHex(getBytes(HALVANE_HASH_HASHVALUE)), v.hex);
     seen[v.algorithm] = true;
   }
   for (int id = 0; id < 21; ++id) EXPECT_TRUE(seen[id]) << "no vector for algorithm " << id;
@@ -354,7 +313,7 @@ TEST_F(HashEngine, EncodeHashConvertsTheStoredValueBothWays) {
   const std::string raw(reinterpret_cast<const char*>(
                             "\x90\x01\x50\x98\x3c\xd2\x4f\xb0\xd6\x96\x3f\x7d\x28\xe1\x7f\x72"),
                         16);
-  ASSERT_EQ(hexOf(raw), hex);
+  ASSERT_EQ(toHex(raw), hex);
   ASSERT_EQ(setInt(HALVANE_HASH_ENCODEHASH, 0), 0);
   EXPECT_EQ(getInt(HALVANE_HASH_ENCODEHASH), 0);
   EXPECT_EQ(getBytes(HALVANE_HASH_HASHVALUE), raw);
@@ -475,8 +434,8 @@ TEST(HashEngineFailures, CodesAndTexts) {
     int lengths[3] = {static_cast<int>(s.size()), 0, 0};
     return HalvaneEngine_Hash_Do(h, HALVANE_HASH_CONFIG, 1, args, lengths);
   };
-  const std::string missing = (dir.path() / "missing").string();
-  const std::string folder = dir.path().string();
+  const std::string missing = dir.path("missing");
+  const std::string folder = dir.path();
   const std::vector<Case> cases = {
       {"missing file", 4, openText, [&](void* h) { setPath(h, missing); return compute(h); },
        [&](ThvHash& hv) { hv.SetInputFile(std::u16string(missing.begin(), missing.end())); hv.ComputeHash(); }},

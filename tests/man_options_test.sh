@@ -4,14 +4,11 @@
 # lists must be the same, and so must those the bash completion offers.
 # Usage: man_options_test.sh PATH-TO-halvane-cli SOURCE-DIR
 set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/support/cli_test_lib.sh"
 cli=$1
 page=$2/docs/man/halvane-cli.1
 completion=$2/packaging/halvane-cli.bash
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # Long options from --help: the lines of its option list (--help itself, which
 # every command has, stands once in the page's OPTIONS).
@@ -56,5 +53,6 @@ done
 for option in --help --version; do
   "$cli" --help | grep -q -- "$option" || fail "halvane-cli --help lacks $option"
 done
-[ "$failures" -eq 0 ] || exit 1
-echo "all passed"
+tally
+
+summary

@@ -3,16 +3,17 @@
 // against OpenSSL at every boundary of its blocks, slices, chunks and ring.
 #include "checksum/multi_digest.h"
 
-#include "cipher_test_util.h"
 #include "engine/hvhash.h"
-#include "read_fault.h"
+#include "support/openssl_digest.h"
+#include "support/qt_files.h"
+#include "support/read_fault.h"
+#include "support/test_data.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -65,9 +66,7 @@ class MultiDigest : public ::testing::Test {
  protected:
   QString write(const QString& name, const std::string& content) {
     const QString path = dir_.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    EXPECT_EQ(f.write(content.data(), static_cast<qint64>(content.size())), static_cast<qint64>(content.size()));
+    EXPECT_TRUE(test::writeAll(path, QByteArray::fromStdString(content))) << path.toStdString();
     return path;
   }
 
@@ -96,11 +95,7 @@ TEST_F(MultiDigest, FileAndBytesGiveTheEngineValuesAtEverySize) {
 
 // The checksum as OpenSSL computes it, upper-case hexadecimal.
 QByteArray opensslHex(ChecksumKind kind, std::string_view data) {
-  static const char* const names[] = {"MD5", "SHA1", "SHA256", "SHA384", "SHA512"};
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(data.data(), data.size(), md, &length, EVP_get_digestbyname(names[static_cast<size_t>(kind)]), nullptr);
-  return QByteArray(reinterpret_cast<const char*>(md), static_cast<qsizetype>(length)).toHex().toUpper();
+  return QByteArray::fromStdString(test::opensslHex(test::kChecksumDigestNames[static_cast<size_t>(kind)], data));
 }
 
 // Each boundary of the reader, and one byte past it: the digests' own blocks

@@ -6,14 +6,10 @@
 # AppStream file valid.
 # Usage: package_test.sh BUILD-DIR
 set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/support/cli_test_lib.sh"
 build=$(cd "$1" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-package.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+enter_work halvane-package
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack"; exit 1; }
 deb=$(ls "$work"/out/halvane_*.deb 2>/dev/null | head -n 1)
@@ -47,6 +43,7 @@ so=$(ls "$root"/usr/lib/libhalvane_engine.so.* 2>/dev/null | head -n 1)
 [ -n "$so" ] || fail "missing libhalvane_engine.so.*"
 [ -n "$so" ] && { objdump -p "$so" | grep -q 'SONAME *libhalvane_engine.so.0' || fail "no SONAME libhalvane_engine.so.0"; }
 grep -q "^libdir=\${prefix}/lib" "$root/usr/lib/pkgconfig/halvane-engine.pc" || fail "pkg-config libdir"
+tally
 
 # The unpacked programs, from the unpacked tree.
 cli=$root/usr/bin/halvane-cli
@@ -65,5 +62,6 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "deskto
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/as.log" 2>&1 ||
   { cat "$work/as.log" >&2; fail "appstreamcli validate"; }
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all passed"
+tally
+
+summary

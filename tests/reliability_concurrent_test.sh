@@ -9,18 +9,11 @@
 # most one run reports success per file.
 # Usage: reliability_concurrent_test.sh PATH-TO-halvane-cli [ROUNDS]
 set -u
-cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/support/cli_test_lib.sh"
+cli=$(absolute "$1")
 rounds=${2:-8}
-work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-twice.XXXXXX") || exit 1
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-cd "$work" || exit 1
-work=$(pwd)
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+enter_work halvane-twice
 
 printf 'two runs password\n' >pw
 mkdir -p pristine/sub
@@ -92,5 +85,6 @@ for round in $(seq 1 "$rounds"); do
 done
 echo "$refused refusals of a file in work by the other run in $rounds rounds"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all passed"
+tally
+
+summary

@@ -6,21 +6,16 @@
 # EFBIG; the program ignores SIGXFSZ) in any case.
 # Usage: reliability_full_test.sh PATH-TO-halvane-cli
 set -u
-cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-full.XXXXXX") || exit 1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/support/cli_test_lib.sh"
+cli=$(absolute "$1")
+enter_work halvane-full
 mounted=
 cleanup() {
   [ -n "$mounted" ] && umount "$mounted"
-  rm -rf "$work"
+  remove_work
 }
 trap cleanup EXIT
-cd "$work" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 printf 'full disk password\n' >pw
 # 700 000 bytes: two copies do not fit on the 1 MiB tmpfs, nor one beside the filler.
@@ -88,5 +83,6 @@ if [ -n "$mounted" ]; then
     fail "after a full output the next row was not done, or the failed output stayed: $(cat log; ls small)"
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all passed"
+tally
+
+summary

@@ -9,17 +9,12 @@
 # reports done), not by the clock, so a loaded machine moves none of them.
 # Usage: reliability_kill_test.sh PATH-TO-halvane-cli [ROUNDS]
 set -u
-cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/support/cli_test_lib.sh"
+cli=$(absolute "$1")
 rounds=${2:-12}
-work=$(mktemp -d "${TMPDIR:-/tmp}/halvane-kill.XXXXXX") || exit 1
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-cd "$work" || exit 1
+enter_work halvane-kill
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 # A random whole number from 0 to $1 - 1.
 random_below() { echo $(( $(od -An -N4 -tu4 /dev/urandom) % $1 )); }
 
@@ -112,5 +107,6 @@ done
 # at its log) would leave this at 0.
 [ "$killed" -gt 0 ] || fail "no run was still running when its signal came"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all passed"
+tally
+
+summary

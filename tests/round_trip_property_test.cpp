@@ -6,7 +6,7 @@
 // a run.
 #include "age/age_format.h"
 #include "batch/batch_runner.h"
-#include "cipher_test_util.h"
+#include "support/cipher_test_util.h"
 #include "support/test_data.h"
 #include "support/test_files.h"
 

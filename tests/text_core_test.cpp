@@ -3,6 +3,7 @@
 // algorithms, the failures in the tab's words, pasted cipher text, the
 // engine calls in their fixed order on the shared component, and the same
 // work on streams of any length (halvane-cli) at every boundary.
+#include "support/qt_print.h"
 #include "support/test_data.h"
 #include "support/value_limit.h"
 #include "text/text_crypt.h"
@@ -17,8 +18,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "text/text_crypt.h"
 #include "text/text_pane.h"
 #include "app/text_tab.h"
-#include "window_test_env.h"
+#include "support/window_test_env.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // The update check without windows: the version rule as one table, and the
 // web fetch component against a server on 127.0.0.1 for each kind of answer.
-#include "http_test_server.h"
+#include "support/http_test_server.h"
 #include "update/version_check.h"
 #include "update/web_data.h"
 

@@ -4,11 +4,11 @@
 // no request at all when the option is off, and a window that closes at once
 // while the server keeps the request hanging.
 #include "app/about_dialog.h"
-#include "http_test_server.h"
+#include "support/http_test_server.h"
 #include "app/main_window.h"
 #include "update/update_check.h"
 #include "update/web_data.h"
-#include "window_test_env.h"
+#include "support/window_test_env.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "checksum/checksum_panel.h"
 #include "app/main_window.h"
 #include "checksum/verify_dialog.h"
-#include "window_test_env.h"
+#include "support/window_test_env.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,12 +31,7 @@ class VerifyWindowTest : public QObject {
  private:
   std::unique_ptr<WindowTestEnv> env_;
 
-  QString write(const QString& name, const QByteArray& data) {
-    QFile f(env_->file(name));
-    f.open(QIODevice::WriteOnly);
-    f.write(data);
-    return f.fileName();
-  }
+  QString write(const QString& name, const QByteArray& data) { return env_->write(name, data); }
   static QByteArray sha256(const QByteArray& data) {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
   }

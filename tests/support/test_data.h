@@ -1,6 +1,7 @@
-// Test data: fast pseudo-random bytes, and the seed of a randomised test,
-// which a run takes afresh (or from HALVANE_TEST_SEED, to repeat a run) and
-// names in every failure message.
+// Test data: pseudo-random bytes (repeatable ones, and fast ones for
+// megabytes), bytes in hexadecimal and back, and the seed of a randomised
+// test, which a run takes afresh (or from HALVANE_TEST_SEED, to repeat a run)
+// and names in every failure message.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,52 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace halvane::test {
+
+// The same bytes for the same seed on every machine (std::mt19937, one byte
+// a draw): inputs whose digests or cipher texts a test states.
+inline std::string randomBytes(size_t size, uint32_t seed = 1) {
+  std::mt19937 gen(seed);
+  std::string out(size, '\0');
+  for (char& c : out) c = static_cast<char>(gen() & 0xFF);
+  return out;
+}
+
+// Upper-case hexadecimal, two digits a byte, as the engines write it.
+inline std::string toHex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (char c : bytes) {
+    auto b = static_cast<unsigned char>(c);
+    out.push_back(kDigits[b >> 4]);
+    out.push_back(kDigits[b & 15]);
+  }
+  return out;
+}
+
+// The bytes of hexadecimal digits in either case; anything else between
+// them (blanks between groups) is passed over.
+inline std::string unhex(std::string_view hex) {
+  std::string out;
+  int hi = -1;
+  for (char c : hex) {
+    int v;
+    if (c >= '0' && c <= '9') v = c - '0';
+    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    else continue;
+    if (hi < 0) {
+      hi = v;
+    } else {
+      out.push_back(static_cast<char>((hi << 4) | v));
+      hi = -1;
+    }
+  }
+  return out;
+}
 
 // splitmix64: a whole 64-bit word a step, enough for megabytes of test data.
 class FastRandom {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,8 @@ class TempDir {
   bool ok() const { return !path_.empty(); }
   const std::string& path() const { return path_; }
   std::string path(std::string_view name) const { return path_ + "/" + std::string(name); }
+  // `data` as the file `name` in the folder; returns its path.
+  std::string write(std::string_view name, std::string_view data) const;
 
  private:
   std::string path_;
@@ -52,15 +55,22 @@ inline void writeFile(const std::string& path, std::string_view data) {
   EXPECT_TRUE(f.good()) << "cannot write " << path;
 }
 
-// The whole file (empty when it cannot be read).
-inline std::string readFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary | std::ios::ate);
-  if (!f) return {};
+inline std::string TempDir::write(std::string_view name, std::string_view data) const {
+  std::string file = path(name);
+  writeFile(file, data);
+  return file;
+}
+
+// The whole file; `unreadable` (empty by default) when it cannot be opened.
+// Read through stdio, whose reads bypass read() as read_fault.h interposes
+// it: the file can be checked while a fault is armed.
+inline std::string readFile(const std::string& path, std::string_view unreadable = {}) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::string(unreadable);
   std::string out;
-  out.reserve(static_cast<size_t>(std::max<std::streamoff>(f.tellg(), 0)));  // a size of 0 may still have bytes (/proc)
-  f.seekg(0);
   char buffer[1 << 16];
-  while (f.read(buffer, sizeof buffer) || f.gcount() > 0) out.append(buffer, static_cast<size_t>(f.gcount()));
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
+  std::fclose(f);
   return out;
 }
 

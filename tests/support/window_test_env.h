@@ -1,13 +1,18 @@
 // What every window test starts from: a private settings folder (APPDATA), a
 // folder for its files, and the message box and file dialog seams answering
 // instead of opening modal windows. One per test function, made in init().
+// Also the files a window test makes, a failure failing the test function.
 #pragma once
 
+#include "support/qt_files.h"
 #include "widgets/file_dialog.h"
 #include "widgets/message_box.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 
 struct WindowTestEnv {
   QTemporaryDir appData;
@@ -27,4 +32,21 @@ struct WindowTestEnv {
     halvane::FileDialog::reset();
   }
   QString file(const QString& name) const { return files.filePath(name); }
+  // `data` as the file `name` (a path below the files folder, its folders
+  // made as needed); returns its path.
+  QString write(const QString& name, const QByteArray& data) const {
+    const QString path = file(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QTest::qVerify(halvane::test::writeAll(path, data), "writeAll", qPrintable(path), __FILE__, __LINE__);
+    return path;
+  }
 };
+
+namespace halvane::test {
+
+// A file of `size` bytes ('x'), made or emptied first.
+inline void makeFile(const QString& path, qint64 size = 1) {
+  QVERIFY2(writeAll(path, QByteArray(size, 'x')), qPrintable(path));
+}
+
+}  // namespace halvane::test

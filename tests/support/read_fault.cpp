@@ -1,6 +1,6 @@
 // Interposes read() (and its fortified form) for the whole test program.
 // Kept free of <unistd.h>, whose fortified inline read() would clash.
-#include "read_fault.h"
+#include "support/read_fault.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>

@@ -1,9 +1,11 @@
 // Helpers shared by the cipher engine tests: an owning handle with byte-form
-// accessors, hex conversion and an OpenSSL-based
-// reimplementation of the password derivation to compare against.
+// accessors, the algorithm tables, and OpenSSL-based reimplementations of the
+// password derivations and ciphers to compare against. Hex and test bytes
+// come from test_data.h.
 #pragma once
 
 #include "engine/halvane_engine.h"
+#include "support/test_data.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,49 +24,8 @@
 
 namespace halvane::test {
 
-// ---------------------------------------------------------------- hex
-
-inline std::string unhex(std::string_view hex) {
-  std::string out;
-  int hi = -1;
-  for (char c : hex) {
-    int v;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-    else continue;  // blanks between groups
-    if (hi < 0) {
-      hi = v;
-    } else {
-      out.push_back(static_cast<char>((hi << 4) | v));
-      hi = -1;
-    }
-  }
-  return out;
-}
-
-inline std::string toHex(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (char c : bytes) {
-    auto b = static_cast<unsigned char>(c);
-    out.push_back(kDigits[b >> 4]);
-    out.push_back(kDigits[b & 15]);
-  }
-  return out;
-}
-
 // ASCII text (such as a temporary path) as UTF-16.
 inline std::u16string u16(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-
-// Deterministic pseudo-random bytes.
-inline std::string randomBytes(size_t n, uint32_t seed = 1) {
-  std::mt19937 gen(seed);
-  std::string out(n, '\0');
-  for (auto& c : out) c = static_cast<char>(gen() & 0xFF);
-  return out;
-}
 
 // ---------------------------------------------------------------- algorithms
 
