@@ -1,7 +1,8 @@
-// The pieces of the age v1 format below the streaming layer, for
-// age_format.cpp, the tests and the fuzz target: the strict base64 codec, the
-// header (read and written), the scrypt key wrapping and the header MAC, and
-// the ChaCha20-Poly1305 chunk cipher of the payload. Not a public interface.
+// The pieces of the age v1 format below the streaming layer, for the
+// format's own files, the tests and the fuzz target: the strict base64
+// codec, the header (read and written), the scrypt key wrapping and the
+// header MAC, and the ChaCha20-Poly1305 chunk cipher of the payload. Not a
+// public interface.
 #pragma once
 
 #include "age/age_format.h"
