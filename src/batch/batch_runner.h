@@ -2,17 +2,12 @@
 // or decrypted with the shared cipher engine, each step reported as a log line.
 // Used by the batch dialog (on its worker thread) and by halvane-cli.
 //
-// What the batch promises about the user's files, whatever happens to it:
-// - every output is written to a hidden temporary file beside its final name
-//   and takes that name only when complete, so at every moment each name holds
-//   either its original bytes or a complete output (a file replaced in place
-//   keeps its name throughout: its "_bak_" backup is a second name of the
-//   original, made before the output takes the first one);
-// - a job deletes or renames only what it made or renamed itself, checked by
-//   device and inode, and a failed job leaves nothing behind;
-// - a file is processed at most once per batch, under its own name, and never
-//   while another run processes it (an exclusive advisory lock for the job);
-// - nothing fails without its error line and a line with the cause.
+// What the batch promises about the user's files, whatever happens to it (an
+// output takes its name only when complete, a job deletes or renames only what
+// it made or renamed itself, each file is processed at most once per batch and
+// never while another run processes it, and nothing fails without its error
+// line and its cause) is set out in full in batch/file_job.h, where the file
+// job keeps it.
 #pragma once
 
 #include "core/crypt_options.h"

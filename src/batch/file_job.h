@@ -1,0 +1,137 @@
+// The batch's file job (used only by batch_runner.cpp): one file encrypted or
+// decrypted into its output path, with every change it makes to the file
+// system on the way: the checks of the source, the hidden temporary output,
+// the "_bak_" backup of a job in place, the exchange of names, the backup
+// deleted when backups are off, and the undoing of a job that fails or is
+// stopped.
+//
+// What the job promises about the user's files, whatever happens to it:
+// - every output is written to a hidden temporary file beside its final name
+//   and takes that name only when complete, so at every moment each name holds
+//   either its original bytes or a complete output (a file replaced in place
+//   keeps its name throughout: its "_bak_" backup is a second name of the
+//   original, made before the output takes the first one); where the file
+//   system has no hard links, a placeholder holds the backup name until the
+//   original and the output exchange names in one step (where it cannot
+//   exchange names either, the name is empty for the moment between two
+//   renames), and says which file is the output while they do;
+// - a job deletes or renames only what it made or renamed itself, checked by
+//   device and inode, and a failed job leaves nothing behind;
+// - a file is processed at most once per batch, under its own name, and never
+//   while another run processes it (an exclusive advisory lock for the job);
+// - nothing fails without its error line and a line with the cause.
+#pragma once
+
+#include "base/unique_fd.h"
+#include "batch/batch_runner.h"
+#include "core/file_system.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <mutex>
+#include <optional>
+#include <unordered_set>
+
+namespace halvane {
+
+// The error line of a failure that has no line of its own.
+inline const QString kGeneralError = QStringLiteral("Error... Unable to process file!");
+
+// The line that names the age format where a classic file names its algorithm.
+QString ageFormatLine();
+
+// What one batch remembers across its jobs.
+struct BatchMemory {
+  std::unordered_set<FileId, FileIdHash> processed;  // sources met and outputs made
+};
+
+// One file encrypted or decrypted into its output path. Every change it makes
+// to the file system happens while it holds the runner's mutex, so that
+// stopNow() finds it either before a change or after it, never inside one.
+class FileJob {
+ public:
+  enum class Kind { Row, FolderFile };
+  enum class Outcome { Done, DoneWithWarnings, Failed, Skipped };
+
+  FileJob(BatchRunner& runner, const BatchSettings& settings, BatchMemory& memory, Kind kind)
+      : runner_(runner), cipher_(runner.cipher_), sink_(runner.sink_), settings_(settings), memory_(memory),
+        kind_(kind) {}
+  FileJob(const FileJob&) = delete;
+  FileJob& operator=(const FileJob&) = delete;
+
+  // Processes `source` into `output` (the same path for a job in place) and
+  // logs each step; a failure logs its error line and its cause.
+  Outcome run(const QByteArray& source, const QByteArray& output);
+
+  bool committed() const { return committed_; }
+  const QByteArray& source() const { return source_; }
+  // An encryption in place that left the original's unencrypted copy beside
+  // its output (the backup kept, by the setting or for a warning).
+  bool leftPlainBackup() const { return settings_.encrypt && inPlace_ && committed_ && !backupDeleted_; }
+
+  // Puts the file system back as the job found it. The original never left
+  // its name; what goes are the job's temporary file and its backup name,
+  // each only while it still holds what the job made (a backup link only
+  // while the original still has its own name). Safe to call twice. Returns
+  // the names it could not remove.
+  QStringList undo();
+
+ private:
+  enum class BackupKind { None, Link, Placeholder };
+
+  // The source as its checks leave it: open, locked for the job, and as it
+  // was when opened.
+  struct Source {
+    UniqueFd fd;
+    FileFacts facts;
+    bool readsAsAge = false;  // it begins as an age file (looked at only where that matters)
+  };
+
+  // The system's error number of the engine's last failure, 0 when none.
+  int engineSystemError();
+
+  // The job's steps, in order. A step fails the job by throwing.
+  Outcome process(std::unique_lock<std::mutex>& lock);
+  std::optional<Outcome> checkSource(Source& source);
+  std::optional<Outcome> skipIfExcludedOrMet(const FileFacts& facts);
+  void prepareCipher();
+  void nameOutput(const FileFacts& facts);
+  void createTemporaryOutput(const FileFacts& facts);
+  void logOutput(bool readsAsAge);
+  void runCipher(std::unique_lock<std::mutex>& lock, const Source& source);
+  void runAge(int source);
+  Outcome commitAndFinish(const Source& source);
+
+  // The backup rules of a job in place, and the naming of its output.
+  void claimBackup(const FileFacts& facts);
+  bool linkBackup(const QByteArray& candidate, const FileFacts& facts);
+  bool placeholderBackup(const QByteArray& candidate, const FileFacts& facts);
+  void commit(const FileFacts& facts, bool inPlace);
+  void nameWithoutLinks(const FileFacts& facts);
+  QStringList finish(const FileFacts& facts, bool inPlace, bool changed, int sourceFd);
+
+  BatchRunner& runner_;
+  ThvCipher& cipher_;
+  BatchSink& sink_;
+  const BatchSettings& settings_;
+  BatchMemory& memory_;
+  const Kind kind_;
+  QByteArray source_;
+  QByteArray output_;
+  BackupKind backupKind_ = BackupKind::None;
+  QByteArray backupPath_;
+  FileId backupId_;
+  bool backupLive_ = false;  // the backup name holds what the job made there
+  UniqueFd tempFd_;
+  QByteArray tempPath_;
+  FileFacts tempFacts_;
+  bool tempLive_ = false;    // the temporary output is still there
+  bool committed_ = false;   // the output stands; nothing is undone any more
+  QStringList warnings_;     // found while naming, reported after "Success!"
+  QString keptAs_;           // where a failed job left the original, when not under its name
+  bool inPlace_ = false;
+  bool backupDeleted_ = false;
+};
+
+}  // namespace halvane
