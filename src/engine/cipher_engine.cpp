@@ -2,9 +2,11 @@
 // with its modes and paddings, and whole-input operations over files and
 // messages.
 #include "engine/boundary.h"
+#include "engine/code_page.h"
 #include "engine/cipher_suite.h"
 #include "engine/engine_core.h"
 #include "engine/file_io.h"
+#include "engine/hex.h"
 #include "engine/key_derivation.h"
 
 #include <openssl/rand.h>

@@ -1,8 +1,13 @@
 // Shared machinery of both engines: handles, the last-error pair, the byte and
 // UTF-16 forms of properties and methods, the configuration string, events.
+// Their conversions have headers of their own, included here for the engines
+// and the programs that share them: code pages (engine/code_page.h) and
+// hexadecimal text (engine/hex.h).
 #pragma once
 
+#include "engine/code_page.h"
 #include "engine/halvane_engine.h"
+#include "engine/hex.h"
 
 #include <cstdint>
 #include <map>
@@ -66,41 +71,6 @@ struct ConfigRequest {
 ConfigRequest parseConfig(std::string_view request);
 int64_t parseConfigInt(std::string_view value);  // decimal, or hexadecimal after 0x
 bool parseConfigBool(std::string_view value);    // TRUE, yes, 1 (any case)
-
-// Code page conversions. Code page 0 is the system's ANSI code page, which is
-// UTF-8 on this platform. Return false when the code page cannot be served.
-bool bytesFromUtf16(int codePage, std::u16string_view text, std::string& out);
-bool utf16FromBytes(int codePage, std::string_view bytes, std::u16string& out);
-// A path held in the engine's code page as the file system's own bytes.
-bool nativePath(int codePage, const std::string& bytes, std::string& out);
-
-// Upper-case hexadecimal text, two characters a byte.
-void hexEncode(const uint8_t* in, size_t n, char* out);
-std::string hexEncode(std::string_view bytes);
-
-// Hexadecimal text to bytes, fed piece by piece; a digit pair may be split
-// between two pieces. Digits of either letter case give the bytes; blanks,
-// tabs, CR and LF are passed over wherever they stand (wrapped or line-ended
-// text); any other character, a zero byte included, makes the text invalid.
-class HexDecoder {
- public:
-  static constexpr size_t kInvalid = static_cast<size_t>(-1);
-  // Decodes `n` characters into `out`, which has room for n / 2 + 1 bytes.
-  // Returns the number of bytes written, or kInvalid at the first character
-  // that is neither a digit nor passed over (the text as a whole is then bad).
-  size_t feed(const uint8_t* in, size_t n, uint8_t* out);
-  // True when the digits fed so far pair up (no digit waits for its partner).
-  bool even() const { return half_ < 0; }
-
- private:
-  int half_ = -1;  // the high digit of a pair still open, or -1
-};
-
-// The lenient pairwise form, for values that cannot fail on reading (the hash
-// engine's HashValue): read up to the first zero byte, in pairs; a pair that is
-// not two hex digits gives 0xFF, and so does a lone last character. Appends to
-// out; returns the number of bytes appended.
-size_t hexDecodeChunk(const uint8_t* in, size_t n, uint8_t* out);
 
 // Percentage for a progress event: -1 for an empty total, at most 100.
 int progressPercent(int64_t done, int64_t total);

@@ -2,6 +2,8 @@
 
 #include "base/fd_io.h"
 
+#include "engine/hex.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -4,6 +4,7 @@
 #include "engine/digest.h"
 #include "engine/engine_core.h"
 #include "engine/file_io.h"
+#include "engine/hex.h"
 
 #include <algorithm>
 #include <array>
