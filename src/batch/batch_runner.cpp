@@ -65,108 +65,147 @@ QByteArray BatchRunner::stopNow() {
   return current_->source();
 }
 
-BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSettings& settings,
-                             const std::atomic<bool>& abort) {
-  const ScopedProgress forwarding(cipher_, [this](ThvCore*, int64_t, int percent) { sink_.progress(percent); });
-  BatchMemory memory;
-  BatchResult result;
-  const QString verb = settings.encrypt ? QStringLiteral("Encrypting ") : QStringLiteral("Decrypting ");
-  // New files in the age format have no algorithm to name.
-  const QString algorithm =
-      settings.format == FileFormat::Age ? ageFormatLine() : algorithmLine(settings.algorithm);
+// One run of the batch: its settings, what it remembers across its jobs, and
+// its counts; each row is a file, a folder of files, or a failure line.
+class BatchRunner::Pass {
+ public:
+  Pass(BatchRunner& runner, const BatchSettings& settings, const std::atomic<bool>& abort)
+      : runner_(runner), sink_(runner.sink_), settings_(settings), abort_(abort),
+        verb_(settings.encrypt ? QStringLiteral("Encrypting ") : QStringLiteral("Decrypting ")),
+        // New files in the age format have no algorithm to name.
+        algorithm_(settings.format == FileFormat::Age ? ageFormatLine() : algorithmLine(settings.algorithm)) {}
 
-  auto header = [&] {
-    sink_.log(timeLine(), LogStyle::Plain);
-    if (!algorithm.isEmpty()) sink_.log(algorithm, LogStyle::Plain);
-    sink_.log(hexLine(settings.hex), LogStyle::Plain);
-  };
-  auto stopping = [&] {
+  // True once the batch is stopped or aborted (and from then on).
+  bool stopping() {
     bool stopped = false;
     {
-      const std::lock_guard lock(mutex_);
-      stopped = stopped_;
+      const std::lock_guard lock(runner_.mutex_);
+      stopped = runner_.stopped_;
     }
-    if (stopped || abort.load()) result.aborted = true;
-    return result.aborted;
-  };
-  auto failure = [&](const QString& line, const QString& cause) {
-    sink_.log(line, LogStyle::Error);
-    sink_.log(QStringLiteral("Cause: ") + cause, LogStyle::Error);
-    ++result.failed;
-  };
-  auto job = [&](FileJob::Kind kind, const QByteArray& source, const QByteArray& output) {
-    FileJob fileJob(*this, settings, memory, kind);
-    switch (fileJob.run(source, output)) {
-      case FileJob::Outcome::Done: ++result.jobs; ++result.succeeded; break;
-      case FileJob::Outcome::DoneWithWarnings: ++result.jobs; ++result.succeeded; ++result.warnings; break;
-      case FileJob::Outcome::Failed: ++result.jobs; ++result.failed; break;
-      case FileJob::Outcome::Skipped: ++result.skipped; break;
-    }
-    if (fileJob.leftPlainBackup()) ++result.plainBackups;
-    sink_.log(QString(), LogStyle::Progress);
-  };
+    if (stopped || abort_.load()) result_.aborted = true;
+    return result_.aborted;
+  }
+  bool aborted() const { return result_.aborted; }
 
-  for (const BatchRow& row : rows) {
-    if (stopping()) break;
+  void runRow(const BatchRow& row) {
     try {
       const QString shownPath = displayPath(row.path);
       if (row.ambiguous) {
-        sink_.status(verb + row.name + QStringLiteral("..."));
-        header();
-        sink_.log(QStringLiteral("In: ") + shownPath, LogStyle::Plain);
-        failure(kGeneralError, QStringLiteral("the name is not valid UTF-8; process it with halvane-cli"));
-        sink_.log(QString(), LogStyle::Progress);
-        continue;
+        failRow(row, shownPath, QStringLiteral("the name is not valid UTF-8; process it with halvane-cli"));
+        return;
       }
       const std::optional<FileFacts> facts = factsOf(row.path, true);
       if (facts && !facts->isFolder()) {
-        sink_.status(verb + row.name + QStringLiteral("..."));
-        header();
-        sink_.log(QStringLiteral("In: ") + shownPath, LogStyle::Plain);
-        job(FileJob::Kind::Row, row.path, outputPathForRow(row.path, settings.outputFolder));
+        beginRow(row, shownPath);
+        job(FileJob::Kind::Row, row.path, outputPathForRow(row.path, settings_.outputFolder));
       } else if (facts) {
-        sink_.status(verb + row.name + QStringLiteral("..."));
-        const FolderListing listing = ListFolderFiles(row.path);
-        header();
-        const QString folderVerb =
-            settings.encrypt ? QStringLiteral("Encrypting folder... ") : QStringLiteral("Decrypting folder... ");
-        sink_.log(folderVerb + row.name, LogStyle::Plain);
-        sink_.log(QStringLiteral("Folder contains ") + QString::number(listing.files.size()) +
-                      (listing.files.size() == 1 ? QStringLiteral(" file") : QStringLiteral(" files")),
-                  LogStyle::Plain);
-        sink_.log(QString(), LogStyle::Plain);
-        // A folder that could not be read is no silent gap in the batch.
-        for (const FolderListing::Failure& f : listing.failures) {
-          failure(QStringLiteral("Error... Unable to read folder ") + displayPath(f.folder), systemError(f.error));
-          sink_.log(QString(), LogStyle::Progress);
-        }
-        for (size_t i = 0; i < listing.files.size(); ++i) {
-          if (stopping()) break;
-          const QByteArray& file = listing.files[i];
-          sink_.log(QStringLiteral("File ") + QString::number(i + 1), LogStyle::Plain);
-          sink_.log(QStringLiteral("In: ") + displayPath(file), LogStyle::Plain);
-          job(FileJob::Kind::FolderFile, file, outputPathForFolderFile(file, row.path, settings.outputFolder));
-        }
+        runFolder(row);
       } else if (const int error = errno; error == ENOENT || error == ENOTDIR) {
         failure(QStringLiteral("File not found... ") + shownPath, systemError(error));
       } else {
         // There, or perhaps there, but it cannot be looked at: no "not found".
-        sink_.status(verb + row.name + QStringLiteral("..."));
-        header();
-        sink_.log(QStringLiteral("In: ") + shownPath, LogStyle::Plain);
-        failure(kGeneralError, QStringLiteral("cannot read the file's attributes: ") + systemError(error));
-        sink_.log(QString(), LogStyle::Progress);
+        failRow(row, shownPath, QStringLiteral("cannot read the file's attributes: ") + systemError(error));
       }
     } catch (const std::exception& e) {
       // Anything outside the jobs (the walk, an allocation) ends this row only.
       failure(kGeneralError, QString::fromLocal8Bit(e.what()));
     }
-    if (result.aborted) break;
   }
-  if (const QString backups = plainBackupsLine(result.plainBackups); !backups.isEmpty())
-    sink_.log(backups, LogStyle::Plain);
-  sink_.log(summaryLine(result), LogStyle::Plain);
-  return result;
+
+  // The closing lines: the unencrypted backups left, when any, and the summary.
+  BatchResult end() {
+    if (const QString backups = plainBackupsLine(result_.plainBackups); !backups.isEmpty())
+      sink_.log(backups, LogStyle::Plain);
+    sink_.log(summaryLine(result_), LogStyle::Plain);
+    return result_;
+  }
+
+ private:
+  // A folder row: each of its files is a job, its output mirrored below the
+  // output folder; a folder below it that cannot be read is a failure.
+  void runFolder(const BatchRow& row) {
+    sink_.status(verb_ + row.name + QStringLiteral("..."));
+    const FolderListing listing = ListFolderFiles(row.path);
+    header();
+    const QString folderVerb =
+        settings_.encrypt ? QStringLiteral("Encrypting folder... ") : QStringLiteral("Decrypting folder... ");
+    sink_.log(folderVerb + row.name, LogStyle::Plain);
+    sink_.log(QStringLiteral("Folder contains ") + QString::number(listing.files.size()) +
+                  (listing.files.size() == 1 ? QStringLiteral(" file") : QStringLiteral(" files")),
+              LogStyle::Plain);
+    sink_.log(QString(), LogStyle::Plain);
+    // A folder that could not be read is no silent gap in the batch.
+    for (const FolderListing::Failure& f : listing.failures) {
+      failure(QStringLiteral("Error... Unable to read folder ") + displayPath(f.folder), systemError(f.error));
+      sink_.log(QString(), LogStyle::Progress);
+    }
+    for (size_t i = 0; i < listing.files.size(); ++i) {
+      if (stopping()) break;
+      const QByteArray& file = listing.files[i];
+      sink_.log(QStringLiteral("File ") + QString::number(i + 1), LogStyle::Plain);
+      sink_.log(QStringLiteral("In: ") + displayPath(file), LogStyle::Plain);
+      job(FileJob::Kind::FolderFile, file, outputPathForFolderFile(file, row.path, settings_.outputFolder));
+    }
+  }
+
+  // The status line, the header and the "In: " line of a file row.
+  void beginRow(const BatchRow& row, const QString& shownPath) {
+    sink_.status(verb_ + row.name + QStringLiteral("..."));
+    header();
+    sink_.log(QStringLiteral("In: ") + shownPath, LogStyle::Plain);
+  }
+
+  // A file row that fails before its job: its lines and the general error.
+  void failRow(const BatchRow& row, const QString& shownPath, const QString& cause) {
+    beginRow(row, shownPath);
+    failure(kGeneralError, cause);
+    sink_.log(QString(), LogStyle::Progress);
+  }
+
+  void header() {
+    sink_.log(timeLine(), LogStyle::Plain);
+    if (!algorithm_.isEmpty()) sink_.log(algorithm_, LogStyle::Plain);
+    sink_.log(hexLine(settings_.hex), LogStyle::Plain);
+  }
+
+  void failure(const QString& line, const QString& cause) {
+    sink_.log(line, LogStyle::Error);
+    sink_.log(QStringLiteral("Cause: ") + cause, LogStyle::Error);
+    ++result_.failed;
+  }
+
+  void job(FileJob::Kind kind, const QByteArray& source, const QByteArray& output) {
+    FileJob fileJob(runner_, settings_, memory_, kind);
+    switch (fileJob.run(source, output)) {
+      case FileJob::Outcome::Done: ++result_.jobs; ++result_.succeeded; break;
+      case FileJob::Outcome::DoneWithWarnings: ++result_.jobs; ++result_.succeeded; ++result_.warnings; break;
+      case FileJob::Outcome::Failed: ++result_.jobs; ++result_.failed; break;
+      case FileJob::Outcome::Skipped: ++result_.skipped; break;
+    }
+    if (fileJob.leftPlainBackup()) ++result_.plainBackups;
+    sink_.log(QString(), LogStyle::Progress);
+  }
+
+  BatchRunner& runner_;
+  BatchSink& sink_;
+  const BatchSettings& settings_;
+  const std::atomic<bool>& abort_;
+  const QString verb_;       // "Encrypting " or "Decrypting ", for the status line
+  const QString algorithm_;  // the header's line that names the algorithm or format; may be empty
+  BatchMemory memory_;
+  BatchResult result_;
+};
+
+BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSettings& settings,
+                             const std::atomic<bool>& abort) {
+  const ScopedProgress forwarding(cipher_, [this](ThvCore*, int64_t, int percent) { sink_.progress(percent); });
+  Pass pass(*this, settings, abort);
+  for (const BatchRow& row : rows) {
+    if (pass.stopping()) break;
+    pass.runRow(row);
+    if (pass.aborted()) break;
+  }
+  return pass.end();
 }
 
 }  // namespace halvane

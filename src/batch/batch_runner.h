@@ -99,6 +99,7 @@ class BatchRunner {
   QByteArray stopNow();
 
  private:
+  class Pass;  // one run of the batch: its rows, counts and closing lines
   friend class FileJob;
   ThvCipher& cipher_;
   BatchSink& sink_;
