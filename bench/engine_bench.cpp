@@ -1,4 +1,5 @@
 // In-process throughput of the engines' inner loops (no file system).
+#include "engine/hex.h"
 #include "engine/engine_core.h"
 #include "engine/halvane_engine.h"
 

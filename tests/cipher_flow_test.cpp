@@ -6,6 +6,7 @@
 #include "support/cipher_test_util.h"
 #include "support/pipe_drain.h"
 #include "support/sanitizers.h"
+#include "engine/hex.h"
 #include "engine/engine_core.h"
 #include "engine/hvcipher.h"
 

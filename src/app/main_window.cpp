@@ -556,7 +556,7 @@ void Tfrm_Main::wireChecksums() {
   connect(rows, &QAbstractItemModel::modelReset, this, &Tfrm_Main::updateChecksumCommands);
   connect(menuBar()->findChild<QMenu*>(QStringLiteral("Checksum1")), &QMenu::aboutToShow, this,
           &Tfrm_Main::updateChecksumCommands);
-  connect(Generate1, &QAction::triggered, pnl_Hash, &ChecksumPanel::btn_GenerateClick);
+  connect(Generate1, &QAction::triggered, pnl_Hash, &ChecksumPanel::refreshAll);
   connect(GenerateandExport1, &QAction::triggered, this, &Tfrm_Main::exportChecksums);
   connect(VerifyChecksumFile1, &QAction::triggered, this, [this] { verifyChecksumFile(); });
   connect(pnl_Hash, &ChecksumPanel::checksumFileDropped, this, &Tfrm_Main::verifyChecksumFile);
@@ -565,7 +565,7 @@ void Tfrm_Main::wireChecksums() {
 // The fields belong to the subject they were computed for: "Clear all" when
 // the subject changes while they are shown.
 void Tfrm_Main::clearChecksumsShown() {
-  if (!pnl_Hash->isHidden()) pnl_Hash->Button6Click();
+  if (!pnl_Hash->isHidden()) pnl_Hash->clearAll();
 }
 
 void Tfrm_Main::verifyChecksumFile(const QString& listPath) {
@@ -608,7 +608,7 @@ void Tfrm_Main::setChecksumVisible(bool visible) {
   Checksum3->setChecked(visible);
   pressChecksumButtons(visible);
   tab_Files->setSingleSelection(visible);
-  if (visible) pnl_Hash->Button6Click();
+  if (visible) pnl_Hash->clearAll();
   updateChecksumCommands();
 }
 

@@ -53,7 +53,7 @@ ChecksumPanel::ChecksumPanel(QWidget* parent) : QWidget(parent) {
     btn_Copy[at]->setObjectName(QLatin1String(copyNames[i]));
     btn_Copy[at]->setAccessibleName(tr("Copy %1").arg(name));
     grid->addWidget(btn_Copy[at], i, 3);
-    connect(btn_Copy[at], &QPushButton::clicked, this, [this, kind] { CopyClick(kind); });
+    connect(btn_Copy[at], &QPushButton::clicked, this, [this, kind] { copyChecksum(kind); });
   }
   auto* buttons = new QHBoxLayout;
   btn_Generate = new QPushButton(QStringLiteral("Refresh all"), this);
@@ -79,11 +79,11 @@ ChecksumPanel::ChecksumPanel(QWidget* parent) : QWidget(parent) {
   btn_Verify->setObjectName(QStringLiteral("btn_Verify"));
   grid->addWidget(btn_Verify, 6, 2);
   grid->setColumnStretch(1, 1);
-  connect(btn_Generate, &QPushButton::clicked, this, &ChecksumPanel::btn_GenerateClick);
-  connect(btn_CopyAll, &QPushButton::clicked, this, &ChecksumPanel::btn_CopyAllClick);
-  connect(Button6, &QPushButton::clicked, this, &ChecksumPanel::Button6Click);
-  connect(btn_Verify, &QPushButton::clicked, this, &ChecksumPanel::btn_VerifyClick);
-  connect(txt_Verify, &QLineEdit::returnPressed, this, &ChecksumPanel::btn_VerifyClick);
+  connect(btn_Generate, &QPushButton::clicked, this, &ChecksumPanel::refreshAll);
+  connect(btn_CopyAll, &QPushButton::clicked, this, &ChecksumPanel::copyAll);
+  connect(Button6, &QPushButton::clicked, this, &ChecksumPanel::clearAll);
+  connect(btn_Verify, &QPushButton::clicked, this, &ChecksumPanel::verifyTyped);
+  connect(txt_Verify, &QLineEdit::returnPressed, this, &ChecksumPanel::verifyTyped);
   setAcceptDrops(true);
   hide();
 }
@@ -185,7 +185,7 @@ void ChecksumPanel::RunChecksum(int code, const ChecksumFields* before) {
   if (!str_HashError.isEmpty()) MessageBox::error(this, str_HashError);
 }
 
-void ChecksumPanel::btn_GenerateClick() {
+void ChecksumPanel::refreshAll() {
   const ChecksumFields before = fields();  // what Cancel puts back
   for (size_t i = 0; i < kChecksumCount; ++i) field(static_cast<ChecksumKind>(i))->clear();
   if (isHidden()) return;
@@ -213,20 +213,20 @@ void ChecksumPanel::btn_GenerateClick() {
   }
 }
 
-void ChecksumPanel::Button6Click() {
+void ChecksumPanel::clearAll() {
   for (size_t i = 0; i < kChecksumCount; ++i) {
     QLineEdit* edit = field(static_cast<ChecksumKind>(i));
     if (!edit->text().isEmpty()) edit->clear();
   }
 }
 
-void ChecksumPanel::CopyClick(ChecksumKind kind) {
+void ChecksumPanel::copyChecksum(ChecksumKind kind) {
   QLineEdit* edit = field(kind);
   edit->selectAll();
   edit->copy();
 }
 
-void ChecksumPanel::btn_CopyAllClick() {
+void ChecksumPanel::copyAll() {
   const QString text = copyAllText(fields());
   if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
@@ -249,7 +249,7 @@ bool ChecksumPanel::computeBeforeVerify() {
   return str_HashError.isEmpty() && fields() != ChecksumFields{};
 }
 
-void ChecksumPanel::btn_VerifyClick() {
+void ChecksumPanel::verifyTyped() {
   if (verifyChecksum(txt_Verify->text(), fields()).kind != VerifyKind::Blank && !computeBeforeVerify()) return;
   const VerifyAnswer answer = verifyChecksum(txt_Verify->text(), fields());
   switch (answer.kind) {

@@ -64,11 +64,19 @@ class ChecksumPanel : public QWidget {
   // A cancelled run puts back `before` (the fields as they were when the
   // run was asked for; by default as they are now).
   void RunChecksum(int code, const ChecksumFields* before = nullptr);
-  void btn_GenerateClick();  // "Refresh all"
-  void Button6Click();       // "Clear all"
-  void btn_CopyAllClick();
-  void CopyClick(ChecksumKind kind);
-  void btn_VerifyClick();
+  // What the buttons do, under the names the rest of the program calls.
+  void refreshAll();                     // "Refresh all"
+  void clearAll();                       // "Clear all"
+  void copyAll();                        // "Copy all"
+  void copyChecksum(ChecksumKind kind);  // a field's "Copy"
+  void verifyTyped();                    // "Verify" (and Enter in its field)
+
+  // The buttons' handlers, kept by these names at the panel's boundary.
+  void btn_GenerateClick() { refreshAll(); }
+  void Button6Click() { clearAll(); }
+  void btn_CopyAllClick() { copyAll(); }
+  void CopyClick(ChecksumKind kind) { copyChecksum(kind); }
+  void btn_VerifyClick() { verifyTyped(); }
 
   QLineEdit* field(ChecksumKind kind) const;
   ChecksumFields fields() const;

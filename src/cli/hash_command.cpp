@@ -1,5 +1,6 @@
 // halvane-cli hash: checksum lines "HEX  FILE" that sha256sum -c and its
 // siblings accept, computed by the hash engine component.
+#include "base/ascii.h"
 #include "cli/bounded_file.h"
 #include "cli/cli.h"
 #include "engine/hvhash.h"
@@ -89,15 +90,6 @@ void printHelp(const CommandLine& line) {
       "could not be read (the reason goes to standard error and the other files are\n"
       "still done), 2 when the command line is wrong or the key file is not a regular\n"
       "file of at most 1 MiB.\n");
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 const DigestName* findDigest(std::string_view name) {

@@ -1,5 +1,6 @@
 // halvane-cli: a small dispatcher over the subcommands.
 #include "cli/cli.h"
+#include "engine/code_page.h"
 #include "engine/engine_core.h"
 #include "engine/hvcipher.h"
 #include "batch/output_naming.h"

@@ -3,6 +3,7 @@
 #include "core/crypt_options.h"
 #include "cli/bounded_file.h"
 #include "cli/cli.h"
+#include "engine/code_page.h"
 #include "engine/engine_core.h"
 #include "base/unique_fd.h"
 

@@ -12,19 +12,6 @@
 
 namespace halvane::engine {
 
-namespace {
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
-}
-
-}  // namespace
-
 ConfigRequest parseConfig(std::string_view request) {
   ConfigRequest req;
   size_t eq = request.find('=');

@@ -5,9 +5,7 @@
 // hexadecimal text (engine/hex.h).
 #pragma once
 
-#include "engine/code_page.h"
 #include "engine/halvane_engine.h"
-#include "engine/hex.h"
 
 #include <cstdint>
 #include <map>

@@ -2,6 +2,8 @@
 
 #include "age/age_format.h"
 #include "base/fd_io.h"
+#include "engine/code_page.h"
+#include "engine/hex.h"
 #include "engine/engine_core.h"
 
 #include <fcntl.h>
