@@ -1,7 +1,7 @@
 // In-process throughput of the engines' inner loops (no file system).
-#include "engine/hex.h"
 #include "engine/engine_core.h"
 #include "engine/halvane_engine.h"
+#include "engine/hex.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -56,9 +57,10 @@ int main(int argc, char** argv) {
   window.drop_List = QStringList{extra};
   window.AddFiles();
   const double oneMore = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-  std::printf("%d files: added and sorted in %.2f s (target < 3 s); re-sort by size %.2f s; "
-              "dropping them again %.2f s; one more with all selected %.2f s; rows %d, selected %d\n",
-              count, add, sort, again, oneMore, window.fileModel()->count(),
-              static_cast<int>(window.tab_Files->selectedRows().size()));
+  std::printf(
+      "%d files: added and sorted in %.2f s (target < 3 s); re-sort by size %.2f s; "
+      "dropping them again %.2f s; one more with all selected %.2f s; rows %d, selected %d\n",
+      count, add, sort, again, oneMore, window.fileModel()->count(),
+      static_cast<int>(window.tab_Files->selectedRows().size()));
   return 0;
 }

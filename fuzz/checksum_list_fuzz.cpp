@@ -48,9 +48,12 @@ halvane::ChecksumList inPieces(const QByteArray& text, const QByteArray& listPat
       listPath, algorithm);
   halvane::ChecksumList list;
   for (halvane::ListEntry e; reader.next(e);) {
-    if (e.kind == halvane::ListEntry::Kind::File) list.files.push_back(e.file);
-    else if (e.kind == halvane::ListEntry::Kind::BadLine) list.badLines.push_back(e.line);
-    else list.longLines.push_back(e.line);
+    if (e.kind == halvane::ListEntry::Kind::File)
+      list.files.push_back(e.file);
+    else if (e.kind == halvane::ListEntry::Kind::BadLine)
+      list.badLines.push_back(e.line);
+    else
+      list.longLines.push_back(e.line);
   }
   return list;
 }

@@ -95,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (whole == 0) {
     HalvaneEngine_Cipher_Set(h, HALVANE_CIPHER_INPUTMESSAGE, 0, "", 0);
     std::string back = blockwise(h, HALVANE_CIPHER_DECRYPTBLOCK, cipher, r);
-    bool reversible = mode >= 2 || algorithm == 6 || padding == 0 || padding == 3 ||
-                      (padding == 2) || (padding == 1 && (plain.empty() || plain.back() != 0));
+    bool reversible = mode >= 2 || algorithm == 6 || padding == 0 || padding == 3 || (padding == 2) ||
+                      (padding == 1 && (plain.empty() || plain.back() != 0));
     if (reversible && back != plain) std::abort();
     if (!cipher.empty()) {
       std::string text = hexText(cipher, r);

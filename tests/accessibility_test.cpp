@@ -5,20 +5,20 @@
 // focus.
 #include "app/about_dialog.h"
 #include "app/add_files_dialog.h"
-#include "checksum/checksum_panel.h"
-#include "checksum/export_dialog.h"
 #include "app/files_tab.h"
-#include "checksum/generate_dialog.h"
 #include "app/glass_button.h"
 #include "app/main_window.h"
-#include "batch/process_dialog.h"
-#include "text/process_text_dialog.h"
 #include "app/properties_dialog.h"
 #include "app/settings_tab.h"
 #include "app/text_tab.h"
 #include "app/theme.h"
+#include "batch/process_dialog.h"
+#include "checksum/checksum_panel.h"
+#include "checksum/export_dialog.h"
+#include "checksum/generate_dialog.h"
 #include "checksum/verify_dialog.h"
 #include "support/window_test_env.h"
+#include "text/process_text_dialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -220,8 +220,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(refresh, (QStringList{QStringLiteral("Refresh MD5"), QStringLiteral("Refresh SHA-1"),
                                    QStringLiteral("Refresh SHA-256"), QStringLiteral("Refresh SHA-384"),
                                    QStringLiteral("Refresh SHA-512")}));
-    QCOMPARE(copy, (QStringList{QStringLiteral("Copy MD5"), QStringLiteral("Copy SHA-1"), QStringLiteral("Copy SHA-256"),
-                                QStringLiteral("Copy SHA-384"), QStringLiteral("Copy SHA-512")}));
+    QCOMPARE(copy,
+             (QStringList{QStringLiteral("Copy MD5"), QStringLiteral("Copy SHA-1"), QStringLiteral("Copy SHA-256"),
+                          QStringLiteral("Copy SHA-384"), QStringLiteral("Copy SHA-512")}));
     // A name without the hint's key; the hint is the description.
     QAccessibleInterface* add = QAccessible::queryAccessibleInterface(w->tab_Files->btn_Add);
     QCOMPARE(add->text(QAccessible::Name), QStringLiteral("Add files"));
@@ -277,8 +278,7 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<int>("tab");
     for (bool dark : {false, true})
-      for (int tab : {0, 1, 2})
-        QTest::addRow("%s, tab %d", dark ? "dark" : "light", tab) << dark << tab;
+      for (int tab : {0, 1, 2}) QTest::addRow("%s, tab %d", dark ? "dark" : "light", tab) << dark << tab;
   }
   void tabReachesEveryControlAndShowsItsFocus() {
     QFETCH(bool, dark);
@@ -372,22 +372,42 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("field");
     const QString some = QStringLiteral("some text");
-    QTest::newRow("encrypt files, no password") << "files encrypt" << "" << "" << some
-                                                << "Please enter a password!" << "txt_PWD";
-    QTest::newRow("encrypt files, blanks only") << "files encrypt" << "  " << "  " << some
-                                                << "Please enter a password!" << "txt_PWD";
-    QTest::newRow("encrypt files, no match") << "files encrypt" << "pw" << "pW" << some
-                                             << "Password and confirm password do not match." << "txt_Confirm";
-    QTest::newRow("decrypt files, no password") << "files decrypt" << "" << "pw" << some
-                                                << "Please enter a password!" << "txt_PWD";
-    QTest::newRow("encrypt text, no text") << "text encrypt" << "pw" << "pw" << ""
-                                           << "Please enter a text to encrypt!" << "txt_Original";
-    QTest::newRow("decrypt text, no text") << "text decrypt" << "pw" << "pw" << ""
-                                           << "Please enter a text to decrypt!" << "txt_Encrypted";
-    QTest::newRow("encrypt text, no password") << "text encrypt" << "" << "" << some
-                                               << "Please enter a password!" << "txt_PWD";
-    QTest::newRow("encrypt text, no match") << "text encrypt" << "pw" << "" << some
-                                            << "Password and confirm password does not match." << "txt_Confirm";
+    QTest::newRow("encrypt files, no password") << "files encrypt"
+                                                << ""
+                                                << "" << some << "Please enter a password!"
+                                                << "txt_PWD";
+    QTest::newRow("encrypt files, blanks only") << "files encrypt"
+                                                << "  "
+                                                << "  " << some << "Please enter a password!"
+                                                << "txt_PWD";
+    QTest::newRow("encrypt files, no match") << "files encrypt"
+                                             << "pw"
+                                             << "pW" << some << "Password and confirm password do not match."
+                                             << "txt_Confirm";
+    QTest::newRow("decrypt files, no password") << "files decrypt"
+                                                << ""
+                                                << "pw" << some << "Please enter a password!"
+                                                << "txt_PWD";
+    QTest::newRow("encrypt text, no text") << "text encrypt"
+                                           << "pw"
+                                           << "pw"
+                                           << ""
+                                           << "Please enter a text to encrypt!"
+                                           << "txt_Original";
+    QTest::newRow("decrypt text, no text") << "text decrypt"
+                                           << "pw"
+                                           << "pw"
+                                           << ""
+                                           << "Please enter a text to decrypt!"
+                                           << "txt_Encrypted";
+    QTest::newRow("encrypt text, no password") << "text encrypt"
+                                               << ""
+                                               << "" << some << "Please enter a password!"
+                                               << "txt_PWD";
+    QTest::newRow("encrypt text, no match") << "text encrypt"
+                                            << "pw"
+                                            << "" << some << "Password and confirm password does not match."
+                                            << "txt_Confirm";
   }
   void theFieldWarnedAboutTakesTheFocus() {
     QFETCH(QString, action);

@@ -2,11 +2,11 @@
 // adding the selected entries in each view, their order and sort mark, the
 // folder tree following the keyboard and the remembered folder, and icons.
 #include "app/add_files_dialog.h"
-#include "widgets/file_dialog.h"
 #include "app/file_list.h"
 #include "app/files_tab.h"
 #include "app/main_window.h"
 #include "support/window_test_env.h"
+#include "widgets/file_dialog.h"
 #include "widgets/message_box.h"
 
 #include <QAbstractItemView>
@@ -41,8 +41,7 @@ QAbstractItemView* shownView(const Tfrm_AddFiles& dialog) {
 QStringList entries(const QAbstractItemView* view) {
   QStringList names;
   const QModelIndex root = view->rootIndex();
-  for (int r = 0; r < view->model()->rowCount(root); ++r)
-    names << view->model()->index(r, 0, root).data().toString();
+  for (int r = 0; r < view->model()->rowCount(root); ++r) names << view->model()->index(r, 0, root).data().toString();
   return names;
 }
 
@@ -104,8 +103,8 @@ class AddFilesTest : public QObject {
 
   // Folders before files, each by name regardless of letter case.
   static QStringList ascending() {
-    return {QStringLiteral(".."), QStringLiteral("alpha"), QStringLiteral("Zeta"), QStringLiteral("apple.txt"),
-            QStringLiteral("Banana.txt"), QStringLiteral("cherry.txt")};
+    return {QStringLiteral(".."),        QStringLiteral("alpha"),      QStringLiteral("Zeta"),
+            QStringLiteral("apple.txt"), QStringLiteral("Banana.txt"), QStringLiteral("cherry.txt")};
   }
 
  private slots:
@@ -195,9 +194,9 @@ class AddFilesTest : public QObject {
     // A click on "Name" turns the order round; folders stay first.
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(0) + 8, header->height() / 2));
-    QTRY_COMPARE(entries(dialog.lw_Details),
-                 QStringList({QStringLiteral(".."), QStringLiteral("Zeta"), QStringLiteral("alpha"),
-                              QStringLiteral("cherry.txt"), QStringLiteral("Banana.txt"), QStringLiteral("apple.txt")}));
+    QTRY_COMPARE(entries(dialog.lw_Details), QStringList({QStringLiteral(".."), QStringLiteral("Zeta"),
+                                                          QStringLiteral("alpha"), QStringLiteral("cherry.txt"),
+                                                          QStringLiteral("Banana.txt"), QStringLiteral("apple.txt")}));
     w->tab_Files->SetSortArrow(0, true);
     QCOMPARE(header->sortIndicatorSection(), 0);
     QCOMPARE(header->sortIndicatorOrder(), mainHeader->sortIndicatorOrder());
@@ -263,7 +262,8 @@ class AddFilesTest : public QObject {
     QAbstractItemView* shown = shownView(dialog);
     QTRY_COMPARE(entries(shown).size(), ascending().size());
     const QModelIndex inTree = dialog.tv_Folders->currentIndex();
-    for (const QModelIndex& i : {entry(shown, QStringLiteral("apple.txt")), entry(shown, QStringLiteral("Zeta")), inTree}) {
+    for (const QModelIndex& i :
+         {entry(shown, QStringLiteral("apple.txt")), entry(shown, QStringLiteral("Zeta")), inTree}) {
       const QIcon icon = i.data(Qt::DecorationRole).value<QIcon>();
       QVERIFY2(!icon.isNull() && !icon.pixmap(16).isNull(), qPrintable(i.data().toString()));
     }

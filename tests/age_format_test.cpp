@@ -5,6 +5,7 @@
 // work-factor bound, strict header, armor and base64 reading, odd read sizes,
 // callbacks and I/O errors, and offsets, counters and streams past 2^32.
 #include "age/age_format.h"
+
 #include "age/age_header.h"
 #include "support/pipe_drain.h"
 #include "support/sanitizers.h"
@@ -12,11 +13,10 @@
 #include "support/test_files.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
@@ -89,9 +89,8 @@ age::Outcome decryptPath(const std::string& from, const std::string& to, const a
 }
 age::Outcome encryptPath(const std::string& from, const std::string& to, bool armor, int workFactor = 2,
                          const age::Callbacks& callbacks = {}) {
-  return onFiles(from, to, [&](int in, int out) {
-    return age::encryptFile(in, out, kPassphrase, workFactor, armor, callbacks);
-  });
+  return onFiles(from, to,
+                 [&](int in, int out) { return age::encryptFile(in, out, kPassphrase, workFactor, armor, callbacks); });
 }
 
 // Exit status of a command, its output thrown away.
@@ -138,8 +137,8 @@ std::string replaced(std::string s, std::string_view from, std::string_view to) 
 // of 32 chunks and one beyond it, in memory and through files, binary and armored.
 TEST(RoundTrip, EveryChunkLayout) {
   TempDir dir;
-  for (std::size_t size : {std::size_t{0}, std::size_t{1}, kChunk - 1, kChunk, kChunk + 1, 3 * kChunk,
-                           32 * kChunk, 33 * kChunk + 5, 70 * kChunk + 12345}) {
+  for (std::size_t size : {std::size_t{0}, std::size_t{1}, kChunk - 1, kChunk, kChunk + 1, 3 * kChunk, 32 * kChunk,
+                           33 * kChunk + 5, 70 * kChunk + 12345}) {
     SCOPED_TRACE("size " + std::to_string(size));
     std::string plain = randomBytes(size, unsigned(size));
     std::string file = seal(plain);
@@ -227,9 +226,20 @@ TEST(AgeTool, ReadsAndWritesTheSameFiles) {
     bool armor;
   };
   const std::vector<Case> cases = {
-      {0, false},     {0, true},          {1, true},           {kChunk - 1, false},     {kChunk, true},
-      {kChunk + 1, false}, {kBatch, false}, {kBatch + 1, false}, {kBatch + 1, true},    {kBatch + 65535, false},
-      {kBatch + 65536, true}, {kBatch + 65537, false}, {2 * kBatch + 1, true}, {3 * 1024 * 1024 + 7, false},
+      {0, false},
+      {0, true},
+      {1, true},
+      {kChunk - 1, false},
+      {kChunk, true},
+      {kChunk + 1, false},
+      {kBatch, false},
+      {kBatch + 1, false},
+      {kBatch + 1, true},
+      {kBatch + 65535, false},
+      {kBatch + 65536, true},
+      {kBatch + 65537, false},
+      {2 * kBatch + 1, true},
+      {3 * 1024 * 1024 + 7, false},
   };
   // age encrypts the next case on a thread of its own while this one is decrypted.
   auto ageEncrypts = [&](std::size_t i) {
@@ -508,8 +518,11 @@ TEST(Refusal, WrongPassphrasesNeverOpen) {
   std::string plain = "the plain text";
   std::string file;
   ASSERT_TRUE(age::encryptBytes(plain, file, kPassphrase, 10, false).ok());
-  std::vector<std::string> tries = {"", "correct horse battery stapl", "correct horse battery staple\n",
-                                    "Correct horse battery staple", " correct horse battery staple",
+  std::vector<std::string> tries = {"",
+                                    "correct horse battery stapl",
+                                    "correct horse battery staple\n",
+                                    "Correct horse battery staple",
+                                    " correct horse battery staple",
                                     "correct horse battery staple!"};
   for (int i = 0; tries.size() < 200; ++i) tries.push_back(randomBytes(1 + i % 40, 1000 + i));
   for (const std::string& attempt : tries) {
@@ -544,8 +557,16 @@ TEST(Refusal, ChangedBytesLeaveOnlyVerifiedChunksInTheOutput) {
   std::string plain = randomBytes(70 * kChunk + 999, 5);
   std::string file = seal(plain);
   std::size_t payload = headerSize(file) + 16;
-  std::vector<std::size_t> positions = {0, 10, headerSize(file) - 2, payload - 16, payload - 1, payload,
-                                        payload + kSealed - 1, payload + kSealed, file.size() - 17, file.size() - 1};
+  std::vector<std::size_t> positions = {0,
+                                        10,
+                                        headerSize(file) - 2,
+                                        payload - 16,
+                                        payload - 1,
+                                        payload,
+                                        payload + kSealed - 1,
+                                        payload + kSealed,
+                                        file.size() - 17,
+                                        file.size() - 1};
   for (std::size_t at = 777; at < file.size(); at += 190'001) positions.push_back(at);
   for (std::size_t at : positions) {
     SCOPED_TRACE("byte " + std::to_string(at));
@@ -679,8 +700,9 @@ TEST(Header, GrammarAndTheOneScryptStanza) {
   std::string stanza = header.substr(22, stanzaEnd - 22);
   std::string salt = stanza.substr(10, 22), body = stanza.substr(stanza.find('\n') + 1, 43);
   std::string mac = header.substr(stanzaEnd + 4, 43);
-  const std::string x25519 = "-> X25519 ajtqAvDEkVNr2B7zUOtq2mAQXDSBlNrVAuM/dKb5sT4\n"
-                             "U+hKlJ4isweJ9PKG7pgscmG3cPASLgTw7SOBpbZ8x2U\n";
+  const std::string x25519 =
+      "-> X25519 ajtqAvDEkVNr2B7zUOtq2mAQXDSBlNrVAuM/dKb5sT4\n"
+      "U+hKlJ4isweJ9PKG7pgscmG3cPASLgTw7SOBpbZ8x2U\n";
   auto with = [&](std::string_view s) { return "age-encryption.org/v1\n" + std::string(s) + "--- " + mac + "\n"; };
   struct Case {
     std::string name;
@@ -782,8 +804,8 @@ TEST(Armor, StrictLinesAndBlanksOnlyOutside) {
       {"a CR alone", replaced(text, "FILE-----\n", "FILE-----\r"), false},
       {"lower-case label", replaced(replaced(text, "AGE ENCRYPTED", "age ENCRYPTED"), "AGE ENCRYPTED", "age ENCRYPTED"),
        false},
-      {"another label", replaced(replaced(text, "ENCRYPTED FILE", "ENCRYPTED DATA"), "ENCRYPTED FILE", "ENCRYPTED DATA"),
-       false},
+      {"another label",
+       replaced(replaced(text, "ENCRYPTED FILE", "ENCRYPTED DATA"), "ENCRYPTED FILE", "ENCRYPTED DATA"), false},
       {"no end line", text.substr(0, text.find("-----END")), false},
       {"an armor header line", replaced(text, "FILE-----\n", "FILE-----\nComment: hello\n\n"), false},
       {"a checksum line", replaced(text, "\n-----END", "\n=J2ub\n-----END"), false},
@@ -809,13 +831,13 @@ TEST(Base64, OnlyCanonicalTextDecodes) {
     std::optional<std::string> bytes;
   };
   std::vector<Case> cases = {
-      {"", false, ""},         {"", true, ""},          {"Zg", false, "f"},        {"Zg==", true, "f"},
-      {"Zm8", false, "fo"},    {"Zm8=", true, "fo"},    {"Zm9v", false, "foo"},    {"Zm9v", true, "foo"},
-      {"Zg", true, {}},        {"Zg==", false, {}},     {"Zg=", true, {}},         {"Zg===", true, {}},
-      {"Zh", false, {}},       {"Zh==", true, {}},      {"Zm9", false, {}},        {"Zm9=", true, {}},
-      {"Z", false, {}},        {"Zm9vY", false, {}},    {"Zm9v\n", false, {}},     {"Zm 9v", false, {}},
-      {"Zm-v", false, {}},     {"Zm_v", false, {}},     {"Zg=A", true, {}},        {"====", true, {}},
-      {"Z===", true, {}},      {"Zm9v====", true, {}},  {"Zg==Zg==", true, {}},    {"/+/+", false, "\xff\xef\xfe"},
+      {"", false, ""},      {"", true, ""},         {"Zg", false, "f"},     {"Zg==", true, "f"},
+      {"Zm8", false, "fo"}, {"Zm8=", true, "fo"},   {"Zm9v", false, "foo"}, {"Zm9v", true, "foo"},
+      {"Zg", true, {}},     {"Zg==", false, {}},    {"Zg=", true, {}},      {"Zg===", true, {}},
+      {"Zh", false, {}},    {"Zh==", true, {}},     {"Zm9", false, {}},     {"Zm9=", true, {}},
+      {"Z", false, {}},     {"Zm9vY", false, {}},   {"Zm9v\n", false, {}},  {"Zm 9v", false, {}},
+      {"Zm-v", false, {}},  {"Zm_v", false, {}},    {"Zg=A", true, {}},     {"====", true, {}},
+      {"Z===", true, {}},   {"Zm9v====", true, {}}, {"Zg==Zg==", true, {}}, {"/+/+", false, "\xff\xef\xfe"},
   };
   for (const Case& c : cases) {
     std::string out = "kept ";
@@ -969,7 +991,8 @@ TEST(Streams, ReadAndWriteErrorsCarryErrno) {
   ASSERT_GE(full, 0);
   for (bool decrypt : {false, true}) {
     int in = open(dir.path(decrypt ? "sealed" : "plain").c_str(), O_RDONLY);
-    age::Outcome o = decrypt ? age::decryptFile(in, full, kPassphrase) : age::encryptFile(in, full, kPassphrase, 2, false);
+    age::Outcome o =
+        decrypt ? age::decryptFile(in, full, kPassphrase) : age::encryptFile(in, full, kPassphrase, 2, false);
     close(in);
     EXPECT_EQ(o.status, Status::WriteError);
     EXPECT_EQ(o.error, ENOSPC);
@@ -979,7 +1002,8 @@ TEST(Streams, ReadAndWriteErrorsCarryErrno) {
   int folder = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
   int out = open((dir.path("out")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   for (bool decrypt : {false, true}) {
-    age::Outcome o = decrypt ? age::decryptFile(folder, out, kPassphrase) : age::encryptFile(folder, out, kPassphrase, 2, true);
+    age::Outcome o =
+        decrypt ? age::decryptFile(folder, out, kPassphrase) : age::encryptFile(folder, out, kPassphrase, 2, true);
     EXPECT_EQ(o.status, Status::ReadError);
     EXPECT_EQ(o.error, EISDIR);
   }

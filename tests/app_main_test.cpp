@@ -1,38 +1,38 @@
 // The main window on the offscreen platform: settings round trips, the
 // remembered password, and the file list.
 #include "app/add_files_dialog.h"
-#include "core/app_paths.h"
-#include "widgets/file_dialog.h"
-#include "app/glass_button.h"
-#include "core/ini_store.h"
-#include "checksum/checksum_panel.h"
 #include "app/files_tab.h"
+#include "app/glass_button.h"
 #include "app/main_window.h"
-#include "support/window_test_env.h"
 #include "app/settings_tab.h"
 #include "app/text_tab.h"
-#include "widgets/message_box.h"
-#include "core/password_codec.h"
-#include "support/contrast.h"
 #include "app/theme.h"
 #include "batch/process_dialog.h"
+#include "checksum/checksum_panel.h"
+#include "core/app_paths.h"
+#include "core/ini_store.h"
+#include "core/password_codec.h"
+#include "support/contrast.h"
+#include "support/window_test_env.h"
+#include "widgets/file_dialog.h"
+#include "widgets/message_box.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
-#include <QImage>
-#include <QLayout>
-#include <QPushButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
@@ -101,7 +101,8 @@ class MainWindowTest : public QObject {
 
   void savedKeysFollowTheirOrderAndKeepOtherWriters() {
     QDir().mkpath(settingsFolder());
-    QVERIFY(writeAll(ini(), "; written by hand\r\n[Settings]\r\nPath=0\r\nSHA512=1\r\nUnknown=yes\r\n[Other]\r\nx=1\r\n"));
+    QVERIFY(
+        writeAll(ini(), "; written by hand\r\n[Settings]\r\nPath=0\r\nSHA512=1\r\nUnknown=yes\r\n[Other]\r\nx=1\r\n"));
     {
       auto w = window();
       w->close();
@@ -109,9 +110,9 @@ class MainWindowTest : public QObject {
     const QByteArray text = readAll(ini());
     QVERIFY(text.startsWith("; written by hand\r\n[Settings]\r\nPath=0\r\nSHA512=1\r\nUnknown=yes\r\n"));
     QVERIFY(text.contains("[Other]\r\nx=1\r\n"));
-    const char* order[] = {"SavePwd=", "Password=", "AddPath=", "View=", "Update=", "Layout=", "TextWidth=",
-                           "Column1=", "Column2=", "Column3=", "Column4=", "Column5=", "Algorithm=", "Select=",
-                           "Backup=", "Hex=", "Scrollbar=", "Length=", "Dark=", "Checksum=", "Format="};
+    const char* order[] = {"SavePwd=", "Password=", "AddPath=",   "View=",    "Update=",  "Layout=",    "TextWidth=",
+                           "Column1=", "Column2=",  "Column3=",   "Column4=", "Column5=", "Algorithm=", "Select=",
+                           "Backup=",  "Hex=",      "Scrollbar=", "Length=",  "Dark=",    "Checksum=",  "Format="};
     qsizetype at = 0;
     for (const char* key : order) {
       qsizetype found = text.indexOf(key, at);
@@ -125,7 +126,7 @@ class MainWindowTest : public QObject {
     {
       auto w = window();
       w->TabSheet1->cb_Algorithm->setCurrentIndex(1);  // Blowfish
-      QCOMPARE(w->int_Algorithm, 0);        // the batch still uses what was loaded
+      QCOMPARE(w->int_Algorithm, 0);                   // the batch still uses what was loaded
       w->close();
     }
     auto w = window();
@@ -254,7 +255,8 @@ class MainWindowTest : public QObject {
       const QWidget* page = w->TabSheet1;
       const QColor background = page->palette().color(group, page->backgroundRole());
       const qreal ratio = halvane::test::contrastRatio(text, background);
-      QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), background.name()).arg(ratio)));
+      QVERIFY2(ratio >= 4.5,
+               qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), background.name()).arg(ratio)));
     }
     w->Darktheme1->setChecked(false);
     w->ApplyTheme();
@@ -323,8 +325,8 @@ class MainWindowTest : public QObject {
       QCOMPARE(w.txt_PWD->text(), QStringLiteral("pässwörd"));
       QCOMPARE(w.txt_Confirm->text(), QStringLiteral("pässwörd"));
       MessageBox::setNextAnswer(QMessageBox::Yes);  // the question before restoring
-      w.Restoredefaultsettings1Click();  // "Remember password" is cleared ...
-      w.close();                         // ... so the saved state removes it
+      w.Restoredefaultsettings1Click();             // "Remember password" is cleared ...
+      w.close();                                    // ... so the saved state removes it
     }
     QVERIFY(!makeKeychainStore(service)->read().secret.has_value());
     QCOMPARE(MessageBox::history().size(), size_t{1});  // that question only
@@ -445,7 +447,8 @@ class MainWindowTest : public QObject {
                                file(QStringLiteral("f.txt")), file(QStringLiteral("h.txt"))};
     w->AddFiles();
     QItemSelectionModel* selection = w->tab_Files->lw_Files->selectionModel();
-    for (int r : {1, 2}) selection->select(w->fileModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    for (int r : {1, 2})
+      selection->select(w->fileModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     for (const char* name : {"a.txt", "e.txt"}) makeFile(file(QString::fromLatin1(name)), 1);
     w->drop_List = QStringList{file(QStringLiteral("e.txt")), file(QStringLiteral("a.txt"))};
     w->AddFiles();
@@ -672,9 +675,19 @@ class MainWindowTest : public QObject {
                              QStringLiteral(" on tab %1").arg(tab);
         const QSize need = qobject_cast<QAbstractScrollArea*>(c) ? c->minimumSizeHint() : c->sizeHint();
         QVERIFY2(c->width() >= need.width() || qobject_cast<QLineEdit*>(c) || qobject_cast<QLabel*>(c),
-                 qPrintable(what + QStringLiteral(" %1x%2 < %3x%4").arg(c->width()).arg(c->height()).arg(need.width()).arg(need.height())));
+                 qPrintable(what + QStringLiteral(" %1x%2 < %3x%4")
+                                       .arg(c->width())
+                                       .arg(c->height())
+                                       .arg(need.width())
+                                       .arg(need.height())));
         QVERIFY2(c->height() >= std::min(need.height(), c->minimumSizeHint().height()) && c->height() > 0,
-                 qPrintable(what + QStringLiteral(" %1x%2 < %3x%4 window %5x%6").arg(c->width()).arg(c->height()).arg(need.width()).arg(need.height()).arg(w->width()).arg(w->height())));
+                 qPrintable(what + QStringLiteral(" %1x%2 < %3x%4 window %5x%6")
+                                       .arg(c->width())
+                                       .arg(c->height())
+                                       .arg(need.width())
+                                       .arg(need.height())
+                                       .arg(w->width())
+                                       .arg(w->height())));
         QVERIFY2(inside.contains(QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size())), qPrintable(what));
       }
     }

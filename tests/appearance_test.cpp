@@ -1,5 +1,19 @@
 // Looks of the program: the style file and the dark theme, the tool bar
 // pictures, the glass buttons, the file list's header and the About box.
+#include "app/about_dialog.h"
+#include "app/file_list.h"
+#include "app/files_tab.h"
+#include "app/glass_button.h"
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "app/settings_tab.h"
+#include "app/theme.h"
+#include "core/app_paths.h"
+#include "core/product.h"
+#include "core/secret_store.h"
+#include "support/qt_files.h"
+#include "widgets/message_box.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -16,20 +30,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "widgets/message_box.h"
-#include "app/about_dialog.h"
-#include "core/app_paths.h"
-#include "app/file_list.h"
-#include "app/files_tab.h"
-#include "app/glass_button.h"
-#include "app/main_window.h"
-#include "app/pictures.h"
-#include "core/product.h"
-#include "core/secret_store.h"
-#include "app/settings_tab.h"
-#include "app/theme.h"
-#include "support/qt_files.h"
 
 using namespace halvane;
 
@@ -159,9 +159,11 @@ class AppearanceTest : public QObject {
   }
 
   void pictureLists() {
-    const QStringList small{QStringLiteral("padlock"), QStringLiteral("key"), QStringLiteral("add"),
-                            QStringLiteral("clipboard"), QStringLiteral("calc"), QStringLiteral("gears"),
-                            QStringLiteral("delete"), QStringLiteral("clipboard_copy"), QStringLiteral("tool_eraser")};
+    const QStringList small{QStringLiteral("padlock"),    QStringLiteral("key"),
+                            QStringLiteral("add"),        QStringLiteral("clipboard"),
+                            QStringLiteral("calc"),       QStringLiteral("gears"),
+                            QStringLiteral("delete"),     QStringLiteral("clipboard_copy"),
+                            QStringLiteral("tool_eraser")};
     QStringList large = small;
     large[0] = QStringLiteral("secure_ok");
     large[1] = QStringLiteral("secure_err");
@@ -200,7 +202,7 @@ class AppearanceTest : public QObject {
     button.SetColorDown(QColor(20, 20, 200));
 
     const QImage up = button.grab().toImage();
-    QVERIFY(near(up.pixelColor(30, 20), QColor(200, 20, 20)));  // below the glossy band
+    QVERIFY(near(up.pixelColor(30, 20), QColor(200, 20, 20)));                    // below the glossy band
     QVERIFY(up.pixelColor(30, 4).lightness() > QColor(200, 20, 20).lightness());  // the lighter top
     QCOMPARE(up.pixelColor(30, 0), QColor(20, 200, 20));
 
@@ -309,8 +311,11 @@ class AppearanceTest : public QObject {
       for (int x = 0; x < with.width(); ++x)
         if (with.pixel(x, y) != without.pixel(x, y)) changed |= QRect(x, y, 1, 1);
     const QRect picturePixels = QRectF(QPointF(7, 7) * ratio, QSizeF(20, 20) * ratio).toAlignedRect();
-    QVERIFY2(picturePixels.contains(changed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(changed.x()).arg(changed.y())
-                                                             .arg(changed.width()).arg(changed.height())));
+    QVERIFY2(picturePixels.contains(changed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                             .arg(changed.x())
+                                                             .arg(changed.y())
+                                                             .arg(changed.width())
+                                                             .arg(changed.height())));
     QVERIFY(changed.width() > picturePixels.width() * 3 / 4);
   }
 
@@ -480,8 +485,8 @@ class AppearanceTest : public QObject {
           if (sibling->metaObject() == w->metaObject() && sibling->objectName() == w->objectName()) ++index;
         }
       }
-      parts.prepend(QStringLiteral("%1#%2[%3]").arg(QLatin1String(w->metaObject()->className()), w->objectName())
-                        .arg(index));
+      parts.prepend(
+          QStringLiteral("%1#%2[%3]").arg(QLatin1String(w->metaObject()->className()), w->objectName()).arg(index));
     }
     return parts.join(u'/');
   }
@@ -489,7 +494,7 @@ class AppearanceTest : public QObject {
   // What each widget of a window shows: its palette in every state, a tool bar
   // button's colours, a thin line's colour.
   static QMap<QString, QString> lookOf(QWidget* window) {
-    const QPalette::ColorRole roles[] = {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+    const QPalette::ColorRole roles[] = {QPalette::Window, QPalette::WindowText, QPalette::Base,     QPalette::Text,
                                          QPalette::Button, QPalette::ButtonText, QPalette::Highlight};
     QWidgetList widgets{window};
     widgets += window->findChildren<QWidget*>();
@@ -500,7 +505,8 @@ class AppearanceTest : public QObject {
       for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (QPalette::ColorRole role : roles) colours += QLatin1Char(' ') + p.color(group, role).name();
       if (auto* b = qobject_cast<TGlassButton*>(w)) {
-        const QColor caption = b->FontColor().isValid() ? b->FontColor() : p.color(QPalette::Active, QPalette::WindowText);
+        const QColor caption =
+            b->FontColor().isValid() ? b->FontColor() : p.color(QPalette::Active, QPalette::WindowText);
         colours += QStringLiteral(" button %1 %2 %3 %4")
                        .arg(b->Color().name(), b->ColorFrame().name(), b->ColorDown().name(), caption.name());
       }
@@ -523,7 +529,8 @@ class AppearanceTest : public QObject {
   static QString firstDifference(const QMap<QString, QString>& actual, const QMap<QString, QString>& expected) {
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
       const QString got = actual.value(it.key(), QStringLiteral(" missing"));
-      if (got != it.value()) return QStringLiteral("\n  %1\n  got:     %2\n  expected:%3").arg(it.key(), got, it.value());
+      if (got != it.value())
+        return QStringLiteral("\n  %1\n  got:     %2\n  expected:%3").arg(it.key(), got, it.value());
     }
     return {};
   }

@@ -2,15 +2,12 @@
 // styles, output names, folder rows, failures that must leave every file of
 // the user where it was, and the folder walk.
 #include "batch/batch_runner.h"
-#include "core/file_system.h"
 #include "batch/leftovers.h"
 #include "batch/output_naming.h"
+#include "core/file_system.h"
 #include "support/qt_print.h"
 #include "support/read_fault.h"
 #include "support/test_files.h"
-
-#include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -21,6 +18,8 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -195,9 +194,7 @@ class BatchCore : public ::testing::Test {
     BatchRunner runner(cipher, sink);
     return runner.run(rows, settings, abort);
   }
-  BatchRow row(const char* rel) const {
-    return {displayPath(fileNameOf(bytes(rel))), bytes(rel)};
-  }
+  BatchRow row(const char* rel) const { return {displayPath(fileNameOf(bytes(rel))), bytes(rel)}; }
 
   // The engine's own round trip of one buffer, for checking outputs.
   QByteArray transform(const QByteArray& in, bool encrypt, bool hex, const QString& password = kPassword) {
@@ -479,7 +476,7 @@ TEST_F(BatchCore, FailedJobLeavesTheTreeAsItWas) {
     const char* what;
     bool encrypt;
     bool inPlace;
-    bool padNone;   // encrypting a part block without padding fails at the end
+    bool padNone;  // encrypting a part block without padding fails at the end
     int algorithm;
     QString error;
   };
@@ -711,7 +708,9 @@ TEST_F(BatchCore, StopNowUndoesTheJobInWork) {
     EXPECT_EQ(read("big.bin"), kPlain.repeated(30000));
     EXPECT_EQ(read("_bak_big.bin"), kPlain.repeated(30000));
     const auto all = names("");
-    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& n) { return n.starts_with(".big.bin.halvane-"); }), 1);
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(), [](const std::string& n) { return n.starts_with(".big.bin.halvane-"); }),
+        1);
     undone = runner.stopNow();
   };
 
@@ -809,7 +808,8 @@ TEST_F(BatchCore, UnreadableFoldersAreFailuresNotGaps) {
   EXPECT_EQ(r.jobs, 1);
   bool named = false;
   for (const Line& l : sink.lines)
-    named = named || (l.text.startsWith(QStringLiteral("Error... Unable to read folder ") + path("D/")) && l.style == E);
+    named =
+        named || (l.text.startsWith(QStringLiteral("Error... Unable to read folder ") + path("D/")) && l.style == E);
   EXPECT_TRUE(named);
   EXPECT_EQ(sink.causeAfter(QStringLiteral("Error... Unable to read folder")), systemError(ENAMETOOLONG));
   EXPECT_EQ(transform(read("D/top.txt"), false, true), "top");
@@ -976,9 +976,11 @@ TEST_F(BatchCore, BackupStaysWhereAWrongPasswordCannotBeTold) {
     ASSERT_NE(success, sink.lines.end());
     if (c.kept) {
       ASSERT_GE(sink.lines.end() - success, 3);
-      EXPECT_EQ(success[1], (Line{QStringLiteral("Warning... the backup _bak_a.bin is kept although backups are off"), E}));
-      EXPECT_EQ(success[2],
-                (Line{QStringLiteral("Cause: this algorithm cannot tell a wrong password, so the original is kept"), E}));
+      EXPECT_EQ(success[1],
+                (Line{QStringLiteral("Warning... the backup _bak_a.bin is kept although backups are off"), E}));
+      EXPECT_EQ(
+          success[2],
+          (Line{QStringLiteral("Cause: this algorithm cannot tell a wrong password, so the original is kept"), E}));
       EXPECT_FALSE(sink.has(QStringLiteral("Delete: _bak_a.bin")));
       EXPECT_EQ(read("_bak_a.bin"), encrypted);
       EXPECT_NE(read("a.bin"), kPlain);
@@ -1141,12 +1143,9 @@ TEST(OutputNaming, NamesAndExtensions) {
     const char* ext;
   };
   const Case cases[] = {
-      {"/d/notes", "notes", ""},
-      {"/d/archive.tar.gz", "archive.tar", ".gz"},
-      {"/d/report.pdf", "report", ".pdf"},
-      {"/d.v2/readme", "readme", ""},
-      {"/d/.hidden", "", ".hidden"},
-      {"plain", "plain", ""},
+      {"/d/notes", "notes", ""},           {"/d/archive.tar.gz", "archive.tar", ".gz"},
+      {"/d/report.pdf", "report", ".pdf"}, {"/d.v2/readme", "readme", ""},
+      {"/d/.hidden", "", ".hidden"},       {"plain", "plain", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

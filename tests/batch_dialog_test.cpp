@@ -1,26 +1,26 @@
 // The batch from the main window: starting checks, the dialog's log, its
 // colours, Abort and the clock, driven offscreen through the seams.
-#include "widgets/file_dialog.h"
-#include "core/file_rows.h"
-#include "checksum/checksum_panel.h"
 #include "app/files_tab.h"
 #include "app/main_window.h"
-#include "support/window_test_env.h"
 #include "app/settings_tab.h"
 #include "app/text_tab.h"
-#include "widgets/message_box.h"
 #include "batch/process_dialog.h"
+#include "checksum/checksum_panel.h"
+#include "core/file_rows.h"
 #include "support/contrast.h"
+#include "support/window_test_env.h"
+#include "widgets/file_dialog.h"
+#include "widgets/message_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -85,13 +85,14 @@ class BatchDialogTest : public QObject {
     QTest::addColumn<QString>("message");  // empty: the batch runs
     QTest::newRow("blanks only") << true << QStringLiteral("   ") << QStringLiteral("   ")
                                  << QStringLiteral("Please enter a password!");
-    QTest::newRow("control characters only") << false << QStringLiteral("\t\x01") << QString()
-                                             << QStringLiteral("Please enter a password!");
+    QTest::newRow("control characters only")
+        << false << QStringLiteral("\t\x01") << QString() << QStringLiteral("Please enter a password!");
     QTest::newRow("mismatch") << true << QStringLiteral("abc") << QStringLiteral("abd")
                               << QStringLiteral("Password and confirm password do not match.");
     QTest::newRow("blanks differ at the ends") << true << QStringLiteral(" pw") << QStringLiteral("pw ")
                                                << QStringLiteral("Password and confirm password do not match.");
-    QTest::newRow("the same blanks at the ends") << true << QStringLiteral(" pw ") << QStringLiteral(" pw ") << QString();
+    QTest::newRow("the same blanks at the ends")
+        << true << QStringLiteral(" pw ") << QStringLiteral(" pw ") << QString();
     QTest::newRow("decryption needs no confirmation") << false << QStringLiteral("pw") << QString() << QString();
   }
 
@@ -179,10 +180,14 @@ class BatchDialogTest : public QObject {
     const QString path = file(QStringLiteral("report.pdf"));
     const QColor black(0, 0, 0), green(0, 128, 0), blue(0, 0, 255);
     const QList<QPair<QString, QColor>> expected = {
-        {QStringLiteral("Algorithm: AES"), black},         {QStringLiteral("Hex: Enabled"), black},
-        {QStringLiteral("In: ") + path, black},            {QStringLiteral("Backup: _bak_report.pdf"), green},
-        {QStringLiteral("Encrypting file..."), green},     {QStringLiteral("Out: ") + path, black},
-        {QStringLiteral("Success!"), green},               {QString(), green},
+        {QStringLiteral("Algorithm: AES"), black},
+        {QStringLiteral("Hex: Enabled"), black},
+        {QStringLiteral("In: ") + path, black},
+        {QStringLiteral("Backup: _bak_report.pdf"), green},
+        {QStringLiteral("Encrypting file..."), green},
+        {QStringLiteral("Out: ") + path, black},
+        {QStringLiteral("Success!"), green},
+        {QString(), green},
         {QStringLiteral("1 unencrypted backup (_bak_) remains beside its encrypted file; it is not protected."), black},
         {QStringLiteral("1 succeeded, 0 failed, 0 skipped"), black},
         {QStringLiteral("Done."), blue}};
@@ -357,7 +362,8 @@ class BatchDialogTest : public QObject {
     const QString stamp = finished_.lines.first().first;
     QStringList expected;
     for (int s = start.msecsSinceStartOfDay() / 1000; s <= end.msecsSinceStartOfDay() / 1000; ++s)
-      expected << u'[' + timeText(QTime(0, 0).addSecs(s), QLocale(QLocale::English, QLocale::UnitedStates)) + QStringLiteral("] ");
+      expected << u'[' + timeText(QTime(0, 0).addSecs(s), QLocale(QLocale::English, QLocale::UnitedStates)) +
+                      QStringLiteral("] ");
     QVERIFY2(expected.contains(stamp), qPrintable(stamp));
     const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
     QVERIFY2(!stamp.contains(zone) && !stamp.contains(QLatin1String("UTC")), qPrintable(stamp));
@@ -379,7 +385,8 @@ class BatchDialogTest : public QObject {
       for (LogStyle style : styles) dialog.AddToLog(QStringLiteral("line"), style);
       QSet<QRgb> distinct;
       for (const auto& [line, colour] : dialog.lines()) {
-        QVERIFY2(contrastRatio(colour, background) >= 3.0, qPrintable(colour.name() + QStringLiteral(" on ") + background.name()));
+        QVERIFY2(contrastRatio(colour, background) >= 3.0,
+                 qPrintable(colour.name() + QStringLiteral(" on ") + background.name()));
         distinct.insert(colour.rgb());
       }
       QCOMPARE(distinct.size(), styles.size());

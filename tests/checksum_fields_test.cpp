@@ -12,7 +12,8 @@ const QString kSHA1 = QStringLiteral("A9993E364706816ABA3E25717850C26C9CD0D89D")
 
 TEST(ChecksumFields, TextBytesAreUtf8WithCrLfBetweenLines) {
   EXPECT_EQ(checksumTextBytes(QStringLiteral("a\nb\n")), QByteArray("a\r\nb\r\n"));
-  EXPECT_EQ(checksumTextBytes(QStringLiteral("  \u00e9\u6f22\U0001F600 ")), QByteArray("  \xc3\xa9\xe6\xbc\xa2\xf0\x9f\x98\x80 "));
+  EXPECT_EQ(checksumTextBytes(QStringLiteral("  \u00e9\u6f22\U0001F600 ")),
+            QByteArray("  \xc3\xa9\xe6\xbc\xa2\xf0\x9f\x98\x80 "));
   EXPECT_EQ(checksumTextBytes({}), QByteArray());
   EXPECT_TRUE(checksumTextIsBlank(QStringLiteral(" \t\r\n\x01")));
   EXPECT_FALSE(checksumTextIsBlank(QStringLiteral(" x ")));
@@ -20,7 +21,8 @@ TEST(ChecksumFields, TextBytesAreUtf8WithCrLfBetweenLines) {
 
 TEST(ChecksumFields, CopyAllTakesFilledFieldsEachWithCrLf) {
   EXPECT_EQ(copyAllText(ChecksumFields{}), QString());
-  EXPECT_EQ(copyAllText(ChecksumFields{{{}, kSHA1, {}, {}, kMD5}}), kSHA1 + QStringLiteral("\r\n") + kMD5 + QStringLiteral("\r\n"));
+  EXPECT_EQ(copyAllText(ChecksumFields{{{}, kSHA1, {}, {}, kMD5}}),
+            kSHA1 + QStringLiteral("\r\n") + kMD5 + QStringLiteral("\r\n"));
 }
 
 TEST(ChecksumFields, VerifyIgnoresCaseAndSurroundingBlanks) {
@@ -48,7 +50,8 @@ TEST(ChecksumFields, VerifyIgnoresCaseAndSurroundingBlanks) {
   }
   // Empty fields never match, and the first field in order wins.
   EXPECT_EQ(verifyChecksum(QStringLiteral("x"), ChecksumFields{}).kind, VerifyKind::NotFound);
-  EXPECT_EQ(verifyChecksum(kMD5, ChecksumFields{{{}, {}, kMD5, {}, kMD5}}).message, QStringLiteral("Valid SHA-256 checksum!"));
+  EXPECT_EQ(verifyChecksum(kMD5, ChecksumFields{{{}, {}, kMD5, {}, kMD5}}).message,
+            QStringLiteral("Valid SHA-256 checksum!"));
 }
 
 }  // namespace

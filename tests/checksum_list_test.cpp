@@ -5,6 +5,7 @@
 // names read back; how the form of a text is decided; digests that are not
 // supported; and the line-at-a-time reader at its boundaries.
 #include "checksum/checksum_list.h"
+
 #include "checksum/checksum_verify.h"
 #include "checksum/export_writer.h"
 #include "core/folder_walk.h"
@@ -13,14 +14,14 @@
 #include "support/qt_files.h"
 #include "support/test_data.h"
 
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
 #include <set>
@@ -109,14 +110,28 @@ TEST_F(ChecksumFiles, GnuLines) {
 
 TEST_F(ChecksumFiles, BsdTags) {
   expect("CHECKSUMS",
-         "SHA256 (a.txt) = " + hexOf("SHA256", "abc") + "\n"            // sha256sum --tag
-         "SHA2-256(a.txt)= " + hexOf("SHA256", "abc", true) + "\n"      // openssl dgst
-         "MD5 (sp ace.txt) = " + hexOf("MD5", "space") + "\n"
-         "SHA3-512 (a.txt) = " + hexOf("SHA3-512", "abc") + "\n"
-         "RIPEMD160 (a.txt) = " + hexOf("RIPEMD160", "abc") + "\n"
-         "SHA384 (a (1).txt) = " + hexOf("SHA384", "abc") + "\n"         // parentheses in the name
-         "SHA224 (changed.txt) = " + hexOf("SHA224", "old") + "\n"
-         "SHA256 (a.txt) = " + hexOf("SHA512", "abc") + "\n",            // wrong length for the tag
+         "SHA256 (a.txt) = " + hexOf("SHA256", "abc") +
+             "\n"  // sha256sum --tag
+             "SHA2-256(a.txt)= " +
+             hexOf("SHA256", "abc", true) +
+             "\n"  // openssl dgst
+             "MD5 (sp ace.txt) = " +
+             hexOf("MD5", "space") +
+             "\n"
+             "SHA3-512 (a.txt) = " +
+             hexOf("SHA3-512", "abc") +
+             "\n"
+             "RIPEMD160 (a.txt) = " +
+             hexOf("RIPEMD160", "abc") +
+             "\n"
+             "SHA384 (a (1).txt) = " +
+             hexOf("SHA384", "abc") +
+             "\n"  // parentheses in the name
+             "SHA224 (changed.txt) = " +
+             hexOf("SHA224", "old") +
+             "\n"
+             "SHA256 (a.txt) = " +
+             hexOf("SHA512", "abc") + "\n",  // wrong length for the tag
          {{"a.txt", FileVerdict::OK},
           {"a.txt", FileVerdict::OK},
           {"sp ace.txt", FileVerdict::OK},
@@ -174,9 +189,10 @@ TEST_F(ChecksumFiles, OwnExportInEveryForm) {
 // of every length, GNU and BSD lines, labels, comments, line breaks, carriage
 // returns, tabs, blanks, backslashes and bytes that are not UTF-8.
 QByteArray hostileName(test::FastRandom& random) {
-  static const std::vector<QByteArray> pieces{
-      "\n", "\r", "\r\n", "\t", " ", "  ", "\\", "\\\\", "\\n", "#", "*", "(", ")", " = ", "MD5: ", "SHA-256: ",
-      "SHA256 (", "BLAKE2b (", "\xff", "\xc3\xa9", "x", "0", "a.txt", "  name", " *name"};
+  static const std::vector<QByteArray> pieces{"\n",    "\r",        "\r\n",     "\t",        " ",    "  ",       "\\",
+                                              "\\\\",  "\\n",       "#",        "*",         "(",    ")",        " = ",
+                                              "MD5: ", "SHA-256: ", "SHA256 (", "BLAKE2b (", "\xff", "\xc3\xa9", "x",
+                                              "0",     "a.txt",     "  name",   " *name"};
   static const int lengths[] = {32, 40, 56, 64, 96, 128};
   auto hex = [&](int length) {
     QByteArray out;
@@ -187,9 +203,14 @@ QByteArray hostileName(test::FastRandom& random) {
   if (random.below(3) == 0) name = hex(lengths[random.below(std::size(lengths))]);
   for (uint64_t n = 1 + random.below(4); n > 0; --n) {
     switch (random.below(3)) {
-      case 0: name += hex(lengths[random.below(std::size(lengths))]); break;
-      case 1: name += char(1 + random.below(255)); break;  // any byte but zero
-      default: name += pieces[random.below(pieces.size())];
+      case 0:
+        name += hex(lengths[random.below(std::size(lengths))]);
+        break;
+      case 1:
+        name += char(1 + random.below(255));
+        break;  // any byte but zero
+      default:
+        name += pieces[random.below(pieces.size())];
     }
   }
   name.replace('/', '_');
@@ -279,7 +300,8 @@ TEST_F(ChecksumFiles, FormIsToldByTheFirstBlock) {
   write(md5, "abc");
   const QString shaped = QFile::decodeName(root_ + gnuName);
   // LIST TEXT | files expected | bad lines
-  expect("export.txt", gnuName + "\r\n" + root_ + gnuName + "\r\nMD5: " + md5 + "\r\n\r\n", {{shaped, FileVerdict::OK}});
+  expect("export.txt", gnuName + "\r\n" + root_ + gnuName + "\r\nMD5: " + md5 + "\r\n\r\n",
+         {{shaped, FileVerdict::OK}});
   expect("export.txt", gnuName + "\r\n" + md5 + "\r\n\r\n", {{gnuName.constData(), FileVerdict::OK}});
   expect("export.txt", "#a\r\nMD5: " + md5 + "\r\n\r\n" + md5 + "\r\n" + md5 + "\r\n\r\n",
          {{"#a", FileVerdict::OK}, {md5.constData(), FileVerdict::OK}});
@@ -300,8 +322,10 @@ TEST_F(ChecksumFiles, DigestsNotSupportedAreNeverFailed) {
   // A list named for a digest that is not supported is not read by length;
   // nor is a tag; a list whose name tells nothing is (as sha512sum -c reads it).
   const std::pair<const char*, QByteArray> lists[] = {
-      {"B2SUMS", blake + "  a.txt\n"},          {"x.b2", blake + "  a.txt\n"},
-      {"x.blake2b", blake + "  a.txt\n"},       {"B3SUMS", sha512.left(64) + "  a.txt\n"},
+      {"B2SUMS", blake + "  a.txt\n"},
+      {"x.b2", blake + "  a.txt\n"},
+      {"x.blake2b", blake + "  a.txt\n"},
+      {"B3SUMS", sha512.left(64) + "  a.txt\n"},
       {"tags.txt", "BLAKE2b (a.txt) = " + blake + "\n"},
       {"tags.txt", "BLAKE2b-256 (a.txt) = " + blake.left(64) + "\n"},
       {"tags.txt", "BLAKE2B-512(a.txt)= " + blake + "\n"},
@@ -321,10 +345,17 @@ TEST_F(ChecksumFiles, DigestsNotSupportedAreNeverFailed) {
   // An unknown tag that names no digest other tools write stays a bad line.
   expect("tags.txt", "FOO (a.txt) = " + sha512 + "\n" + "SHA512 (a.txt) = " + sha512 + "\n",
          {{"a.txt", FileVerdict::OK}}, 1);
-  const std::pair<const char*, const char*> names[] = {
-      {"b2", "BLAKE2b"}, {"BLAKE2", "BLAKE2b"}, {"blake2b-256", "blake2b-256"}, {"B3", "BLAKE3"},
-      {"SHA512-256", "SHA512-256"}, {"SHA256", ""}, {"CHECK", ""}, {"TXT", ""}, {"", ""}};
-  for (const auto& [name, shown] : names) EXPECT_EQ(unsupportedDigestName(QString::fromLatin1(name)), QString::fromLatin1(shown)) << name;
+  const std::pair<const char*, const char*> names[] = {{"b2", "BLAKE2b"},
+                                                       {"BLAKE2", "BLAKE2b"},
+                                                       {"blake2b-256", "blake2b-256"},
+                                                       {"B3", "BLAKE3"},
+                                                       {"SHA512-256", "SHA512-256"},
+                                                       {"SHA256", ""},
+                                                       {"CHECK", ""},
+                                                       {"TXT", ""},
+                                                       {"", ""}};
+  for (const auto& [name, shown] : names)
+    EXPECT_EQ(unsupportedDigestName(QString::fromLatin1(name)), QString::fromLatin1(shown)) << name;
   CheckCounts counts;
   counts.add(FileVerdict::OK);
   counts.add(FileVerdict::NotSupported);
@@ -347,9 +378,12 @@ ChecksumList readInPieces(const QByteArray& text, const QByteArray& listPath, qs
       listPath);
   ChecksumList list;
   for (ListEntry e; reader.next(e);) {
-    if (e.kind == ListEntry::Kind::File) list.files.push_back(e.file);
-    else if (e.kind == ListEntry::Kind::BadLine) list.badLines.push_back(e.line);
-    else list.longLines.push_back(e.line);
+    if (e.kind == ListEntry::Kind::File)
+      list.files.push_back(e.file);
+    else if (e.kind == ListEntry::Kind::BadLine)
+      list.badLines.push_back(e.line);
+    else
+      list.longLines.push_back(e.line);
   }
   EXPECT_EQ(reader.bytesRead(), text.size());
   return list;
@@ -364,8 +398,8 @@ TEST(ListReader, LongestLineAndPiecesOfAnySize) {
     return sha + "  " + QByteArray(static_cast<qsizetype>(length) - sha.size() - 2, 'n');
   };
   const QByteArray text = gnuLineOf(kMaxListLine) + "\n" + gnuLineOf(kMaxListLine + 1) + "\n" +
-                          gnuLineOf(kMaxListLine) + "\r\n" + gnuLineOf(kMaxListLine + 1) + "\r\n" +
-                          gnuLineOf(65535) + "\n" + gnuLineOf(65536) + "\n" + sha + "  last.txt";
+                          gnuLineOf(kMaxListLine) + "\r\n" + gnuLineOf(kMaxListLine + 1) + "\r\n" + gnuLineOf(65535) +
+                          "\n" + gnuLineOf(65536) + "\n" + sha + "  last.txt";
   for (qsizetype piece : {qsizetype{1} << 30, qsizetype{65536}, qsizetype{65537}, qsizetype{4093}}) {
     SCOPED_TRACE(piece);
     const ChecksumList list = readInPieces(text, "/lists/SHA256SUMS", piece);
@@ -392,12 +426,13 @@ TEST(ListReader, LongestLineAndPiecesOfAnySize) {
 
 TEST(ChecksumNames, EveryToolsSpelling) {
   const std::pair<const char*, int> names[] = {
-      {"sha256", haSHA256}, {"SHA2-256", haSHA256}, {"SHA-256", haSHA256}, {"md5", haMD5},
-      {"SHA1", haSHA1},     {"sha3-384", haSHA3_384}, {"RIPEMD-160", haRIPEMD160}, {"sha257", -1}, {"", -1}};
+      {"sha256", haSHA256},     {"SHA2-256", haSHA256},      {"SHA-256", haSHA256}, {"md5", haMD5}, {"SHA1", haSHA1},
+      {"sha3-384", haSHA3_384}, {"RIPEMD-160", haRIPEMD160}, {"sha257", -1},        {"", -1}};
   for (const auto& [name, id] : names) EXPECT_EQ(digestByName(QString::fromLatin1(name)), id) << name;
   // Shown as the checksum panel spells them.
-  const std::pair<int, const char*> shown[] = {{haSHA3_256, "SHA3-256"}, {haSHA256, "SHA-256"}, {haSHA1, "SHA-1"},
-                                               {haSHA512, "SHA-512"},    {haMD5, "MD5"},        {haRIPEMD160, "RIPEMD-160"}};
+  const std::pair<int, const char*> shown[] = {{haSHA3_256, "SHA3-256"}, {haSHA256, "SHA-256"},
+                                               {haSHA1, "SHA-1"},        {haSHA512, "SHA-512"},
+                                               {haMD5, "MD5"},           {haRIPEMD160, "RIPEMD-160"}};
   for (const auto& [id, name] : shown) EXPECT_EQ(listedDigestName(id), QString::fromLatin1(name)) << name;
 }
 

@@ -3,16 +3,17 @@
 // and messages, Copy, Copy all, Clear all and its callers, Verify, the wait
 // dialog's percentage, and the export dialog from its options to the
 // message after the save.
-#include "core/app_paths.h"
 #include "checksum/checksum_panel.h"
-#include "checksum/export_dialog.h"
-#include "checksum/export_writer.h"
+
 #include "app/file_list.h"
 #include "app/files_tab.h"
-#include "checksum/generate_dialog.h"
 #include "app/glass_button.h"
 #include "app/main_window.h"
 #include "app/text_tab.h"
+#include "checksum/export_dialog.h"
+#include "checksum/export_writer.h"
+#include "checksum/generate_dialog.h"
+#include "core/app_paths.h"
 #include "support/window_test_env.h"
 
 #include <QAction>
@@ -34,8 +35,8 @@ using namespace halvane;
 namespace {
 
 constexpr QCryptographicHash::Algorithm kQtAlgorithms[] = {QCryptographicHash::Md5, QCryptographicHash::Sha1,
-                                                          QCryptographicHash::Sha256, QCryptographicHash::Sha384,
-                                                          QCryptographicHash::Sha512};
+                                                           QCryptographicHash::Sha256, QCryptographicHash::Sha384,
+                                                           QCryptographicHash::Sha512};
 
 // The five checksums as another library computes them, upper-case hexadecimal.
 ChecksumFields expected(const QByteArray& data) {
@@ -45,7 +46,9 @@ ChecksumFields expected(const QByteArray& data) {
   return values;
 }
 
-MessageBox::Record lastBox() { return MessageBox::history().empty() ? MessageBox::Record{} : MessageBox::history().back(); }
+MessageBox::Record lastBox() {
+  return MessageBox::history().empty() ? MessageBox::Record{} : MessageBox::history().back();
+}
 
 }  // namespace
 
@@ -405,9 +408,11 @@ class ChecksumPanelTest : public QObject {
     // The next run is whole again.
     Tfrm_Generate::setOnText(nullptr);
     w->pnl_Hash->btn_Refresh[0]->click();
-    QCOMPARE(w->pnl_Hash->txt_MD5->text(),
-             QString::fromLatin1(QCryptographicHash::hash(QByteArray(qsizetype{256} << 20, '\0'),
-                                                          QCryptographicHash::Md5).toHex().toUpper()));
+    QCOMPARE(
+        w->pnl_Hash->txt_MD5->text(),
+        QString::fromLatin1(QCryptographicHash::hash(QByteArray(qsizetype{256} << 20, '\0'), QCryptographicHash::Md5)
+                                .toHex()
+                                .toUpper()));
   }
 
   // --- export ------------------------------------------------------------
@@ -449,8 +454,8 @@ class ChecksumPanelTest : public QObject {
     QFile f(settingsFile());
     f.open(QIODevice::ReadOnly);
     const QByteArray ini = f.readAll();
-    for (const char* line : {"Name=0", "Path=0", "Hash=1", "MD5=0", "SHA1=1", "SHA256=0", "SHA384=0", "SHA512=0",
-                             "Other=keep"})
+    for (const char* line :
+         {"Name=0", "Path=0", "Hash=1", "MD5=0", "SHA1=1", "SHA256=0", "SHA384=0", "SHA512=0", "Other=keep"})
       QVERIFY2(ini.contains(line), line);
 
     // The save dialog cancelled: closed, nothing written, nothing said.
@@ -527,7 +532,8 @@ class ChecksumPanelTest : public QObject {
     const QByteArray text = out.readAll();
     QCOMPARE(text, reference.text);
     QVERIFY(text.startsWith("far.txt\r\n" + QFile::encodeName(far) + "\r\n\r\na.txt\r\n"));
-    QVERIFY(text.endsWith("b.txt\r\n" + QFile::encodeName(b) + "\r\nMD5: " + expected("def")[0].toLatin1() + "\r\n\r\n"));
+    QVERIFY(
+        text.endsWith("b.txt\r\n" + QFile::encodeName(b) + "\r\nMD5: " + expected("def")[0].toLatin1() + "\r\n\r\n"));
   }
 
   // Saved into a listed folder, over an older export: the export lists

@@ -1,9 +1,9 @@
 // The cipher engine's flat boundary and its component: every failure with its
 // code and text, the configuration string, null handles, the UTF-16 form,
 // Reset, the lengths of values, and the component's own behaviour.
-#include "support/cipher_test_util.h"
 #include "engine/hvcipher.h"
 #include "engine/hvhash.h"
+#include "support/cipher_test_util.h"
 #include "support/value_limit.h"
 
 #include <sys/mman.h>
@@ -67,7 +67,9 @@ int decryptPkcs7(FailureContext& x, const std::string& plain) {
 
 const Failure kFailures[] = {
     {"algorithm_out_of_range", 101, "Unsupported algorithm",
-     [](FailureContext& x) { return viaComponent(x, [&] { x.c.SetAlgorithm(static_cast<ThvcipherTAlgorithm>(10)); }); }},
+     [](FailureContext& x) {
+       return viaComponent(x, [&] { x.c.SetAlgorithm(static_cast<ThvcipherTAlgorithm>(10)); });
+     }},
     {"tea_variant_out_of_range", 101, "Unsupported algorithm",
      [](FailureContext& x) {
        return viaComponent(x, [&] {
@@ -147,7 +149,8 @@ const Failure kFailures[] = {
          x.c.Encrypt();
        });
      }},
-    {"key_size_setting", 2005, "", [](FailureContext& x) { return viaComponent(x, [&] { x.c.Config(u"KeySize=100"); }); }},
+    {"key_size_setting", 2005, "",
+     [](FailureContext& x) { return viaComponent(x, [&] { x.c.Config(u"KeySize=100"); }); }},
     {"output_cannot_be_created", 3, "Can't create the file for write (illegal name ?)",
      [](FailureContext& x) {
        return viaComponent(x, [&] {
@@ -312,8 +315,7 @@ TEST(CipherErrors, Pbkdf2OutputLimitIs29Digests) {
   c.password("pw");
   std::string out;
   EXPECT_EQ(c.runMessage(HALVANE_CIPHER_ENCRYPT, "abc", out), 0) << c.lastText();
-  EXPECT_EQ(toHex(c.getBytes(HALVANE_CIPHER_KEY) + c.getBytes(HALVANE_CIPHER_IV)),
-            toHex(pbkdf2(EVP_md5(), "pw", 464)));
+  EXPECT_EQ(toHex(c.getBytes(HALVANE_CIPHER_KEY) + c.getBytes(HALVANE_CIPHER_IV)), toHex(pbkdf2(EVP_md5(), "pw", 464)));
 }
 
 TEST(CipherErrors, RefusedBlockSizeReturnsTheSettingToZero) {
@@ -358,8 +360,8 @@ TEST(CipherConfig, BooleanValues) {
   struct {
     const char* value;
     const char* reads;
-  } cases[] = {{"TRUE", "1"}, {"true", "1"}, {"Yes", "1"},   {"1", "1"},  {" yes ", "1"}, {"\"yes\"", "1"},
-               {"on", "0"},   {"2", "0"},    {"false", "0"}, {"", "0"},   {"0", "0"}};
+  } cases[] = {{"TRUE", "1"}, {"true", "1"}, {"Yes", "1"},   {"1", "1"}, {" yes ", "1"}, {"\"yes\"", "1"},
+               {"on", "0"},   {"2", "0"},    {"false", "0"}, {"", "0"},  {"0", "0"}};
   for (const auto& tc : cases) {
     CipherHandle c;
     if (std::string(tc.reads) == "0") c.write("IncludeIV=1");
@@ -436,8 +438,8 @@ TEST(CipherReset, ClearsDataAndModesButKeepsTheSuiteSettings) {
   for (int index : {HALVANE_CIPHER_INPUTFILE, HALVANE_CIPHER_INPUTMESSAGE, HALVANE_CIPHER_IV, HALVANE_CIPHER_KEY,
                     HALVANE_CIPHER_KEYPASSWORD, HALVANE_CIPHER_OUTPUTFILE, HALVANE_CIPHER_OUTPUTMESSAGE})
     EXPECT_EQ(c.getBytes(index), "") << "index " << index;
-  for (int index : {HALVANE_CIPHER_CIPHERMODE, HALVANE_CIPHER_OVERWRITE, HALVANE_CIPHER_PADDINGMODE,
-                    HALVANE_CIPHER_USEHEX})
+  for (int index :
+       {HALVANE_CIPHER_CIPHERMODE, HALVANE_CIPHER_OVERWRITE, HALVANE_CIPHER_PADDINGMODE, HALVANE_CIPHER_USEHEX})
     EXPECT_EQ(c.getInt(index), 0) << "index " << index;
   EXPECT_EQ(c.read("TeaAlgorithm"), "0");
   EXPECT_EQ(c.read("TeaRounds"), "64");
@@ -507,8 +509,8 @@ TEST(CipherBoundary, Utf16GetConvertsWithTheCodePage) {
   CipherHandle c;
   c.key("\xC3\xA4\xF0\x9F\x94\x91");  // U+00E4 and U+1F511 in UTF-8
   int len = 0;
-  const auto* text = static_cast<const char16_t*>(
-      HalvaneEngine_Cipher_Get(c.get(), HALVANE_UTF16 + HALVANE_CIPHER_KEY, 0, &len));
+  const auto* text =
+      static_cast<const char16_t*>(HalvaneEngine_Cipher_Get(c.get(), HALVANE_UTF16 + HALVANE_CIPHER_KEY, 0, &len));
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(std::u16string(text, static_cast<size_t>(len)), u"\u00E4\U0001F511");
   EXPECT_EQ(len, 3);  // code units
@@ -751,8 +753,8 @@ TEST(CipherComponent, FileNamesThatAreNotUtf8GoThroughTheByteForm) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path(""))) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"bad\xEF\xBF\xBD.txt", "bad\xFE.txt", "bad\xFE.txt.dec",
-                                             "bad\xFE.txt.enc", "bad\xFF.txt", "bad\xFF.txt.dec", "bad\xFF.txt.enc"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"bad\xEF\xBF\xBD.txt", "bad\xFE.txt", "bad\xFE.txt.dec", "bad\xFE.txt.enc",
+                                             "bad\xFF.txt", "bad\xFF.txt.dec", "bad\xFF.txt.enc"}));
 }
 
 }  // namespace

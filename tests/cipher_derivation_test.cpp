@@ -26,7 +26,9 @@ TEST(KeyDerivation, ReferenceEqualsEvpBytesToKey) {
   struct {
     const EVP_CIPHER* cipher;
     const EVP_MD* md;
-  } cases[] = {{EVP_aes_256_cbc(), EVP_md5()}, {EVP_aes_256_cbc(), EVP_sha1()}, {EVP_des_ede3_cbc(), EVP_md5()},
+  } cases[] = {{EVP_aes_256_cbc(), EVP_md5()},
+               {EVP_aes_256_cbc(), EVP_sha1()},
+               {EVP_des_ede3_cbc(), EVP_md5()},
                {EVP_aes_128_cbc(), EVP_sha1()}};
   const std::string pw = "correct horse battery staple";
   for (const auto& tc : cases) {
@@ -105,10 +107,14 @@ TEST(KeyDerivation, Pbkdf2ForHmacNames) {
     const EVP_MD* md;
     int algo;
   } cases[] = {
-      {"hmac-sha256", EVP_sha256(), kAES},      {"HMACSHA1", EVP_sha1(), kAES},
-      {"hmac_md5", EVP_md5(), kAES},            {"HMAC-SHA512", EVP_sha512(), kAES},
-      {"hmacsha384", EVP_sha384(), kAES},       {"Hmac-Sha224", EVP_sha224(), kAES},
-      {"hmac-ripemd160", EVP_ripemd160(), kAES}, {"HMAC_SHA1", EVP_sha1(), kBlowfish},  // 64 bytes, 4 blocks
+      {"hmac-sha256", EVP_sha256(), kAES},
+      {"HMACSHA1", EVP_sha1(), kAES},
+      {"hmac_md5", EVP_md5(), kAES},
+      {"HMAC-SHA512", EVP_sha512(), kAES},
+      {"hmacsha384", EVP_sha384(), kAES},
+      {"Hmac-Sha224", EVP_sha224(), kAES},
+      {"hmac-ripemd160", EVP_ripemd160(), kAES},
+      {"HMAC_SHA1", EVP_sha1(), kBlowfish},  // 64 bytes, 4 blocks
       {"hmac-md5", EVP_md5(), kCAST},
   };
   const std::string pw = "Halvane password 2";
@@ -130,9 +136,9 @@ TEST(KeyDerivation, DerivationNameAcceptance) {
     const char* name;
     bool accepted;
   } cases[] = {
-      {"MD5", true},          {"md5", true},           {"SHA1", true},           {"Md2", true},
-      {"SHA-1", false},       {"sha256", false},       {"md4", false},           {"", false},
-      {"hmac-sha256", true},  {"HMAC_SHA512", true},   {"hmacripemd160", true},  {"hmac", false},
+      {"MD5", true},           {"md5", true},           {"SHA1", true},          {"Md2", true},
+      {"SHA-1", false},        {"sha256", false},       {"md4", false},          {"", false},
+      {"hmac-sha256", true},   {"HMAC_SHA512", true},   {"hmacripemd160", true}, {"hmac", false},
       {"hmac-sha-256", false}, {"xhmac-sha256", false}, {"sha1-hmac", false},
   };
   for (const auto& tc : cases) {
@@ -228,13 +234,13 @@ TEST(CipherSuite, KeySizeSettingIsCheckedAtOnce) {
     int bits;
     bool accepted;
   } cases[] = {
-      {kAES, 128, true},       {kAES, 192, true},       {kAES, 100, false},      {kAES, 64, false},
-      {kBlowfish, 8, true},    {kBlowfish, 100, true},  {kBlowfish, 448, true},  {kBlowfish, 456, false},
-      {kCAST, 40, true},       {kCAST, 88, true},       {kCAST, 32, false},      {kCAST, 44, false},
-      {kDES, 64, true},        {kDES, 56, false},       {kIDEA, 128, true},      {kIDEA, 64, false},
-      {kRC2, 8, true},         {kRC2, 136, false},      {kRC4, 8, true},         {kRC4, 2048, true},
-      {kRC4, 2056, false},     {kTEA, 128, true},       {kTEA, 64, false},       {kTripleDES, 128, true},
-      {kTripleDES, 64, false}, {kTwofish, 136, true},   {kTwofish, 264, false},  {kTwofish, 130, false},
+      {kAES, 128, true},       {kAES, 192, true},      {kAES, 100, false},     {kAES, 64, false},
+      {kBlowfish, 8, true},    {kBlowfish, 100, true}, {kBlowfish, 448, true}, {kBlowfish, 456, false},
+      {kCAST, 40, true},       {kCAST, 88, true},      {kCAST, 32, false},     {kCAST, 44, false},
+      {kDES, 64, true},        {kDES, 56, false},      {kIDEA, 128, true},     {kIDEA, 64, false},
+      {kRC2, 8, true},         {kRC2, 136, false},     {kRC4, 8, true},        {kRC4, 2048, true},
+      {kRC4, 2056, false},     {kTEA, 128, true},      {kTEA, 64, false},      {kTripleDES, 128, true},
+      {kTripleDES, 64, false}, {kTwofish, 136, true},  {kTwofish, 264, false}, {kTwofish, 130, false},
   };
   for (const auto& tc : cases) {
     CipherHandle c;
@@ -259,15 +265,15 @@ TEST(CipherSuite, AcceptedKeyLengths) {
     size_t bytes;
     bool accepted;
   } cases[] = {
-      {kAES, 16, true},        {kAES, 24, true},        {kAES, 32, true},       {kAES, 17, false},
-      {kAES, 15, false},       {kBlowfish, 1, true},    {kBlowfish, 56, true},  {kBlowfish, 57, false},
-      {kCAST, 5, true},        {kCAST, 11, true},       {kCAST, 16, true},      {kCAST, 4, false},
-      {kCAST, 17, false},      {kDES, 8, true},         {kDES, 7, false},       {kDES, 16, false},
-      {kIDEA, 16, true},       {kIDEA, 8, false},       {kRC2, 1, true},        {kRC2, 16, true},
-      {kRC2, 17, false},       {kRC4, 1, true},         {kRC4, 256, true},      {kRC4, 257, false},
-      {kTEA, 16, true},        {kTEA, 8, false},        {kTripleDES, 16, true}, {kTripleDES, 24, true},
-      {kTripleDES, 8, false},  {kTripleDES, 32, false}, {kTwofish, 16, true},   {kTwofish, 17, true},
-      {kTwofish, 32, true},    {kTwofish, 15, false},   {kTwofish, 33, false},
+      {kAES, 16, true},       {kAES, 24, true},        {kAES, 32, true},       {kAES, 17, false},
+      {kAES, 15, false},      {kBlowfish, 1, true},    {kBlowfish, 56, true},  {kBlowfish, 57, false},
+      {kCAST, 5, true},       {kCAST, 11, true},       {kCAST, 16, true},      {kCAST, 4, false},
+      {kCAST, 17, false},     {kDES, 8, true},         {kDES, 7, false},       {kDES, 16, false},
+      {kIDEA, 16, true},      {kIDEA, 8, false},       {kRC2, 1, true},        {kRC2, 16, true},
+      {kRC2, 17, false},      {kRC4, 1, true},         {kRC4, 256, true},      {kRC4, 257, false},
+      {kTEA, 16, true},       {kTEA, 8, false},        {kTripleDES, 16, true}, {kTripleDES, 24, true},
+      {kTripleDES, 8, false}, {kTripleDES, 32, false}, {kTwofish, 16, true},   {kTwofish, 17, true},
+      {kTwofish, 32, true},   {kTwofish, 15, false},   {kTwofish, 33, false},
   };
   for (const auto& tc : cases) {
     CipherHandle c;

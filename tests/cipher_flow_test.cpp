@@ -2,13 +2,13 @@
 // hexadecimal text, files, progress, the IV prefix, agreement with OpenSSL
 // (library and command line), every size at the edges of the engine's chunks
 // and buffers, and inputs past 2^31 and 2^32 bytes.
-#include "support/read_fault.h"
+#include "engine/engine_core.h"
+#include "engine/hex.h"
+#include "engine/hvcipher.h"
 #include "support/cipher_test_util.h"
 #include "support/pipe_drain.h"
+#include "support/read_fault.h"
 #include "support/sanitizers.h"
-#include "engine/hex.h"
-#include "engine/engine_core.h"
-#include "engine/hvcipher.h"
 
 #include <algorithm>
 #include <atomic>
@@ -66,8 +66,8 @@ TEST(CipherFlow, SixteenBytesUnderAesGiveTwoBlocksTheSecondAllPadding) {
   const std::string plain = "0123456789ABCDEF";
   std::string cipher = c.encryptMessage(plain);
   ASSERT_EQ(cipher.size(), 32u);
-  std::string raw = evpRun(EVP_aes_256_cbc(), false, c.getBytes(HALVANE_CIPHER_KEY), c.getBytes(HALVANE_CIPHER_IV),
-                           cipher);
+  std::string raw =
+      evpRun(EVP_aes_256_cbc(), false, c.getBytes(HALVANE_CIPHER_KEY), c.getBytes(HALVANE_CIPHER_IV), cipher);
   EXPECT_EQ(raw, plain + std::string(16, '\x10'));
 }
 
@@ -97,10 +97,14 @@ TEST_P(RoundTrip, AllModesAndPaddings) {
       if (!padded && pad != kPKCS7) continue;
       if (algo == kRC4 && (mode != kCBC || pad != kPKCS7)) continue;
       std::vector<size_t> lengths;
-      if (algo == kRC4) lengths = {1, 16, 17, 1000};
-      else if (padded && pad == kNone) lengths = {32, 64};
-      else if (mode == kCTS) lengths = {17, 33, 100};
-      else lengths = {1, 15, 16, 17, 100};
+      if (algo == kRC4)
+        lengths = {1, 16, 17, 1000};
+      else if (padded && pad == kNone)
+        lengths = {32, 64};
+      else if (mode == kCTS)
+        lengths = {17, 33, 100};
+      else
+        lengths = {1, 15, 16, 17, 100};
       for (size_t n : lengths) {
         SCOPED_TRACE("mode " + std::to_string(mode) + " padding " + std::to_string(pad) + " length " +
                      std::to_string(n));
@@ -198,9 +202,9 @@ TEST(CipherPadding, LastBlockCheckOnDecryption) {
       // PKCS7: every pad byte equals the count
       {kAES, kPKCS7, "01", 1},
       {kAES, kPKCS7, "0505050505", 5},
-      {kAES, kPKCS7, "0405050505", -1},   // the farthest pad byte is wrong
-      {kAES, kPKCS7, "0505050605", -1},   // the nearest one is
-      {kAES, kPKCS7, "0000000005", -1},   // an X9.23 pad is no PKCS7 pad
+      {kAES, kPKCS7, "0405050505", -1},  // the farthest pad byte is wrong
+      {kAES, kPKCS7, "0505050605", -1},  // the nearest one is
+      {kAES, kPKCS7, "0000000005", -1},  // an X9.23 pad is no PKCS7 pad
       {kAES, kPKCS7, "10101010101010101010101010101010", 16},
       {kAES, kPKCS7, "11101010101010101010101010101010", -1},
       {kBlowfish, kPKCS7, "0808080808080808", 8},
@@ -298,7 +302,7 @@ TEST(CipherModes, AesModesMatchOpenSsl) {
 std::string cbcCs3(const std::string& key, const std::string& iv, const std::string& plain) {
   const size_t b = 16;
   const size_t r = plain.size() - b * ((plain.size() - 1) / b);  // 1..b
-  const size_t whole = plain.size() - r;                        // includes the last whole block
+  const size_t whole = plain.size() - r;                         // includes the last whole block
   std::string chain = iv, out;
   for (size_t i = 0; i < whole; i += b) {
     std::string blk = plain.substr(i, b);
@@ -353,7 +357,8 @@ TEST(CipherHex, OutputIsUpperCaseHexOfTheBytes) {
   EXPECT_EQ(text, toHex(bytes.encryptMessage(plain)));
 
   std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) { return static_cast<char>(std::tolower(ch)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](char ch) { return static_cast<char>(std::tolower(ch)); });
   EXPECT_EQ(hex.decryptMessage(lower), plain);
   EXPECT_EQ(hex.decryptMessage(text), plain);
 }
@@ -413,7 +418,8 @@ TEST_F(CipherHexInput, DecodingRules) {
   };
   const std::string& h = hex_;
   std::string lower = h;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) { return static_cast<char>(std::tolower(ch)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](char ch) { return static_cast<char>(std::tolower(ch)); });
   std::string spaced = "\r\n \t";
   for (size_t i = 0; i < h.size(); ++i) (spaced += h[i]) += " \t\r\n"[i % 4];
   struct Case {
@@ -505,13 +511,12 @@ TEST(CipherFlow, WrongPassword) {
     const char* lastBytes;  // hex of the last two decrypted bytes
     int code;
   } table[] = {
-      {"wrong367", "2301", 0},     // count 1: passes, unreadable
-      {"wrong199", "BC00", 2004},  // count 0
-      {"wrong15", "0002", 2004},   // count 2 behind a zero byte (an X9.23 pad)
-      {"w4", "2106", 2004},        // count 6 with other bytes before it
-      {"wrong78", "0D05", 2004},
-      {"wrong39", "FA10", 2004},   // count 16
-      {"wrong", "C1CC", 2004},     // count 204
+      {"wrong367", "2301", 0},                                // count 1: passes, unreadable
+      {"wrong199", "BC00", 2004},                             // count 0
+      {"wrong15", "0002", 2004},                              // count 2 behind a zero byte (an X9.23 pad)
+      {"w4", "2106", 2004},                                   // count 6 with other bytes before it
+      {"wrong78", "0D05", 2004},  {"wrong39", "FA10", 2004},  // count 16
+      {"wrong", "C1CC", 2004},                                // count 204
   };
   for (const Case& tc : table) {
     SCOPED_TRACE(tc.password);
@@ -543,10 +548,10 @@ TEST(CipherFlow, NoCipherTextAfterDecoding) {
     int pad;
     int code;
   } table[] = {
-      {kAES, kCBC, kPKCS7, 2003},     {kAES, kECB, kPKCS7, 2003},   {kAES, kCBC, kZeros, 2003},
-      {kAES, kCBC, kANSIX923, 2003},  {kAES, kECB, kISO10126, 2003}, {kBlowfish, kCBC, kPKCS7, 2003},
-      {kAES, kCBC, kNone, 0},         {kAES, kOFB, kPKCS7, 0},       {kAES, kCFB, kPKCS7, 0},
-      {kAES, kCTS, kPKCS7, 2007},     {kRC4, kCBC, kPKCS7, 0},
+      {kAES, kCBC, kPKCS7, 2003},    {kAES, kECB, kPKCS7, 2003},    {kAES, kCBC, kZeros, 2003},
+      {kAES, kCBC, kANSIX923, 2003}, {kAES, kECB, kISO10126, 2003}, {kBlowfish, kCBC, kPKCS7, 2003},
+      {kAES, kCBC, kNone, 0},        {kAES, kOFB, kPKCS7, 0},       {kAES, kCFB, kPKCS7, 0},
+      {kAES, kCTS, kPKCS7, 2007},    {kRC4, kCBC, kPKCS7, 0},
   };
   for (const auto& tc : table) {
     SCOPED_TRACE(std::string(kAlgoNames[tc.algo]) + " mode " + std::to_string(tc.mode) + " padding " +
@@ -921,10 +926,18 @@ struct StreamCase {
 std::ostream& operator<<(std::ostream& os, const StreamCase& s) { return os << s.name; }
 
 const StreamCase kStreamCases[] = {
-    {"aes_cbc", kAES, kCBC},           {"aes_ecb", kAES, kECB},         {"aes_ofb", kAES, kOFB},
-    {"aes_cfb", kAES, kCFB},           {"aes_cts", kAES, kCTS},         {"blowfish_cbc", kBlowfish, kCBC},
-    {"blowfish_cts", kBlowfish, kCTS}, {"cast_ofb", kCAST, kOFB},       {"rc4", kRC4, kCBC},
-    {"tea_cbc", kTEA, kCBC},           {"tripledes_cfb", kTripleDES, kCFB}, {"twofish_cts", kTwofish, kCTS},
+    {"aes_cbc", kAES, kCBC},
+    {"aes_ecb", kAES, kECB},
+    {"aes_ofb", kAES, kOFB},
+    {"aes_cfb", kAES, kCFB},
+    {"aes_cts", kAES, kCTS},
+    {"blowfish_cbc", kBlowfish, kCBC},
+    {"blowfish_cts", kBlowfish, kCTS},
+    {"cast_ofb", kCAST, kOFB},
+    {"rc4", kRC4, kCBC},
+    {"tea_cbc", kTEA, kCBC},
+    {"tripledes_cfb", kTripleDES, kCFB},
+    {"twofish_cts", kTwofish, kCTS},
 };
 
 class BlockWise : public ::testing::TestWithParam<StreamCase> {

@@ -55,8 +55,8 @@ const Vector kVectors[] = {
     {kRC4, "0102030405", "00000000000000000000000000000000", "b2396305f03dc027ccc3524a0a1118a8"},
     {kRC4, "0102030405060708090a0b0c0d0e0f10", "00000000000000000000000000000000", "9ac7cc9a609d1ef7b2932899cde41b97"},
     // Triple DES, NIST SP 800-67 example (three keys)
-    {kTripleDES, "0123456789abcdef23456789abcdef01456789abcdef0123",
-     "54686520717566636b2062726f776e20666f78206a756d70", "a826fd8ce53b855fcce21c8112256fe668d5c05dd9b6b900"},
+    {kTripleDES, "0123456789abcdef23456789abcdef01456789abcdef0123", "54686520717566636b2062726f776e20666f78206a756d70",
+     "a826fd8ce53b855fcce21c8112256fe668d5c05dd9b6b900"},
     // Twofish, the paper's vectors
     {kTwofish, "00000000000000000000000000000000", "00000000000000000000000000000000",
      "9f589f5cf6122c32b6bfec2f2ae8c35a"},
@@ -107,12 +107,12 @@ TEST(CipherVectorsExtra, BlowfishVariableKeyLengths) {
   // Eric Young's set_key vectors: plaintext FEDCBA9876543210 under the first
   // n bytes of F0E1D2C3B4A5968778695A4B3C2D1E0F0011223344556677.
   const std::string full = unhex("F0E1D2C3B4A5968778695A4B3C2D1E0F0011223344556677");
-  const char* expected[24] = {
-      "F9AD597C49DB005E", "E91D21C1D961A6D6", "E9C2B70A1BC65CF3", "BE1E639408640F05", "B39E44481BDB1E6E",
-      "9457AA83B1928C0D", "8BB77032F960629D", "E87A244E2CC85E82", "15750E7A4F4EC577", "122BA70B3AB64AE0",
-      "3A833C9AFFC537F6", "9409DA87A90F6BF2", "884F80625060B8B4", "1F85031C19E11968", "79D9373A714CA34F",
-      "93142887EE3BE15C", "03429E838CE2D14B", "A4299E27469FF67B", "AFD5AED1C1BC96A8", "10851C0E3858DA9F",
-      "E6F51ED79B9DB21F", "64A6E14AFD36B46F", "80C7D7D45A5479AD", "05044B62FA52D080"};
+  const char* expected[24] = {"F9AD597C49DB005E", "E91D21C1D961A6D6", "E9C2B70A1BC65CF3", "BE1E639408640F05",
+                              "B39E44481BDB1E6E", "9457AA83B1928C0D", "8BB77032F960629D", "E87A244E2CC85E82",
+                              "15750E7A4F4EC577", "122BA70B3AB64AE0", "3A833C9AFFC537F6", "9409DA87A90F6BF2",
+                              "884F80625060B8B4", "1F85031C19E11968", "79D9373A714CA34F", "93142887EE3BE15C",
+                              "03429E838CE2D14B", "A4299E27469FF67B", "AFD5AED1C1BC96A8", "10851C0E3858DA9F",
+                              "E6F51ED79B9DB21F", "64A6E14AFD36B46F", "80C7D7D45A5479AD", "05044B62FA52D080"};
   for (size_t n = 1; n <= 24; ++n)
     EXPECT_EQ(toHex(ecbEncrypt(kBlowfish, full.substr(0, n), unhex("FEDCBA9876543210"))), expected[n - 1])
         << "key length " << n;
@@ -137,8 +137,9 @@ TEST(CipherVectorsExtra, TripleDesTwoKeyFormIsK1K2K1) {
 }
 
 TEST(CipherVectorsExtra, TwofishShortKeysAreZeroPadded) {
-  const std::string key = unhex("0123456789abcdeffedcba98765432100011223344556677"
-                                "8899aabbccddeeff");
+  const std::string key = unhex(
+      "0123456789abcdeffedcba98765432100011223344556677"
+      "8899aabbccddeeff");
   const std::string plain = randomBytes(48, 3);
   for (size_t n : {17u, 20u, 23u, 25u, 31u}) {
     size_t padded = n <= 24 ? 24 : 32;
@@ -286,27 +287,36 @@ TEST(TeaReference, MatchesPublishedVectors) {
 
 struct TeaCase {
   const char* name;
-  int variant;        // TeaAlgorithm
-  int xteaForm;       // XTEAAlgorithm
-  int rounds;         // TeaRounds, 0 = default
-  int blockBits;      // BlockSize, 0 = default
+  int variant;    // TeaAlgorithm
+  int xteaForm;   // XTEAAlgorithm
+  int rounds;     // TeaRounds, 0 = default
+  int blockBits;  // BlockSize, 0 = default
 };
 
 std::ostream& operator<<(std::ostream& os, const TeaCase& c) { return os << c.name; }
 
 const TeaCase kTeaCases[] = {
-    {"xxtea_64", 0, 0, 0, 0},          {"xxtea_96", 0, 0, 0, 96},        {"xxtea_128", 0, 0, 0, 128},
-    {"xxtea_rounds_ignored", 0, 0, 7, 0}, {"xtea_form0_default", 1, 0, 0, 0}, {"xtea_form0_32", 1, 0, 32, 0},
-    {"xtea_published_default", 1, 1, 0, 0}, {"xtea_published_5", 1, 7, 5, 0}, {"tea_default", 2, 0, 0, 0},
+    {"xxtea_64", 0, 0, 0, 0},
+    {"xxtea_96", 0, 0, 0, 96},
+    {"xxtea_128", 0, 0, 0, 128},
+    {"xxtea_rounds_ignored", 0, 0, 7, 0},
+    {"xtea_form0_default", 1, 0, 0, 0},
+    {"xtea_form0_32", 1, 0, 32, 0},
+    {"xtea_published_default", 1, 1, 0, 0},
+    {"xtea_published_5", 1, 7, 5, 0},
+    {"tea_default", 2, 0, 0, 0},
     {"tea_32", 2, 0, 32, 0},
 };
 
 std::string teaReference(const TeaCase& tc, const std::string& key, const std::string& block, bool encrypt) {
   const uint32_t cycles = tc.rounds > 0 ? static_cast<uint32_t>(tc.rounds) : 64u;
   switch (tc.variant) {
-    case 0: return ref::xxtea(key, block, encrypt);
-    case 1: return ref::xtea(key, block, encrypt, cycles, tc.xteaForm != 0);
-    default: return ref::tea(key, block, encrypt, cycles);
+    case 0:
+      return ref::xxtea(key, block, encrypt);
+    case 1:
+      return ref::xtea(key, block, encrypt, cycles, tc.xteaForm != 0);
+    default:
+      return ref::tea(key, block, encrypt, cycles);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,10 +73,9 @@ TEST_F(IniStoreTest, WritesReplaceAppendOrAddSectionKeepingLineEnds) {
     QByteArray after;
   };
   const Case cases[] = {
-      {"replace in place, key and blanks as spelt", "[settings]\r\nA=1\r\n VIEW =  2 \r\n; c\r\n",
-       "Settings", "View", "[settings]\r\nA=1\r\n VIEW =  new\r\n; c\r\n"},
-      {"first key of the first matching section", "[S]\nk=1\nk=2\n[s]\nk=3\n", "S", "K",
-       "[S]\nk=new\nk=2\n[s]\nk=3\n"},
+      {"replace in place, key and blanks as spelt", "[settings]\r\nA=1\r\n VIEW =  2 \r\n; c\r\n", "Settings", "View",
+       "[settings]\r\nA=1\r\n VIEW =  new\r\n; c\r\n"},
+      {"first key of the first matching section", "[S]\nk=1\nk=2\n[s]\nk=3\n", "S", "K", "[S]\nk=new\nk=2\n[s]\nk=3\n"},
       {"append after the section's last key", "[S]\r\na=1\r\n\r\n; about T\r\n[T]\r\nb=2\r\n", "S", "n",
        "[S]\r\na=1\r\nn=new\r\n\r\n; about T\r\n[T]\r\nb=2\r\n"},
       {"append to a section without keys", "[S]\n; only a comment\n[T]\n", "S", "n",
@@ -113,9 +113,19 @@ TEST_F(IniStoreTest, IntegersAndBooleans) {
     qint64 value;  // -99 is the default
   };
   const Case cases[] = {
-      {"12", 12},   {" -7 ", -7},         {"+3", 3},     {"0x1F", 31},  {"0XfF", 255},
-      {"0x", -99},  {"0x-1", -99},        {"12abc", -99}, {"1 2", -99}, {"abc", -99},
-      {"", -99},    {"1.5", -99},         {"99999999999999999999", -99},
+      {"12", 12},
+      {" -7 ", -7},
+      {"+3", 3},
+      {"0x1F", 31},
+      {"0XfF", 255},
+      {"0x", -99},
+      {"0x-1", -99},
+      {"12abc", -99},
+      {"1 2", -99},
+      {"abc", -99},
+      {"", -99},
+      {"1.5", -99},
+      {"99999999999999999999", -99},
       {"9223372036854775807", 9223372036854775807LL},
   };
   for (const Case& c : cases) {
@@ -266,7 +276,9 @@ TEST(Settings, SaveWritesEveryKeyInOrderWithoutThePassword) {
 TEST_F(TempFolder, AnotherWritersKeysAndUnknownLinesSurviveLoadAndSave) {
   const QByteArray before =
       "; written by hand\r\n[Form]\r\nHeight=500\r\n\r\n[Settings]\r\nPath=0\r\nMD5=1\r\nSavePwd=1\r\n"
-      "Password=" + EncodePassword(q("old p\u00e4ss"), 9).toLatin1() + "\r\nLength=9\r\nLayout=7\r\n"
+      "Password=" +
+      EncodePassword(q("old p\u00e4ss"), 9).toLatin1() +
+      "\r\nLength=9\r\nLayout=7\r\n"
       "View=abc\r\nUpdate=yes\r\nunknown line\r\n[Extra]\r\nx=1\r\n";
   const QString file = write(QStringLiteral("halvane.ini"), before);
   IniStore ini;
@@ -282,12 +294,13 @@ TEST_F(TempFolder, AnotherWritersKeysAndUnknownLinesSurviveLoadAndSave) {
   s.textWidth = 222;
   saveMainSettings(ini, s);
   ASSERT_TRUE(ini.save(file));
-  EXPECT_EQ(read(file),
-            QByteArray("; written by hand\r\n[Form]\r\nHeight=500\r\n\r\n[Settings]\r\nPath=0\r\nMD5=1\r\nSavePwd=1\r\n"
-                       "Password=\r\nLength=9\r\nLayout=7\r\nView=1\r\nUpdate=1\r\nAddPath=\r\nTextWidth=222\r\n"
-                       "Column1=100\r\nColumn2=83\r\nColumn3=100\r\nColumn4=100\r\nColumn5=101\r\nAlgorithm=0\r\n"
-                       "Select=1\r\nBackup=1\r\nHex=1\r\nScrollbar=0\r\nDark=0\r\nChecksum=0\r\nFormat=0\r\nunknown line\r\n"
-                       "[Extra]\r\nx=1\r\n"));
+  EXPECT_EQ(
+      read(file),
+      QByteArray("; written by hand\r\n[Form]\r\nHeight=500\r\n\r\n[Settings]\r\nPath=0\r\nMD5=1\r\nSavePwd=1\r\n"
+                 "Password=\r\nLength=9\r\nLayout=7\r\nView=1\r\nUpdate=1\r\nAddPath=\r\nTextWidth=222\r\n"
+                 "Column1=100\r\nColumn2=83\r\nColumn3=100\r\nColumn4=100\r\nColumn5=101\r\nAlgorithm=0\r\n"
+                 "Select=1\r\nBackup=1\r\nHex=1\r\nScrollbar=0\r\nDark=0\r\nChecksum=0\r\nFormat=0\r\nunknown line\r\n"
+                 "[Extra]\r\nx=1\r\n"));
 }
 
 TEST(Settings, LegacyPasswordIsDecodedOnlyWhenRemembered) {
@@ -300,10 +313,8 @@ TEST(Settings, LegacyPasswordIsDecodedOnlyWhenRemembered) {
   };
   const QString hex = EncodePassword(q("abc"), 3);
   const Case cases[] = {
-      {"remembered", "1", hex, "3", q("abc")},
-      {"length taken modulo 65536", "1", hex, "65539", q("abc")},
-      {"not remembered", "0", hex, "3", QString()},
-      {"not hexadecimal", "1", q("ZZ") + hex, "3", QString()},
+      {"remembered", "1", hex, "3", q("abc")},      {"length taken modulo 65536", "1", hex, "65539", q("abc")},
+      {"not remembered", "0", hex, "3", QString()}, {"not hexadecimal", "1", q("ZZ") + hex, "3", QString()},
       {"empty", "1", QString(), "3", QString()},
   };
   for (const Case& c : cases) {
@@ -349,9 +360,29 @@ TEST(FileRows, DateTextLeavesOutMidnight) {
 TEST(FileRows, TypeNamesByNameAgreeWithTheMimeDatabase) {
   // Names that share a suffix but not a type, in an order that would let a
   // cache keyed too loosely answer for the wrong one.
-  const char* names[] = {"a.c", "b.C", "x.txt", "README.txt", "README", "x.am", "Makefile.am", "Makefile",
-                         "makefile", "x.gz", "y.tar.gz", "Y.TAR.GZ", "lib.so", "lib.so.1", "x.1", "core", "corex",
-                         "notes.txt~", "CMakeLists.txt", "x", ".hidden", "x.unknownsuffix", "a b.PNG"};
+  const char* names[] = {"a.c",
+                         "b.C",
+                         "x.txt",
+                         "README.txt",
+                         "README",
+                         "x.am",
+                         "Makefile.am",
+                         "Makefile",
+                         "makefile",
+                         "x.gz",
+                         "y.tar.gz",
+                         "Y.TAR.GZ",
+                         "lib.so",
+                         "lib.so.1",
+                         "x.1",
+                         "core",
+                         "corex",
+                         "notes.txt~",
+                         "CMakeLists.txt",
+                         "x",
+                         ".hidden",
+                         "x.unknownsuffix",
+                         "a b.PNG"};
   const QMimeDatabase db;
   for (const char* name : names) {
     SCOPED_TRACE(name);
@@ -461,17 +492,26 @@ TEST(SortRows, EachColumnComparesItsOwnWay) {
     bool distinctKeys = false;  // only then does descending reverse the whole order
   };
   const Case cases[] = {
-      {"size by number, not by text", {row("a", 100), row("b", 9), row("c", 20), row("d", 5000000000LL)},
-       SortColumn::Size, captions({"b", "c", "a", "d"}), true},
+      {"size by number, not by text",
+       {row("a", 100), row("b", 9), row("c", 20), row("d", 5000000000LL)},
+       SortColumn::Size,
+       captions({"b", "c", "a", "d"}),
+       true},
       // Upper-cased then ordinal: '_' sorts after the letters, unlike in a lower-case comparison.
-      {"name upper-cased", {row("_x", 1), row("b", 1), row("A", 1), row("a", 1)}, SortColumn::Name,
+      {"name upper-cased",
+       {row("_x", 1), row("b", 1), row("A", 1), row("a", 1)},
+       SortColumn::Name,
        captions({"A", "a", "b", "_x"})},
       {"type ignoring ASCII case only",
        {row("1", 1, "zip archive"), row("2", 1, "_under"), row("3", 1, "ZIP Archive"), row("4", 1, "\u00e9"),
         row("5", 1, "\u00c9")},
-       SortColumn::Type, captions({"1", "3", "2", "5", "4"})},
-      {"date", {row("new", 1, "", false, late), row("old", 1, "", false, early)}, SortColumn::Date,
-       captions({"old", "new"}), true},
+       SortColumn::Type,
+       captions({"1", "3", "2", "5", "4"})},
+      {"date",
+       {row("new", 1, "", false, late), row("old", 1, "", false, early)},
+       SortColumn::Date,
+       captions({"old", "new"}),
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -579,10 +619,9 @@ TEST(FileRows, TimeTextLeavesOutTheZone) {
 
 namespace halvane {
 TEST(CommandLinePaths, AbsoluteAsGivenRelativeFromTheCurrentFolderUrlsAsPaths) {
-  const QStringList got = commandLinePaths(
-      {QStringLiteral("/abs/a b.txt"), QStringLiteral("rel/../x"), QStringLiteral("file:///tmp/caf%C3%A9.txt"),
-       QStringLiteral("")},
-      QStringLiteral("/home/ann"));
+  const QStringList got = commandLinePaths({QStringLiteral("/abs/a b.txt"), QStringLiteral("rel/../x"),
+                                            QStringLiteral("file:///tmp/caf%C3%A9.txt"), QStringLiteral("")},
+                                           QStringLiteral("/home/ann"));
   EXPECT_EQ(got, (QStringList{QStringLiteral("/abs/a b.txt"), QStringLiteral("/home/ann/rel/../x"),
                               QStringLiteral("/tmp/caf\u00e9.txt")}));
 }

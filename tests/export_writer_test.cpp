@@ -4,24 +4,25 @@
 // that never harms an existing file.
 #include "checksum/export_writer.h"
 
+#include "checksum/checksum_list.h"
+#include "core/file_system.h"
+#include "core/folder_walk.h"
+#include "support/openssl_digest.h"
+#include "support/qt_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 #include <map>
 #include <string>
-
-#include "checksum/checksum_list.h"
-#include "core/file_system.h"
-#include "core/folder_walk.h"
-#include "support/openssl_digest.h"
-#include "support/qt_files.h"
 
 namespace halvane {
 namespace {
@@ -215,8 +216,8 @@ TEST_F(ExportTree, OwnOutputIsNeverListedAndVanishedPathsAreReported) {
   std::vector<std::pair<QByteArray, int>> vanished;
   hooks.vanished = [&](const QByteArray& path, int error) { vanished.emplace_back(path, error); };
   bool ok = false;
-  const ExportText run = buildExportText(
-      exportSources({at("tree"), at("tree/sums.txt"), at("gone.txt"), at("a.txt")}), o, engineDigests(), hooks, ok);
+  const ExportText run = buildExportText(exportSources({at("tree"), at("tree/sums.txt"), at("gone.txt"), at("a.txt")}),
+                                         o, engineDigests(), hooks, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(run.files, static_cast<int>(expectedFiles.size()) + 1);
   // Another file of the same name elsewhere is no file of the export's.

@@ -151,8 +151,7 @@ const std::vector<Vector>& vectors() {
       {11, 1, "", "", "FBDB1D1B18AA6C08324B7D64B71FB76370690E1D"},
       {11, 1, kJefe, kJefeData, "EFFCDF6AE5EB2FA2D27416D5F184DF9C259A7C79"},
       {12, 1, kJefe, kJefeData, "A30E01098BC6DBBF45690F3A7E9E6D0F8BBEA2A39E6148008FD05E44"},
-      {13, 1, std::string(20, '\x0b'), "Hi There",
-       "B0344C61D8DB38535CA8AFCEAF0BF12B881DC200C9833DA726E9376C2E32CFF7"},
+      {13, 1, std::string(20, '\x0b'), "Hi There", "B0344C61D8DB38535CA8AFCEAF0BF12B881DC200C9833DA726E9376C2E32CFF7"},
       {13, 1, kJefe, kJefeData, "5BDCC146BF60754E6A042426089575C75A003F089D2739839DEC58B964EC3843"},
       {14, 1, kJefe, kJefeData,
        "AF45D2E376484031617F78D2B58A6B1B9C7EF464F5A01B47E42EC3736322445E8E2240CA5E69E2C78B3239ECFAB21649"},
@@ -212,12 +211,8 @@ TEST_F(HashEngine, FilesMatchOpensslDgst) {
     std::string opensslArgs;
   };
   const Case cases[] = {
-      {7, 1, "", "-md5"},
-      {0, 1, "", "-sha1"},
-      {2, 1, "", "-sha256"},
-      {4, 1, "", "-sha512"},
-      {20, 2, "", "-sha3-512"},
-      {13, 1, kJefe, "-sha256 -hmac Jefe"},
+      {7, 1, "", "-md5"},    {0, 1, "", "-sha1"},      {2, 1, "", "-sha256"},
+      {4, 1, "", "-sha512"}, {20, 2, "", "-sha3-512"}, {13, 1, kJefe, "-sha256 -hmac Jefe"},
   };
   for (const Case& c : cases) {
     std::string command = "openssl dgst " + c.opensslArgs + " -r '" + file + "'";
@@ -248,8 +243,8 @@ TEST_F(HashEngine, HashBlockInOddPiecesEqualsOneCall) {
     int algorithm;
     int sha3Version;
   };
-  for (Case c : {Case{0, 1}, Case{4, 1}, Case{5, 1}, Case{8, 1}, Case{9, 1}, Case{14, 1}, Case{16, 1},
-                 Case{17, 1}, Case{19, 2}}) {
+  for (Case c : {Case{0, 1}, Case{4, 1}, Case{5, 1}, Case{8, 1}, Case{9, 1}, Case{14, 1}, Case{16, 1}, Case{17, 1},
+                 Case{19, 2}}) {
     SCOPED_TRACE("algorithm " + std::to_string(c.algorithm));
     const std::string whole = digest(c.algorithm, message, kJefe, c.sha3Version);
     // Same instance, same settings: feed the pieces, the last one flagged.
@@ -310,9 +305,8 @@ TEST_F(HashEngine, RefusedAlgorithmKeepsTheIdButNotTheDigest) {
 
 TEST_F(HashEngine, EncodeHashConvertsTheStoredValueBothWays) {
   const std::string hex = digest(7, kAbc);
-  const std::string raw(reinterpret_cast<const char*>(
-                            "\x90\x01\x50\x98\x3c\xd2\x4f\xb0\xd6\x96\x3f\x7d\x28\xe1\x7f\x72"),
-                        16);
+  const std::string raw(
+      reinterpret_cast<const char*>("\x90\x01\x50\x98\x3c\xd2\x4f\xb0\xd6\x96\x3f\x7d\x28\xe1\x7f\x72"), 16);
   ASSERT_EQ(toHex(raw), hex);
   ASSERT_EQ(setInt(HALVANE_HASH_ENCODEHASH, 0), 0);
   EXPECT_EQ(getInt(HALVANE_HASH_ENCODEHASH), 0);
@@ -322,7 +316,8 @@ TEST_F(HashEngine, EncodeHashConvertsTheStoredValueBothWays) {
   EXPECT_EQ(getInt(HALVANE_HASH_ENCODEHASH), 1);
   EXPECT_EQ(getBytes(HALVANE_HASH_HASHVALUE), hex);
   int len = 0;
-  const auto* text = static_cast<const char16_t*>(HalvaneEngine_Hash_Get(h(), kUtf16 + HALVANE_HASH_HASHVALUE, 0, &len));
+  const auto* text =
+      static_cast<const char16_t*>(HalvaneEngine_Hash_Get(h(), kUtf16 + HALVANE_HASH_HASHVALUE, 0, &len));
   ASSERT_EQ(len, 32);
   EXPECT_EQ(std::u16string(text, 32), std::u16string(hex.begin(), hex.end()));
 
@@ -422,8 +417,8 @@ TEST(HashEngineFailures, CodesAndTexts) {
     const char* name;
     int code;
     std::string text;
-    std::function<int(void*)> raw;                 // through the entry points
-    std::function<void(ThvHash&)> viaComponent;    // the same through ThvHash, where it offers it
+    std::function<int(void*)> raw;               // through the entry points
+    std::function<void(ThvHash&)> viaComponent;  // the same through ThvHash, where it offers it
   };
   auto setPath = [](void* h, const std::string& p) {
     return HalvaneEngine_Hash_Set(h, HALVANE_HASH_INPUTFILE, 0, p.data(), static_cast<int>(p.size()));
@@ -437,14 +432,39 @@ TEST(HashEngineFailures, CodesAndTexts) {
   const std::string missing = dir.path("missing");
   const std::string folder = dir.path();
   const std::vector<Case> cases = {
-      {"missing file", 4, openText, [&](void* h) { setPath(h, missing); return compute(h); },
-       [&](ThvHash& hv) { hv.SetInputFile(std::u16string(missing.begin(), missing.end())); hv.ComputeHash(); }},
-      {"folder", 4, openText, [&](void* h) { setPath(h, folder); return compute(h); },
-       [&](ThvHash& hv) { hv.SetInputFile(std::u16string(folder.begin(), folder.end())); hv.ComputeHash(); }},
-      {"1023-byte path", 4, openText, [&](void* h) { setPath(h, tooLong); return compute(h); }, nullptr},
+      {"missing file", 4, openText,
+       [&](void* h) {
+         setPath(h, missing);
+         return compute(h);
+       },
+       [&](ThvHash& hv) {
+         hv.SetInputFile(std::u16string(missing.begin(), missing.end()));
+         hv.ComputeHash();
+       }},
+      {"folder", 4, openText,
+       [&](void* h) {
+         setPath(h, folder);
+         return compute(h);
+       },
+       [&](ThvHash& hv) {
+         hv.SetInputFile(std::u16string(folder.begin(), folder.end()));
+         hv.ComputeHash();
+       }},
+      {"1023-byte path", 4, openText,
+       [&](void* h) {
+         setPath(h, tooLong);
+         return compute(h);
+       },
+       nullptr},
       {"1024-byte path", 16, "The given filename doesn't exist",
-       [&](void* h) { setPath(h, tooLong + "y"); return compute(h); },
-       [&](ThvHash& hv) { hv.SetInputFile(std::u16string(1024, u'y')); hv.ComputeHash(); }},
+       [&](void* h) {
+         setPath(h, tooLong + "y");
+         return compute(h);
+       },
+       [&](ThvHash& hv) {
+         hv.SetInputFile(std::u16string(1024, u'y'));
+         hv.ComputeHash();
+       }},
       {"algorithm 21", 101, "Unsupported algorithm",
        [](void* h) { return HalvaneEngine_Hash_Set(h, HALVANE_HASH_ALGORITHM, 0, reinterpret_cast<void*>(21), 0); },
        [](ThvHash& hv) { hv.SetAlgorithm(static_cast<halvane::ThvhashTAlgorithm>(21)); }},
@@ -508,8 +528,8 @@ TEST_F(HashEngine, ReadFailingPartWayThroughAFile) {
     EXPECT_GT(halvane::test::readFaultsInjected(), 0);
   }
   EXPECT_EQ(getBytes(HALVANE_HASH_HASHVALUE), "");
-  EXPECT_EQ(events_, (std::vector<ProgressEvent>{{HALVANE_EVENT_PROGRESS, 262144, 33},
-                                                 {HALVANE_EVENT_PROGRESS, 524288, 66}}));
+  EXPECT_EQ(events_,
+            (std::vector<ProgressEvent>{{HALVANE_EVENT_PROGRESS, 262144, 33}, {HALVANE_EVENT_PROGRESS, 524288, 66}}));
   ASSERT_EQ(call(HALVANE_HASH_COMPUTEHASH), 0);
   EXPECT_EQ(getBytes(HALVANE_HASH_HASHVALUE), whole);
 }

@@ -43,8 +43,10 @@ ChecksumValues reference(const Input& input, const ChecksumSet& wanted) {
     try {
       hash.Reset();
       hash.SetAlgorithm(static_cast<ThvhashTAlgorithm>(checksumAlgorithm(static_cast<ChecksumKind>(i))));
-      if (input.isFile) hash.SetInputFile(input.path.toStdU16String());
-      else hash.SetInputMessage(input.message.data(), input.message.size());
+      if (input.isFile)
+        hash.SetInputFile(input.path.toStdU16String());
+      else
+        hash.SetInputMessage(input.message.data(), input.message.size());
       hash.ComputeHash();
       out.values[i] = QString::fromStdU16String(hash.HashValue()).toLatin1();
     } catch (const EhvHash& e) {
@@ -106,8 +108,8 @@ QByteArray opensslHex(ChecksumKind kind, std::string_view data) {
 // way they are shared out.
 TEST_F(MultiDigest, EveryBoundaryAgainstOpenSsl) {
   constexpr int64_t kSlice = 32 * 1024;
-  const std::vector<int64_t> boundaries{64,         128,        kSlice,         2 * kSlice,     kChunk - 1,
-                                        kChunk,     kChunk + kSlice, 2 * kChunk, 4 * kChunk, 5 * kChunk};
+  const std::vector<int64_t> boundaries{
+      64, 128, kSlice, 2 * kSlice, kChunk - 1, kChunk, kChunk + kSlice, 2 * kChunk, 4 * kChunk, 5 * kChunk};
   const std::vector<ChecksumSet> subsets{kAllChecksums, ChecksumSet{true, false, false, false, true},
                                          ChecksumSet{false, true, true, false, false},
                                          ChecksumSet{false, false, false, true, false}};

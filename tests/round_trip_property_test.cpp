@@ -10,11 +10,11 @@
 #include "support/test_data.h"
 #include "support/test_files.h"
 
-#include <gtest/gtest.h>
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>

@@ -14,8 +14,10 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QTimer>
-#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace halvane {
 
@@ -30,9 +32,7 @@ using Kind = SecretOutcome::Kind;
 using namespace std::chrono_literals;
 
 // A service name of its own per run, so that no other entry is touched.
-QString testService() {
-  return QStringLiteral("HalvaneTest-%1").arg(QCoreApplication::applicationPid());
-}
+QString testService() { return QStringLiteral("HalvaneTest-%1").arg(QCoreApplication::applicationPid()); }
 
 std::string show(const SecretOutcome& outcome) {
   return testing::PrintToString(outcome.kind) + ": " + outcome.reason.toStdString();

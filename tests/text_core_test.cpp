@@ -9,9 +9,9 @@
 #include "text/text_crypt.h"
 #include "text/text_stream.h"
 
-#include <gtest/gtest.h>
-
 #include <QString>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
@@ -102,8 +102,9 @@ TEST(TextFailures, InTheTabsWords) {
       {"another password", 0, hex, QStringLiteral("not the password"), "Wrong password."},
       {"not hexadecimal", 0, hex + QStringLiteral("G"), kPassword, "Unsupported algorithm."},
       {"an odd digit", 0, hex + QStringLiteral("A"), kPassword, "Unsupported algorithm."},
-      {"64-bit blocks read as AES", 0, runText(cipher, TextDirection::Encrypt, 1, QStringLiteral("x"), kPassword).output,
-       kPassword, "Unsupported algorithm."},
+      {"64-bit blocks read as AES", 0,
+       runText(cipher, TextDirection::Encrypt, 1, QStringLiteral("x"), kPassword).output, kPassword,
+       "Unsupported algorithm."},
       {"an algorithm out of range", 12, hex, kPassword, "Unable to decrypt text."},
   };
   for (const Case& c : cases) {
@@ -124,7 +125,8 @@ TEST(TextPieces, SameAsTheWholeOperation) {
   const std::atomic<bool> go{false};
   const QString hex = runText(cipher, TextDirection::Encrypt, 0, QStringLiteral("secret text"), kPassword).output;
   const std::string notUtf8 = "\xC3(\xE2\x82 \xF0\x9F\x98 \xFF end";
-  const QString notUtf8Hex = QString::fromStdString(runTextBytes(cipher, TextDirection::Encrypt, 0, notUtf8, kPassword).output);
+  const QString notUtf8Hex =
+      QString::fromStdString(runTextBytes(cipher, TextDirection::Encrypt, 0, notUtf8, kPassword).output);
   struct Case {
     const char* what;
     TextDirection direction;
@@ -136,7 +138,8 @@ TEST(TextPieces, SameAsTheWholeOperation) {
       {"lines and blanks", TextDirection::Encrypt, 0, QStringLiteral("  one\r\ntwo 漢字 😀  "), kPassword},
       {"Blowfish", TextDirection::Encrypt, 1, QStringLiteral("x"), kPassword},
       {"RC4", TextDirection::Encrypt, 6, QString(700000, u'r'), kPassword},
-      {"a lone surrogate", TextDirection::Encrypt, 0, QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), kPassword},
+      {"a lone surrogate", TextDirection::Encrypt, 0, QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"),
+       kPassword},
       {"more than a piece", TextDirection::Encrypt, 0, QString(600000, u'p') + QStringLiteral("\r\nq"), kPassword},
       {"decrypt", TextDirection::Decrypt, 0, hex, kPassword},
       {"plain bytes that are not UTF-8", TextDirection::Decrypt, 0, notUtf8Hex, kPassword},
@@ -204,8 +207,8 @@ TEST(TextPaste, LineBreaksAndBlanksInCipherTextAreSkipped) {
   const QString hex = runText(cipher, TextDirection::Encrypt, 0, plain, kPassword).output;
   QString wrapped;
   for (qsizetype i = 0; i < hex.size(); i += 64) wrapped += hex.mid(i, 64) + QStringLiteral("\r\n");
-  for (const QString& pasted : {hex + QStringLiteral("\r\n"), wrapped, QStringLiteral("  \t") + hex + QStringLiteral("  \n"),
-                                hex.toLower()}) {
+  for (const QString& pasted :
+       {hex + QStringLiteral("\r\n"), wrapped, QStringLiteral("  \t") + hex + QStringLiteral("  \n"), hex.toLower()}) {
     SCOPED_TRACE(pasted.toStdString());
     const TextOutcome out = runText(cipher, TextDirection::Decrypt, 0, pasted, kPassword);
     EXPECT_TRUE(out.error.isEmpty()) << out.error.toStdString();
@@ -219,8 +222,9 @@ TEST(TextBytes, SameCipherTextAsTheWindow) {
   ThvCipher cipher;
   const QString text = QStringLiteral("héllo\r\nwörld");
   const QByteArray utf8 = text.toUtf8();
-  const TextBytesOutcome bytes = runTextBytes(cipher, TextDirection::Encrypt, 0,
-                                              std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), kPassword);
+  const TextBytesOutcome bytes =
+      runTextBytes(cipher, TextDirection::Encrypt, 0,
+                   std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), kPassword);
   ASSERT_TRUE(bytes.error.isEmpty());
   EXPECT_EQ(QString::fromStdString(bytes.output), runText(cipher, TextDirection::Encrypt, 0, text, kPassword).output);
   const std::string binary("\x00\xff\xfe\x80 bytes", 10);
@@ -253,11 +257,14 @@ TEST(TextEngine, CallsInTheirOrderAndTheCodePageStays) {
   ThvCipher cipher(recordingTable());
   g_calls.clear();
   ASSERT_TRUE(runText(cipher, TextDirection::Encrypt, 0x0102, QStringLiteral("x"), kPassword).error.isEmpty());
-  const std::vector<std::string> expected = {
-      "set " + std::to_string(HALVANE_CIPHER_ALGORITHM),   "set " + std::to_string(HALVANE_CIPHER_INPUTFILE),
-      "set " + std::to_string(HALVANE_CIPHER_OUTPUTFILE),  "set " + std::to_string(HALVANE_CIPHER_USEHEX),
-      "do 2" /* Config */,                                  "set " + std::to_string(HALVANE_CIPHER_INPUTMESSAGE),
-      "set " + std::to_string(HALVANE_CIPHER_KEYPASSWORD), "do 5" /* Encrypt */};
+  const std::vector<std::string> expected = {"set " + std::to_string(HALVANE_CIPHER_ALGORITHM),
+                                             "set " + std::to_string(HALVANE_CIPHER_INPUTFILE),
+                                             "set " + std::to_string(HALVANE_CIPHER_OUTPUTFILE),
+                                             "set " + std::to_string(HALVANE_CIPHER_USEHEX),
+                                             "do 2" /* Config */,
+                                             "set " + std::to_string(HALVANE_CIPHER_INPUTMESSAGE),
+                                             "set " + std::to_string(HALVANE_CIPHER_KEYPASSWORD),
+                                             "do 5" /* Encrypt */};
   EXPECT_EQ(g_calls, expected);
   // The low byte of the algorithm went to the engine, and UTF-8 stays for
   // whatever uses the component next (the batch).
@@ -295,14 +302,16 @@ TEST(TextAge, ArmorRoundTripAndFailures) {
       runTextIn(FileFormat::Age, 10, cipher, TextDirection::Encrypt, 0, text, QStringLiteral("pw"));
   ASSERT_TRUE(sealed.error.isEmpty());
   ASSERT_TRUE(sealed.output.startsWith(QStringLiteral("-----BEGIN AGE ENCRYPTED FILE-----")));
-  for (const QString& form : {sealed.output, QString(sealed.output).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))}) {
+  for (const QString& form :
+       {sealed.output, QString(sealed.output).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))}) {
     const TextOutcome opened =
         runTextIn(FileFormat::Classic, 10, cipher, TextDirection::Decrypt, 0, form, QStringLiteral("pw"));
     EXPECT_TRUE(opened.error.isEmpty()) << opened.error.toStdString();
     EXPECT_EQ(opened.output, text);
   }
-  EXPECT_EQ(runTextIn(FileFormat::Age, 10, cipher, TextDirection::Decrypt, 0, sealed.output, QStringLiteral("px")).error,
-            QStringLiteral("Wrong password."));
+  EXPECT_EQ(
+      runTextIn(FileFormat::Age, 10, cipher, TextDirection::Decrypt, 0, sealed.output, QStringLiteral("px")).error,
+      QStringLiteral("Wrong password."));
   QString cut = sealed.output;
   cut.remove(cut.indexOf(QStringLiteral("-----END")), 8);
   EXPECT_EQ(runTextIn(FileFormat::Age, 10, cipher, TextDirection::Decrypt, 0, cut, QStringLiteral("pw")).error,
@@ -317,8 +326,9 @@ TEST(TextAge, ArmorRoundTripAndFailures) {
 
   const TextOutcome classic =
       runTextIn(FileFormat::Classic, 10, cipher, TextDirection::Encrypt, 0, text, QStringLiteral("pw"));
-  EXPECT_EQ(runTextIn(FileFormat::Age, 10, cipher, TextDirection::Decrypt, 0, classic.output, QStringLiteral("pw")).output,
-            text);
+  EXPECT_EQ(
+      runTextIn(FileFormat::Age, 10, cipher, TextDirection::Decrypt, 0, classic.output, QStringLiteral("pw")).output,
+      text);
 }
 }  // namespace halvane
 
@@ -409,10 +419,9 @@ std::string wrapped(std::string_view hex) {
 // gives the tab's cipher text and decrypts it back from any shape; age texts
 // come back too.
 TEST(TextStream, SameCipherTextAsTheTabAtEveryBoundary) {
-  const size_t sizes[] = {1,           15,          16,          17,          255,        256,
-                          257,         65535,       65536,       65537,       262143,     262144,
-                          262145,      524271,      524272,      524288,      kMiB - 1,   kMiB,
-                          kMiB + 1,    4 * kMiB - 17, 4 * kMiB - 16, 4 * kMiB};
+  const size_t sizes[] = {
+      1,      15,     16,     17,     255,    256,      257,  65535,    65536,         65537,         262143,
+      262144, 262145, 524271, 524272, 524288, kMiB - 1, kMiB, kMiB + 1, 4 * kMiB - 17, 4 * kMiB - 16, 4 * kMiB};
   int algorithm = 0;
   for (size_t size : sizes) {
     SCOPED_TRACE(std::to_string(size) + " bytes, " + std::string(AlgorithmName(algorithm)));
@@ -452,15 +461,17 @@ TEST(TextStream, RoundTripsOverRandomSizes) {
     const int algorithm = static_cast<int>(random.below(kAlgorithmCount));
     const FileFormat format = random.below(2) ? FileFormat::Age : FileFormat::Classic;
     const size_t piece = 1 + static_cast<size_t>(random.below(2 * kMiB));
-    SCOPED_TRACE(std::to_string(size) + " bytes, " + (format == FileFormat::Age ? "age" : AlgorithmName(algorithm).data()) +
-                 ", pieces of up to " + std::to_string(piece));
+    SCOPED_TRACE(std::to_string(size) + " bytes, " +
+                 (format == FileFormat::Age ? "age" : AlgorithmName(algorithm).data()) + ", pieces of up to " +
+                 std::to_string(piece));
     const std::string plain = test::fastRandomBytes(size, random.next());
     const Streamed sealed = streamed(format, TextDirection::Encrypt, algorithm, plain, piece, random.next());
     ASSERT_TRUE(sealed.error.isEmpty()) << sealed.error.toStdString();
     if (format == FileFormat::Classic) {
       ASSERT_TRUE(sealed.output == whole(format, TextDirection::Encrypt, algorithm, plain).output);
     }
-    const Streamed opened = streamed(FileFormat::Classic, TextDirection::Decrypt, algorithm, sealed.output, piece, random.next());
+    const Streamed opened =
+        streamed(FileFormat::Classic, TextDirection::Decrypt, algorithm, sealed.output, piece, random.next());
     ASSERT_TRUE(opened.error.isEmpty()) << opened.error.toStdString();
     ASSERT_TRUE(opened.output == plain) << "the text did not come back";
   }
@@ -548,8 +559,9 @@ TEST(TextStream, FailuresAsTheTabGivesThemWithNothingWritten) {
     TextInput in(source);
     in.findText();
     StringSink sink;
-    EXPECT_EQ(runTextStream(FileFormat::Classic, 1, cipher, TextDirection::Decrypt, 0, in, sink, QStringLiteral("other")),
-              QStringLiteral("Wrong password."));
+    EXPECT_EQ(
+        runTextStream(FileFormat::Classic, 1, cipher, TextDirection::Decrypt, 0, in, sink, QStringLiteral("other")),
+        QStringLiteral("Wrong password."));
     EXPECT_TRUE(sink.out.empty());
   }
 }

@@ -2,36 +2,37 @@
 // and messages, the wait dialog and its percentage, the panes after success
 // and failure, the algorithm in effect, F7/F8 from the Settings tab, pasted
 // cipher text, and halvane-cli giving the window's cipher text.
-#include "core/app_paths.h"
+#include "app/text_tab.h"
+
 #include "app/glass_button.h"
 #include "app/main_window.h"
-#include "widgets/message_box.h"
-#include "text/process_text_dialog.h"
 #include "app/settings_tab.h"
+#include "core/app_paths.h"
+#include "support/window_test_env.h"
+#include "text/process_text_dialog.h"
 #include "text/text_crypt.h"
 #include "text/text_pane.h"
-#include "app/text_tab.h"
-#include "support/window_test_env.h"
+#include "widgets/message_box.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QPushButton>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTimer>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 
 using namespace halvane;
 
@@ -97,8 +98,8 @@ class TextTabTest : public QObject {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty text, empty password") << true << QString() << QString() << QString()
-                                                << QStringLiteral("Please enter a text to encrypt!");
+    QTest::newRow("empty text, empty password")
+        << true << QString() << QString() << QString() << QStringLiteral("Please enter a text to encrypt!");
     QTest::newRow("blanks only") << true << QStringLiteral(" \n\t ") << QStringLiteral("pw") << QStringLiteral("pw")
                                  << QStringLiteral("Please enter a text to encrypt!");
     QTest::newRow("no password") << true << QStringLiteral("x") << QStringLiteral("  ") << QString()
@@ -147,8 +148,8 @@ class TextTabTest : public QObject {
   // Cipher text pasted with a line end, wrapped, or with blanks decrypts.
   void pastedCipherTextDecrypts_data() {
     QTest::addColumn<QString>("pasted");
-    const QString hex = cipherText(QStringLiteral("pasted text, long enough to wrap over sixty-four hex digits"),
-                                   QStringLiteral("pw"));
+    const QString hex =
+        cipherText(QStringLiteral("pasted text, long enough to wrap over sixty-four hex digits"), QStringLiteral("pw"));
     QString wrapped;
     for (qsizetype i = 0; i < hex.size(); i += 64) wrapped += hex.mid(i, 64) + u'\n';
     QTest::newRow("trailing CR LF") << hex + QStringLiteral("\r\n");
@@ -173,7 +174,8 @@ class TextTabTest : public QObject {
     passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
     w->tab_Text->txt_Original->setPlainText(QStringLiteral("blowfish"));
     w->btn_EncryptTextClick();
-    QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(), cipherText(QStringLiteral("blowfish"), QStringLiteral("pw"), 1));
+    QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(),
+             cipherText(QStringLiteral("blowfish"), QStringLiteral("pw"), 1));
   }
 
   // With age chosen (Format=1, shown in the Settings tab) the text becomes
@@ -261,7 +263,8 @@ class TextTabTest : public QObject {
     passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
     QString text;
     text.reserve(4 << 20);
-    for (int i = 0; text.size() < (4 << 20); ++i) text += QStringLiteral("line %1 of a large text, some words\n").arg(i);
+    for (int i = 0; text.size() < (4 << 20); ++i)
+      text += QStringLiteral("line %1 of a large text, some words\n").arg(i);
     w->tab_Text->txt_Original->setText(text);
     int ticks = 0;
     QTimer ticker;
@@ -384,7 +387,8 @@ class TextTabTest : public QObject {
     pw.write(QStringLiteral("pässwörd\n").toUtf8());
     pw.close();
     QProcess cli;
-    cli.start(QStringLiteral(HALVANE_CLI), {QStringLiteral("encrypt-text"), QStringLiteral("--password-file"), pw.fileName()});
+    cli.start(QStringLiteral(HALVANE_CLI),
+              {QStringLiteral("encrypt-text"), QStringLiteral("--password-file"), pw.fileName()});
     cli.write(paneToText(text).toUtf8());
     cli.closeWriteChannel();
     QVERIFY(cli.waitForFinished(30000));

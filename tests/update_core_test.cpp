@@ -4,10 +4,10 @@
 #include "update/version_check.h"
 #include "update/web_data.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 namespace halvane {
 namespace {
@@ -18,9 +18,9 @@ TEST(UpdateVersion, NewerOnlyForAWellFormedGreaterVersion) {
     bool newer;
   };
   const Case cases[] = {
-      {"4.2", false},   {"4.10", true},  {"5.0", true},    {"3.9", false},  {"4.3\n", false}, {"4.3\r\n", false},
-      {"4", false},     {"10.10", true}, {"10.100", false}, {"", false},    {"4.x", false},   {"a.3", false},
-      {"4.3", true},    {".3", false},   {"4.", false},     {" 4.3", false}, {"+5.0", true},  {"4.2.1", false},
+      {"4.2", false}, {"4.10", true},  {"5.0", true},     {"3.9", false},  {"4.3\n", false}, {"4.3\r\n", false},
+      {"4", false},   {"10.10", true}, {"10.100", false}, {"", false},     {"4.x", false},   {"a.3", false},
+      {"4.3", true},  {".3", false},   {"4.", false},     {" 4.3", false}, {"+5.0", true},   {"4.2.1", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(isNewerVersion(QString::fromLatin1(c.data), QStringLiteral("4.2")), c.newer) << '"' << c.data << '"';
@@ -70,13 +70,20 @@ TEST_F(WebFetch, EachKindOfAnswer) {
   TestHttpServer server([](const std::string& request) {
     TestHttpServer::Response r;
     auto is = [&](const char* path) { return request.rfind(std::string("GET ") + path + " ", 0) == 0; };
-    if (is("/missing")) r = TestHttpServer::reply(404, "not here");
-    else if (is("/failing")) r = TestHttpServer::reply(500, "4.3");
-    else if (is("/empty")) r = TestHttpServer::reply(200, "");
-    else if (is("/moved")) r = TestHttpServer::reply(302, "", "Location: /v\r\n");
-    else if (is("/huge")) r.endless = 8 * 1024 * 1024;
-    else if (is("/silent")) r.hang = true;
-    else r.body = "4.3";
+    if (is("/missing"))
+      r = TestHttpServer::reply(404, "not here");
+    else if (is("/failing"))
+      r = TestHttpServer::reply(500, "4.3");
+    else if (is("/empty"))
+      r = TestHttpServer::reply(200, "");
+    else if (is("/moved"))
+      r = TestHttpServer::reply(302, "", "Location: /v\r\n");
+    else if (is("/huge"))
+      r.endless = 8 * 1024 * 1024;
+    else if (is("/silent"))
+      r.hang = true;
+    else
+      r.body = "4.3";
     return r;
   });
   struct Case {

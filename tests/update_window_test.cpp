@@ -4,19 +4,18 @@
 // no request at all when the option is off, and a window that closes at once
 // while the server keeps the request hanging.
 #include "app/about_dialog.h"
-#include "support/http_test_server.h"
 #include "app/main_window.h"
+#include "core/app_paths.h"
+#include "support/http_test_server.h"
+#include "support/window_test_env.h"
 #include "update/update_check.h"
 #include "update/web_data.h"
-#include "support/window_test_env.h"
 
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
-
-#include "core/app_paths.h"
 
 using namespace halvane;
 
@@ -48,9 +47,7 @@ class UpdateWindowTest : public QObject {
     w->show();
     return w;
   }
-  static bool fetchEnded(const Tfrm_Main& w) {
-    return w.updateCheck->Update && !w.updateCheck->Update->Collecting();
-  }
+  static bool fetchEnded(const Tfrm_Main& w) { return w.updateCheck->Update && !w.updateCheck->Update->Collecting(); }
 
  private slots:
   void init() {
@@ -68,7 +65,8 @@ class UpdateWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!MessageBox::history().empty(), 10000);
     const MessageBox::Record box = MessageBox::history().back();
     QCOMPARE(box.title, QStringLiteral("Update"));
-    QCOMPARE(box.text, QStringLiteral("A new version is available: 4.10\n\nDo you want to visit the download page now?"));
+    QCOMPARE(box.text,
+             QStringLiteral("A new version is available: 4.10\n\nDo you want to visit the download page now?"));
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(g_opened, QStringLiteral("https://www.morvessa.example/halvane/"));

@@ -2,8 +2,8 @@
 // and counts of a list with a changed and a missing file, the problems
 // filter, the copied report, Cancel during a long check, and the ways in
 // (the Checksum menu, a file dropped on the checksum panel).
-#include "checksum/checksum_panel.h"
 #include "app/main_window.h"
+#include "checksum/checksum_panel.h"
 #include "checksum/verify_dialog.h"
 #include "support/window_test_env.h"
 

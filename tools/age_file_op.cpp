@@ -126,9 +126,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "halvane-age-op: %s: %s\n", argv[i + 1], std::strerror(errno));
     return 1;
   }
-  halvane::age::Outcome result = op == "encrypt"
-                                     ? halvane::age::encryptFile(in, out, passphrase, workFactor, armor)
-                                     : halvane::age::decryptFile(in, out, passphrase);
+  halvane::age::Outcome result = op == "encrypt" ? halvane::age::encryptFile(in, out, passphrase, workFactor, armor)
+                                                 : halvane::age::decryptFile(in, out, passphrase);
   if (out != STDOUT_FILENO && close(out) != 0 && result.ok())
     result = {halvane::age::Status::WriteError, std::strerror(errno), errno};
   if (!result.ok()) {

@@ -8,14 +8,15 @@
 // own, and the header is written last.
 #include "age/age_format.h"
 
-#include "base/ascii.h"
-
 #include "age/age_header.h"
 #include "age/age_io.h"
 #include "age/armor.h"
 #include "age/payload_stream.h"
+#include "base/ascii.h"
 
 #include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,9 +25,6 @@
 #include <cstdint>
 #include <optional>
 #include <thread>
-
-#include <openssl/crypto.h>
-#include <openssl/rand.h>
 
 namespace halvane::age {
 
@@ -54,8 +52,8 @@ struct Wiped : K {
 // own while the calling thread encrypts the payload, which takes only the
 // file key; the header is written last, before the payload, and the file's
 // position is left at the end as if all had been written in order.
-void encryptStream(RawSource& in, int64_t total, Sink& out, int positioned, std::string_view passphrase,
-                   int workFactor, bool armor, const Callbacks& callbacks) {
+void encryptStream(RawSource& in, int64_t total, Sink& out, int positioned, std::string_view passphrase, int workFactor,
+                   bool armor, const Callbacks& callbacks) {
   if (workFactor < kMinWorkFactor) stop(Status::Failed, "the work factor must be at least 1");
   if (workFactor > kMaxWorkFactor)
     stop(Status::TooCostly,
@@ -201,9 +199,8 @@ Outcome encryptBytes(std::string_view plain, std::string& out, std::string_view 
   std::string result;
   MemorySource source(plain);
   StringSink sink(result);
-  Outcome o = guarded([&] {
-    encryptStream(source, static_cast<int64_t>(plain.size()), sink, -1, passphrase, workFactor, armor, {});
-  });
+  Outcome o = guarded(
+      [&] { encryptStream(source, static_cast<int64_t>(plain.size()), sink, -1, passphrase, workFactor, armor, {}); });
   out = o.ok() ? std::move(result) : std::string();
   return o;
 }
@@ -218,8 +215,8 @@ Outcome decryptBytes(std::string_view data, std::string& out, std::string_view p
   std::string result;
   MemorySource source(data);
   StringSink sink(result);
-  Outcome o = guarded(
-      [&] { decryptStream(source, static_cast<int64_t>(data.size()), sink, passphrase, maxWorkFactor, {}); });
+  Outcome o =
+      guarded([&] { decryptStream(source, static_cast<int64_t>(data.size()), sink, passphrase, maxWorkFactor, {}); });
   if (!o.ok()) OPENSSL_cleanse(result.data(), result.size());
   out = o.ok() ? std::move(result) : std::string();
   return o;

@@ -19,7 +19,7 @@ namespace halvane::age {
 
 inline constexpr int kDefaultWorkFactor = 18;  // as age itself
 inline constexpr int kMinWorkFactor = 1;
-inline constexpr int kMaxWorkFactor = 22;      // a file asking for more is refused
+inline constexpr int kMaxWorkFactor = 22;  // a file asking for more is refused
 
 enum class Status {
   Ok,
@@ -60,8 +60,7 @@ Outcome encryptFile(int in, int out, std::string_view passphrase, int workFactor
 Outcome decryptFile(int in, int out, std::string_view passphrase, const Callbacks& callbacks = {});
 
 // The same for bytes in memory (the Text tab, halvane-cli encrypt-text).
-Outcome encryptBytes(std::string_view plain, std::string& out, std::string_view passphrase, int workFactor,
-                     bool armor);
+Outcome encryptBytes(std::string_view plain, std::string& out, std::string_view passphrase, int workFactor, bool armor);
 Outcome decryptBytes(std::string_view data, std::string& out, std::string_view passphrase);
 
 }  // namespace halvane::age

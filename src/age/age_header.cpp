@@ -3,16 +3,16 @@
 
 #include "base/ascii.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/hmac.h>
 #include <openssl/kdf.h>
 #include <openssl/params.h>
 #include <openssl/rand.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace halvane::age::detail {
 
@@ -55,22 +55,21 @@ bool scrypt(std::string_view passphrase, std::string_view salt, int workFactor, 
   uint32_t r = kScryptR, p = kScryptP;
   uint64_t maxmem = 128 * uint64_t{r} * (n + 2) + 128 * uint64_t{r} * p;
   void* pass = passphrase.empty() ? static_cast<void*>(&empty) : const_cast<char*>(passphrase.data());
-  OSSL_PARAM params[] = {
-      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_PASSWORD, pass, passphrase.size()),
-      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, fullSalt.data(), fullSalt.size()),
-      OSSL_PARAM_construct_uint64(OSSL_KDF_PARAM_SCRYPT_N, &n),
-      OSSL_PARAM_construct_uint32(OSSL_KDF_PARAM_SCRYPT_R, &r),
-      OSSL_PARAM_construct_uint32(OSSL_KDF_PARAM_SCRYPT_P, &p),
-      OSSL_PARAM_construct_uint64(OSSL_KDF_PARAM_SCRYPT_MAXMEM, &maxmem),
-      OSSL_PARAM_construct_end()};
+  OSSL_PARAM params[] = {OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_PASSWORD, pass, passphrase.size()),
+                         OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, fullSalt.data(), fullSalt.size()),
+                         OSSL_PARAM_construct_uint64(OSSL_KDF_PARAM_SCRYPT_N, &n),
+                         OSSL_PARAM_construct_uint32(OSSL_KDF_PARAM_SCRYPT_R, &r),
+                         OSSL_PARAM_construct_uint32(OSSL_KDF_PARAM_SCRYPT_P, &p),
+                         OSSL_PARAM_construct_uint64(OSSL_KDF_PARAM_SCRYPT_MAXMEM, &maxmem),
+                         OSSL_PARAM_construct_end()};
   bool ok = EVP_KDF_derive(ctx, out.data(), out.size(), params) > 0;
   EVP_KDF_CTX_free(ctx);
   return ok;
 }
 
 Outcome scryptFailed(int workFactor) {
-  return {Status::Failed, "the key for work factor " + std::to_string(workFactor) +
-                              " could not be computed (not enough memory?)"};
+  return {Status::Failed,
+          "the key for work factor " + std::to_string(workFactor) + " could not be computed (not enough memory?)"};
 }
 
 // The header MAC over everything up to and including "---".
@@ -87,8 +86,8 @@ bool headerMac(const FileKey& fileKey, std::string_view macInput, unsigned char 
 
 // The header text through "---", and the rest of the MAC line.
 std::string headerUpToMac(std::string_view salt, int workFactor, std::string_view body) {
-  std::string text = std::string(kVersionLine) + "-> scrypt " + encodeBase64(salt, false) + ' ' +
-                     std::to_string(workFactor) + '\n';
+  std::string text =
+      std::string(kVersionLine) + "-> scrypt " + encodeBase64(salt, false) + ' ' + std::to_string(workFactor) + '\n';
   std::string bodyText = encodeBase64(body, false);
   for (std::size_t i = 0;; i += kBodyLineColumns) {
     std::string_view part = std::string_view(bodyText).substr(i, kBodyLineColumns);
@@ -144,8 +143,10 @@ std::ptrdiff_t decodeBase64To(std::string_view text, unsigned char* out, bool pa
     // Whole groups of four, the last one ending in at most two '='; any other
     // '=' fails below as a character outside the alphabet.
     if (text.size() % 4 != 0) return -1;
-    if (text.ends_with("==")) text.remove_suffix(2);
-    else if (text.ends_with('=')) text.remove_suffix(1);
+    if (text.ends_with("=="))
+      text.remove_suffix(2);
+    else if (text.ends_with('='))
+      text.remove_suffix(1);
   }
   std::size_t rest = text.size() % 4;
   if (rest == 1) return -1;
@@ -227,10 +228,8 @@ Outcome parseHeader(std::string_view text, Header& header, int maxWorkFactor) {
   if (stanzas != 1) return damaged("the file is damaged or was changed (a passphrase file with other recipients)");
   std::string salt;
   std::string_view factor = scryptArgs.size() == 3 ? scryptArgs[2] : std::string_view{};
-  if (scryptArgs.size() != 3 || !decodeBase64(scryptArgs[1], salt, false) || salt.size() != 16 ||
-      factor.empty() || factor[0] < '1' || factor[0] > '9' ||
-      !allDigits(factor) ||
-      scryptBody.size() != 32)
+  if (scryptArgs.size() != 3 || !decodeBase64(scryptArgs[1], salt, false) || salt.size() != 16 || factor.empty() ||
+      factor[0] < '1' || factor[0] > '9' || !allDigits(factor) || scryptBody.size() != 32)
     return damaged();
   int workFactor = factor.size() <= 2 ? std::stoi(std::string(factor)) : maxWorkFactor + 1;
   if (workFactor > maxWorkFactor) {
@@ -278,8 +277,8 @@ Outcome buildHeader(const FileKey& fileKey, std::string_view passphrase, int wor
   std::copy(fileKey.begin(), fileKey.end(), body);
   if (!cipher.seal(0, false, body, fileKey.size())) return {Status::Failed, "the encryption failed"};
 
-  std::string text = headerUpToMac(saltView, workFactor,
-                                   std::string_view(reinterpret_cast<const char*>(body), sizeof body));
+  std::string text =
+      headerUpToMac(saltView, workFactor, std::string_view(reinterpret_cast<const char*>(body), sizeof body));
   unsigned char mac[32];
   if (!headerMac(fileKey, text, mac)) return {Status::Failed, "the header MAC could not be computed"};
   text += macLine(std::string_view(reinterpret_cast<const char*>(mac), sizeof mac));
@@ -301,8 +300,8 @@ bool deriveKey(const FileKey& fileKey, std::string_view salt, std::string_view i
   OSSL_PARAM params[5];
   OSSL_PARAM* p = params;
   *p++ = OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0);
-  *p++ = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, const_cast<unsigned char*>(fileKey.data()),
-                                           fileKey.size());
+  *p++ =
+      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, const_cast<unsigned char*>(fileKey.data()), fileKey.size());
   if (!salt.empty())  // an empty salt is HKDF's default
     *p++ = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<char*>(salt.data()), salt.size());
   *p++ = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, const_cast<char*>(info.data()), info.size());
@@ -340,8 +339,7 @@ bool ChunkCipher::open(uint64_t counter, bool last, unsigned char* data, std::si
   if (size < kTagSize) return false;
   std::size_t plain = size - kTagSize;
   int n = 0;
-  return start(counter, last, 0) &&
-         EVP_CIPHER_CTX_ctrl(ctx_, EVP_CTRL_AEAD_SET_TAG, kTagSize, data + plain) == 1 &&
+  return start(counter, last, 0) && EVP_CIPHER_CTX_ctrl(ctx_, EVP_CTRL_AEAD_SET_TAG, kTagSize, data + plain) == 1 &&
          EVP_CipherUpdate(ctx_, data, &n, data, static_cast<int>(plain)) == 1 &&
          EVP_CipherFinal_ex(ctx_, data + n, &n) == 1;
 }

@@ -7,13 +7,13 @@
 
 #include "age/age_format.h"
 
+#include <openssl/evp.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <openssl/evp.h>
 
 namespace halvane::age::detail {
 
@@ -22,9 +22,9 @@ inline constexpr std::string_view kVersionPrefix = "age-encryption.org/";
 inline constexpr std::string_view kArmorBegin = "-----BEGIN AGE ENCRYPTED FILE-----";
 inline constexpr std::string_view kArmorEnd = "-----END AGE ENCRYPTED FILE-----";
 inline constexpr std::size_t kMaxHeaderSize = 1 << 20;  // a larger header is refused as damaged
-inline constexpr std::size_t kChunkSize = 64 * 1024;     // plaintext bytes of a payload chunk
+inline constexpr std::size_t kChunkSize = 64 * 1024;    // plaintext bytes of a payload chunk
 inline constexpr std::size_t kTagSize = 16;
-inline constexpr std::size_t kNonceSize = 16;            // the payload nonce after the header
+inline constexpr std::size_t kNonceSize = 16;  // the payload nonce after the header
 
 using FileKey = std::array<unsigned char, 16>;
 using Key = std::array<unsigned char, 32>;
@@ -50,11 +50,11 @@ std::ptrdiff_t decodeBase64To(std::string_view text, unsigned char* out, bool pa
 
 // A header that opens with a passphrase: its one scrypt stanza and its MAC.
 struct Header {
-  std::string salt;        // 16 bytes
-  int workFactor = 0;      // log2 of scrypt's N
-  std::string body;        // 32 bytes: the wrapped file key
-  std::string macInput;    // the header up to and including "---"
-  std::string mac;         // 32 bytes
+  std::string salt;      // 16 bytes
+  int workFactor = 0;    // log2 of scrypt's N
+  std::string body;      // 32 bytes: the wrapped file key
+  std::string macInput;  // the header up to and including "---"
+  std::string mac;       // 32 bytes
 };
 
 // Checks a whole header, from the version line through the MAC line's line

@@ -40,7 +40,7 @@ struct Batch {
   std::size_t lastSize = 0;  // input bytes of the last chunk
   bool endsStream = false;   // its last chunk is the last of the stream
   uint64_t firstCounter = 0;
-  int64_t consumed = 0;      // input bytes read once this batch was
+  int64_t consumed = 0;  // input bytes read once this batch was
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> firstFailure{kNoFailure};
 
@@ -144,8 +144,15 @@ class Payload {
   // `helperAllowed`, when given, says when the second core is free for the helper thread.
   Payload(Direction direction, Source& in, Sink& out, const Key& key, const RawSource& raw, int64_t total,
           const Callbacks& callbacks, const std::atomic<bool>* helperAllowed = nullptr)
-      : direction_(direction), in_(in), out_(out), key_(key), cipher_(key), raw_(raw), total_(total),
-        callbacks_(callbacks), helperAllowed_(helperAllowed) {}
+      : direction_(direction),
+        in_(in),
+        out_(out),
+        key_(key),
+        cipher_(key),
+        raw_(raw),
+        total_(total),
+        callbacks_(callbacks),
+        helperAllowed_(helperAllowed) {}
 
   void run() {
     Batch first, second;
@@ -227,8 +234,7 @@ class Payload {
     }
     // A last batch may hold the chunk read ahead as well: up to one more.
     iovec parts[kBatchChunks + 1];
-    for (std::size_t i = 0; i < count; ++i)
-      parts[i] = {batch.slot(i), batch.inputSize(i, direction_) - kTagSize};
+    for (std::size_t i = 0; i < count; ++i) parts[i] = {batch.slot(i), batch.inputSize(i, direction_) - kTagSize};
     out_.write(parts, static_cast<int>(count));
   }
 

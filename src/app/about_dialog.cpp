@@ -1,14 +1,14 @@
 #include "app/about_dialog.h"
 
+#include "app/pictures.h"
+#include "core/product.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
-
-#include "app/pictures.h"
-#include "core/product.h"
 
 namespace halvane {
 
@@ -45,9 +45,7 @@ QFont boldPlus(const QFont& base, int extra) {
 
 bool Tfrm_About::openUrl(const QString& url) { return urlOpener(url); }
 
-void Tfrm_About::setUrlOpener(bool (*opener)(const QString& url)) {
-  urlOpener = opener ? opener : openWithDesktop;
-}
+void Tfrm_About::setUrlOpener(bool (*opener)(const QString& url)) { urlOpener = opener ? opener : openWithDesktop; }
 
 Tfrm_About::Tfrm_About(QWidget* owner, qreal pixelsPerInch) : QDialog(owner) {
   setObjectName(QStringLiteral("frm_About"));
@@ -114,7 +112,8 @@ void Tfrm_About::FormShow() {
 
   lbl_Version->setFont(base);
   setTextColour(lbl_Version, QColor(173, 173, 173));
-  lbl_Version->setText(QStringLiteral("Copyright \u00A9 2026 %1.\nAll rights reserved.").arg(QLatin1String(product::kMaker)));
+  lbl_Version->setText(
+      QStringLiteral("Copyright \u00A9 2026 %1.\nAll rights reserved.").arg(QLatin1String(product::kMaker)));
   lbl_Version->adjustSize();
   lbl_Version->move(kTextLeft, 152);
 
@@ -143,8 +142,7 @@ void Tfrm_About::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Tfrm_About::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == Label1) {
       urlOpener(QLatin1String(product::kWebSite));
       return true;

@@ -66,10 +66,17 @@ class EntryOrder : public QSortFilterProxyModel {
 
     int order = 0;
     switch (a.column()) {
-      case 1: order = threeWay(source_->size(a), source_->size(b)); break;
-      case 2: order = names_.compare(source_->type(a), source_->type(b)); break;
-      case 3: order = threeWay(source_->lastModified(a), source_->lastModified(b)); break;
-      default: break;
+      case 1:
+        order = threeWay(source_->size(a), source_->size(b));
+        break;
+      case 2:
+        order = names_.compare(source_->type(a), source_->type(b));
+        break;
+      case 3:
+        order = threeWay(source_->lastModified(a), source_->lastModified(b));
+        break;
+      default:
+        break;
     }
     if (order == 0) order = names_.compare(nameA, nameB);
     if (order == 0) order = nameA.compare(nameB);
@@ -99,9 +106,12 @@ QIcon SystemFileIcons::icon(IconType type) const {
   switch (type) {
     case Computer:
     case Drive:
-    case Network: return drive_;
-    case File: return file_;
-    default: return folder_;
+    case Network:
+      return drive_;
+    case File:
+      return file_;
+    default:
+      return folder_;
   }
 }
 
@@ -252,12 +262,19 @@ Tfrm_AddFiles::Tfrm_AddFiles(Tfrm_Main* main) : QDialog(main), main_(main) {
 
   // The folder and view of the last time.
   setFolder(QFileInfo(main_->str_AddPath).isDir() && !main_->str_AddPath.isEmpty() ? main_->str_AddPath
-                                                                                    : desktopFolder());
+                                                                                   : desktopFolder());
   switch (main_->int_AddView) {
-    case 1: cb_View->setCurrentIndex(kList); break;
-    case 2: cb_View->setCurrentIndex(kIcons); break;
-    case 0: cb_View->setCurrentIndex(kDetails); break;
-    default: break;
+    case 1:
+      cb_View->setCurrentIndex(kList);
+      break;
+    case 2:
+      cb_View->setCurrentIndex(kIcons);
+      break;
+    case 0:
+      cb_View->setCurrentIndex(kDetails);
+      break;
+    default:
+      break;
   }
   cb_ViewChange(cb_View->currentIndex());
 }
@@ -318,8 +335,11 @@ bool Tfrm_AddFiles::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
-    case QEvent::KeyPress: followTree_ = false; break;
-    default: break;
+    case QEvent::KeyPress:
+      followTree_ = false;
+      break;
+    default:
+      break;
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -350,8 +370,11 @@ void Tfrm_AddFiles::cb_ViewChange(int item) {
       lw_Data->setFlow(QListView::TopToBottom);
       lw_Data->setWordWrap(false);
       break;
-    case kDetails: views_->setCurrentWidget(lw_Details); return;
-    default: return;
+    case kDetails:
+      views_->setCurrentWidget(lw_Details);
+      return;
+    default:
+      return;
   }
   lw_Data->setWrapping(true);
   lw_Data->setMovement(QListView::Static);
@@ -392,10 +415,17 @@ void Tfrm_AddFiles::btn_AddClick() {
 void Tfrm_AddFiles::done(int result) {
   main_->str_AddPath = folder_;
   switch (cb_View->currentIndex()) {
-    case kIcons: main_->int_AddView = 2; break;
-    case kList: main_->int_AddView = 1; break;
-    case kDetails: main_->int_AddView = 0; break;
-    default: break;
+    case kIcons:
+      main_->int_AddView = 2;
+      break;
+    case kList:
+      main_->int_AddView = 1;
+      break;
+    case kDetails:
+      main_->int_AddView = 0;
+      break;
+    default:
+      break;
   }
   QDialog::done(result);
 }

@@ -54,8 +54,8 @@ class Tfrm_AddFiles : public QDialog {
   QLabel* lbl_Status = nullptr;
   QTreeView* tv_Folders = nullptr;
   QSplitter* Splitter1 = nullptr;
-  QListView* lw_Data = nullptr;      // Icons and List
-  QTreeView* lw_Details = nullptr;   // Details
+  QListView* lw_Data = nullptr;     // Icons and List
+  QTreeView* lw_Details = nullptr;  // Details
   QComboBox* cb_View = nullptr;
   QPushButton* btn_Add = nullptr;
   QPushButton* btn_Close = nullptr;

@@ -6,9 +6,9 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
-#include <QStyleOptionHeaderV2>
 #include <QUrl>
 
+#include <QStyleOptionHeaderV2>
 #include <algorithm>
 
 namespace halvane {
@@ -33,18 +33,24 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
   const FileRow& r = row(index.row());
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
     switch (index.column()) {
-      case 0: return r.caption;
-      case 1: return r.sizeText;
-      case 2: return r.typeName;
-      case 3: return r.dateText;
-      case 4: return r.path;
-      default: return {};
+      case 0:
+        return r.caption;
+      case 1:
+        return r.sizeText;
+      case 2:
+        return r.typeName;
+      case 3:
+        return r.dateText;
+      case 4:
+        return r.path;
+      default:
+        return {};
     }
   }
   if (role == Qt::DecorationRole && index.column() == 0) return iconFor(r);
   if (role == Qt::TextAlignmentRole)
-    return QVariant::fromValue(Qt::Alignment(index.column() == 1 ? Qt::AlignRight | Qt::AlignVCenter
-                                                                 : Qt::AlignLeft | Qt::AlignVCenter));
+    return QVariant::fromValue(
+        Qt::Alignment(index.column() == 1 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
   return {};
 }
 
@@ -52,8 +58,8 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
   if (orientation != Qt::Horizontal || section < 0 || section > 4) return {};
   if (role == Qt::DisplayRole) return QString::fromLatin1(kHeaders[section]);
   if (role == Qt::TextAlignmentRole)
-    return QVariant::fromValue(Qt::Alignment(section == 1 ? Qt::AlignRight | Qt::AlignVCenter
-                                                          : Qt::AlignLeft | Qt::AlignVCenter));
+    return QVariant::fromValue(
+        Qt::Alignment(section == 1 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
   return {};
 }
 
@@ -148,8 +154,8 @@ void FileListModel::refresh(const QStringList& paths) {
   for (FileRow& r : rows_) {
     if (!wanted.contains(r.path)) continue;
     std::optional<FileRow> now = makeRow(r.path);
-    if (!now || (now->folder == r.folder && now->size == r.size && now->modified == r.modified &&
-                 now->dateText == r.dateText))
+    if (!now ||
+        (now->folder == r.folder && now->size == r.size && now->modified == r.modified && now->dateText == r.dateText))
       continue;
     r = std::move(*now);
     changed = true;
@@ -177,8 +183,8 @@ void FileListHeader::paintSection(QPainter* painter, const QRect& rect, int logi
   painter->setClipRect(rect, Qt::IntersectClip);
   style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
   QStyleOptionHeaderV2 sub = opt;
-  sub.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this)
-                 .adjusted(kCaptionPadding, 0, -kCaptionPadding, 0);
+  sub.rect =
+      style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this).adjusted(kCaptionPadding, 0, -kCaptionPadding, 0);
   if (sub.rect.isValid()) {
     sub.text = sub.fontMetrics.elidedText(opt.text, opt.textElideMode, sub.rect.width());
     style()->drawControl(QStyle::CE_HeaderLabel, &sub, painter, this);
@@ -202,9 +208,7 @@ FileListView::FileListView(QWidget* parent) : QTreeView(parent) {
   setDragDropMode(QAbstractItemView::DropOnly);
 }
 
-QString FileListView::emptyHint() {
-  return tr("Drop files and folders here, or press Ctrl+D to add files.");
-}
+QString FileListView::emptyHint() { return tr("Drop files and folders here, or press Ctrl+D to add files."); }
 
 int FileListView::dateColumnWidth() const {
   // Two-digit days, months and hours, as wide as a date of this locale gets.
@@ -227,18 +231,24 @@ void FileListView::paintEvent(QPaintEvent* event) {
 }
 
 void FileListView::dragEnterEvent(QDragEnterEvent* event) {
-  if (!localPathsOf(event->mimeData()).isEmpty()) event->acceptProposedAction();
-  else event->ignore();
+  if (!localPathsOf(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+  else
+    event->ignore();
 }
 
 void FileListView::dragMoveEvent(QDragMoveEvent* event) {
-  if (!localPathsOf(event->mimeData()).isEmpty()) event->acceptProposedAction();
-  else event->ignore();
+  if (!localPathsOf(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+  else
+    event->ignore();
 }
 
 void FileListView::dropEvent(QDropEvent* event) {
-  if (acceptDrop(event->mimeData())) event->acceptProposedAction();
-  else event->ignore();
+  if (acceptDrop(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
 }
 
 bool FileListView::acceptDrop(const QMimeData* mime) {

@@ -45,7 +45,9 @@ class FileListModel : public QAbstractTableModel {
   // A path that names nothing now keeps its row as it was.
   void refresh(const QStringList& paths);
 
-  const FileRow& row(int displayIndex) const { return rows_[static_cast<size_t>(order_[static_cast<size_t>(displayIndex)])]; }
+  const FileRow& row(int displayIndex) const {
+    return rows_[static_cast<size_t>(order_[static_cast<size_t>(displayIndex)])];
+  }
   int count() const { return static_cast<int>(order_.size()); }
   SortColumn sortColumn() const { return column_; }
   bool descending() const { return descending_; }

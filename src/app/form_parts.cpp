@@ -25,8 +25,10 @@ bool (*g_opener)(const QString&) = &openThroughDesktop;
 class Line : public QFrame {
  public:
   Line(QWidget* parent, bool vertical, QColor (*colour)()) : QFrame(parent), colour_(colour) {
-    if (vertical) setFixedWidth(1);
-    else setFixedHeight(1);
+    if (vertical)
+      setFixedWidth(1);
+    else
+      setFixedHeight(1);
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_OpaquePaintEvent);
   }

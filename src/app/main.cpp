@@ -1,8 +1,8 @@
 // halvane: the desktop program.
-#include "core/app_paths.h"
-#include "core/file_system.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
+#include "core/app_paths.h"
+#include "core/file_system.h"
 #include "core/product.h"
 
 #include <QApplication>

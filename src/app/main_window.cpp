@@ -328,8 +328,7 @@ void Tfrm_Main::restoreDefaults() {
   // the settings file with them: asked first, "No" by default.
   if (MessageBox::show(this, tr("Restore default settings"),
                        tr("Restore the default settings? Every setting goes back to its default value."),
-                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                       QMessageBox::No) != QMessageBox::Yes)
+                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return;
   QFile::remove(settingsFile());
   LoadSettings();
@@ -457,8 +456,7 @@ void Tfrm_Main::runBatch(bool encrypt) {
   }
   Tfrm_Process::Inputs inputs;
   if (bool_Select) {
-    QString folder =
-        FileDialog::getExistingDirectory(this, tr("Select output directory."), lastOutputFolder_);
+    QString folder = FileDialog::getExistingDirectory(this, tr("Select output directory."), lastOutputFolder_);
     if (folder.isEmpty()) return;
     lastOutputFolder_ = folder;  // the next batch's chooser opens here
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+
 #include <array>
 #include <memory>
 
@@ -174,7 +175,7 @@ class Tfrm_Main : public QMainWindow {
   bool warnedSecretStore_ = false;
   bool saving_ = false;
   bool filesCommandsActive_ = true;  // the File menu's Encrypt/Decrypt follow the last Files or Text tab
-  QString lastOutputFolder_;          // the folder the last batch wrote to, for the next chooser
+  QString lastOutputFolder_;         // the folder the last batch wrote to, for the next chooser
 };
 
 }  // namespace halvane

@@ -110,8 +110,8 @@ QPainterPath gear(QPointF centre, qreal outer, qreal inner, int teeth, qreal hol
   const qreal step = 2.0 * std::numbers::pi / teeth;
   for (int i = 0; i < teeth; ++i) {
     const qreal a = i * step;
-    const std::array<std::pair<qreal, qreal>, 4> corners{{
-        {a - step * 0.30, inner}, {a - step * 0.17, outer}, {a + step * 0.17, outer}, {a + step * 0.30, inner}}};
+    const std::array<std::pair<qreal, qreal>, 4> corners{
+        {{a - step * 0.30, inner}, {a - step * 0.17, outer}, {a + step * 0.17, outer}, {a + step * 0.30, inner}}};
     for (const auto& [angle, r] : corners) {
       const QPointF pt(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
       if (path.elementCount() == 0) {

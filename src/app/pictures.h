@@ -10,7 +10,15 @@ namespace halvane {
 // Indices into both picture lists. In the 40-pixel list the first two are
 // "secure_ok" and "secure_err" instead of "padlock" and "key".
 enum Picture {
-  picPadlock = 0, picKey, picAdd, picClipboard, picCalc, picGears, picDelete, picClipboardCopy, picToolEraser,
+  picPadlock = 0,
+  picKey,
+  picAdd,
+  picClipboard,
+  picCalc,
+  picGears,
+  picDelete,
+  picClipboardCopy,
+  picToolEraser,
   kPictureCount
 };
 

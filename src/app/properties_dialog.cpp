@@ -44,8 +44,7 @@ Tfrm_Properties::Tfrm_Properties(const QString& path, QWidget* owner) : QDialog(
     add(QStringLiteral("Status:"), QStringLiteral("It no longer exists."));
   } else {
     add(QStringLiteral("Type:"), typeNameFor(path, info.isDir()));
-    if (!info.isDir())
-      add(QStringLiteral("Size:"), QStringLiteral("%1 bytes").arg(formatSize(info.size(), locale)));
+    if (!info.isDir()) add(QStringLiteral("Size:"), QStringLiteral("%1 bytes").arg(formatSize(info.size(), locale)));
     add(QStringLiteral("Modified:"), locale.toString(info.lastModified(), QLocale::LongFormat));
     add(QStringLiteral("Accessed:"), locale.toString(info.lastRead(), QLocale::LongFormat));
     add(QStringLiteral("Owner:"), info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner());

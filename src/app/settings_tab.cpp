@@ -41,8 +41,9 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
   formatLabel->setBuddy(cb_Format);
   cb_Format->addItem(QStringLiteral("Classic"));
   cb_Format->addItem(QStringLiteral("age (authenticated)"));
-  cb_Format->setToolTip(QStringLiteral("age files carry a salt and an integrity check, and open with the age tool; "
-                                       "decryption reads both formats"));
+  cb_Format->setToolTip(
+      QStringLiteral("age files carry a salt and an integrity check, and open with the age tool; "
+                     "decryption reads both formats"));
   grid->addWidget(cb_Format, 1, 1, Qt::AlignLeft);
   grid->addWidget(new QLabel(QStringLiteral("Output folder:"), this), 2, 0, Qt::AlignTop);
   radio_Select = new QRadioButton(QStringLiteral("Select output folder before processing"), this);
@@ -93,7 +94,7 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
 void SettingsTab::load(const MainSettings& settings) {
   cb_Format->setCurrentIndex(settings.format);
   cb_Algorithm->setCurrentIndex(settings.algorithm >= 0 && settings.algorithm < kAlgorithmCount ? settings.algorithm
-                                                                                                 : -1);
+                                                                                                : -1);
   chk_Backup->setChecked(settings.backup);
   chk_Hex->setChecked(settings.hex);
   chk_Scrollbar->setChecked(settings.scrollbar);

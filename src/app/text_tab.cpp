@@ -38,8 +38,8 @@ TextPane* textPane(QWidget* parent, const char* name) {
 
 // One pane: its tool bar, a line, its caption, its text.
 QWidget* pane(QSplitter* splitter, const char* name, const QList<TGlassButton*>& buttons,
-              const QList<int>& separatorsAfter, const char* labelName, const QString& caption,
-              const char* textName, TextPane*& text) {
+              const QList<int>& separatorsAfter, const char* labelName, const QString& caption, const char* textName,
+              TextPane*& text) {
   auto* w = new QWidget(splitter);
   w->setObjectName(QLatin1String(name));
   // No narrower than its tool bar: every button with its caption stays whole.
@@ -77,7 +77,8 @@ TextTab::TextTab(QWidget* parent) : QWidget(parent) {
   Splitter2->setObjectName(QStringLiteral("Splitter2"));
   Splitter2->setChildrenCollapsible(false);
 
-  btn_EncryptText = toolButton(this, "btn_EncryptText", QStringLiteral("Encrypt "), QStringLiteral("Encrypt text (F7)"));
+  btn_EncryptText =
+      toolButton(this, "btn_EncryptText", QStringLiteral("Encrypt "), QStringLiteral("Encrypt text (F7)"));
   btn_Paste2 = toolButton(this, "btn_Paste2", {}, QStringLiteral("Paste (Ctrl+V)"));
   btn_CopyText = toolButton(this, "btn_CopyText", {}, QStringLiteral("Copy original text"));
   btn_ChecksumText = toolButton(this, "btn_ChecksumText", {}, QStringLiteral("Checksum (F3)"));
@@ -101,9 +102,9 @@ TextTab::TextTab(QWidget* parent) : QWidget(parent) {
   };
   for (const auto& [button, name] : names) button->setAccessibleName(name);
 
-  pnl_Original = pane(Splitter2, "pnl_Original", {btn_EncryptText, btn_Paste2, btn_CopyText, btn_ChecksumText, btn_ClearText},
-                      {0, 2, 3}, "lbl_Original", tr("Original Text"), "txt_Original",
-                      txt_Original);
+  pnl_Original =
+      pane(Splitter2, "pnl_Original", {btn_EncryptText, btn_Paste2, btn_CopyText, btn_ChecksumText, btn_ClearText},
+           {0, 2, 3}, "lbl_Original", tr("Original Text"), "txt_Original", txt_Original);
   Panel2 = pane(Splitter2, "Panel2", {btn_DecryptText, btn_Paste3, btn_CopyText2, btn_ClearText2}, {0, 2},
                 "lbl_Encrypted", tr("Encrypted Text"), "txt_Encrypted", txt_Encrypted);
   Splitter2->addWidget(pnl_Original);
@@ -121,8 +122,8 @@ TextTab::TextTab(QWidget* parent) : QWidget(parent) {
   connect(btn_DecryptText, &QToolButton::clicked, this, &TextTab::decryptRequested);
   connect(btn_ChecksumText, &QToolButton::clicked, this, &TextTab::checksumToggled);
   // Tab goes through the left pane's bar and text, then the right one's.
-  QWidget* const order[] = {btn_EncryptText, btn_Paste2,      btn_CopyText,  btn_ChecksumText, btn_ClearText, txt_Original,
-                            btn_DecryptText, btn_Paste3,      btn_CopyText2, btn_ClearText2,   txt_Encrypted};
+  QWidget* const order[] = {btn_EncryptText, btn_Paste2, btn_CopyText,  btn_ChecksumText, btn_ClearText, txt_Original,
+                            btn_DecryptText, btn_Paste3, btn_CopyText2, btn_ClearText2,   txt_Encrypted};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   connect(Splitter2, &QSplitter::splitterMoved, this, [this](int position) {
     proportion_ = {position, window()->width()};
@@ -130,8 +131,8 @@ TextTab::TextTab(QWidget* parent) : QWidget(parent) {
 }
 
 QList<TGlassButton*> TextTab::buttons() const {
-  return {btn_EncryptText, btn_Paste2,      btn_CopyText,  btn_ChecksumText, btn_ClearText,
-          btn_DecryptText, btn_Paste3,      btn_CopyText2, btn_ClearText2};
+  return {btn_EncryptText, btn_Paste2, btn_CopyText,  btn_ChecksumText, btn_ClearText,
+          btn_DecryptText, btn_Paste3, btn_CopyText2, btn_ClearText2};
 }
 
 void TextTab::run(TextDirection direction, const Request& request) {

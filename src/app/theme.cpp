@@ -1,5 +1,7 @@
 #include "app/theme.h"
 
+#include "core/app_paths.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +11,6 @@
 #include <QWidget>
 
 #include <array>
-
-#include "core/app_paths.h"
 
 namespace halvane {
 
@@ -140,8 +140,8 @@ QColor blend(const QColor& from, const QColor& to, qreal t) {
 }
 
 QColor focusColour(const QPalette& palette) {
-  return blend(palette.color(QPalette::Active, QPalette::Highlight), palette.color(QPalette::Active, QPalette::WindowText),
-               0.5);
+  return blend(palette.color(QPalette::Active, QPalette::Highlight),
+               palette.color(QPalette::Active, QPalette::WindowText), 0.5);
 }
 
 namespace {
@@ -171,7 +171,8 @@ class FocusOutline : public QWidget {
           setVisible(control_->hasFocus());
           raise();
           break;
-        default: break;
+        default:
+          break;
       }
     }
     return QWidget::eventFilter(watched, event);

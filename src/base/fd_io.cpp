@@ -60,9 +60,10 @@ ssize_t readFull(int fd, void* buffer, std::size_t size) {
 }
 
 ssize_t readFullAt(int fd, void* buffer, std::size_t size, off_t offset) {
-  return moveAll(fd, static_cast<char*>(buffer), size, POLLIN, true, [fd, offset](char* p, std::size_t n, std::size_t done) {
-    return ::pread(fd, p, n, offset + static_cast<off_t>(done));
-  });
+  return moveAll(fd, static_cast<char*>(buffer), size, POLLIN, true,
+                 [fd, offset](char* p, std::size_t n, std::size_t done) {
+                   return ::pread(fd, p, n, offset + static_cast<off_t>(done));
+                 });
 }
 
 }  // namespace halvane

@@ -21,9 +21,7 @@ namespace {
 
 constexpr QChar kReplacement = QChar(0xFFFD);
 
-QString timeLine() {
-  return u'[' + timeText(QTime::currentTime()) + QStringLiteral("] ");
-}
+QString timeLine() { return u'[' + timeText(QTime::currentTime()) + QStringLiteral("] "); }
 
 QString hexLine(bool hex) { return hex ? QStringLiteral("Hex: Enabled") : QStringLiteral("Hex: Disabled"); }
 
@@ -70,7 +68,10 @@ QByteArray BatchRunner::stopNow() {
 class BatchRunner::Pass {
  public:
   Pass(BatchRunner& runner, const BatchSettings& settings, const std::atomic<bool>& abort)
-      : runner_(runner), sink_(runner.sink_), settings_(settings), abort_(abort),
+      : runner_(runner),
+        sink_(runner.sink_),
+        settings_(settings),
+        abort_(abort),
         verb_(settings.encrypt ? QStringLiteral("Encrypting ") : QStringLiteral("Decrypting ")),
         // New files in the age format have no algorithm to name.
         algorithm_(settings.format == FileFormat::Age ? ageFormatLine() : algorithmLine(settings.algorithm)) {}
@@ -177,10 +178,22 @@ class BatchRunner::Pass {
   void job(FileJob::Kind kind, const QByteArray& source, const QByteArray& output) {
     FileJob fileJob(runner_, settings_, memory_, kind);
     switch (fileJob.run(source, output)) {
-      case FileJob::Outcome::Done: ++result_.jobs; ++result_.succeeded; break;
-      case FileJob::Outcome::DoneWithWarnings: ++result_.jobs; ++result_.succeeded; ++result_.warnings; break;
-      case FileJob::Outcome::Failed: ++result_.jobs; ++result_.failed; break;
-      case FileJob::Outcome::Skipped: ++result_.skipped; break;
+      case FileJob::Outcome::Done:
+        ++result_.jobs;
+        ++result_.succeeded;
+        break;
+      case FileJob::Outcome::DoneWithWarnings:
+        ++result_.jobs;
+        ++result_.succeeded;
+        ++result_.warnings;
+        break;
+      case FileJob::Outcome::Failed:
+        ++result_.jobs;
+        ++result_.failed;
+        break;
+      case FileJob::Outcome::Skipped:
+        ++result_.skipped;
+        break;
     }
     if (fileJob.leftPlainBackup()) ++result_.plainBackups;
     sink_.log(QString(), LogStyle::Progress);

@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -45,7 +46,7 @@ struct ExcludedFile {
 
 struct BatchSettings {
   bool encrypt = true;
-  int algorithm = 0;        // int_Algorithm; its low byte goes to the engine (classic files)
+  int algorithm = 0;  // int_Algorithm; its low byte goes to the engine (classic files)
   FileFormat format = FileFormat::Classic;
   int workFactor = 18;      // age: scrypt's work factor (log2 of N)
   bool hex = true;          // bool_Hex; age files: the ASCII armor

@@ -10,9 +10,10 @@
 #include "core/pane_text.h"
 #include "engine/halvane_engine.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -134,9 +135,12 @@ bool holds(const QByteArray& path, const FileId& id) { return holding(path, id) 
 // Fails the job unless `path` still holds the file `id`; `what` names it.
 void requireHeld(const QByteArray& path, const FileId& id, const QString& what) {
   switch (holding(path, id)) {
-    case Holding::Yes: return;
-    case Holding::No: throw JobFailure(QStringLiteral("another program replaced %1 during the job").arg(what));
-    case Holding::Unknown: throw JobFailure(QStringLiteral("cannot check %1: ").arg(what) + systemError(errno));
+    case Holding::Yes:
+      return;
+    case Holding::No:
+      throw JobFailure(QStringLiteral("another program replaced %1 during the job").arg(what));
+    case Holding::Unknown:
+      throw JobFailure(QStringLiteral("cannot check %1: ").arg(what) + systemError(errno));
   }
 }
 
@@ -415,10 +419,9 @@ void FileJob::runAge(int source) {
   callbacks.cancelled = [this] { return runner_.stopping_.load(); };
   const QByteArray passphrase = settings_.password.toUtf8();
   const std::string_view pass(passphrase.constData(), static_cast<size_t>(passphrase.size()));
-  const age::Outcome outcome = settings_.encrypt
-                                   ? age::encryptFile(source, tempFd_.get(), pass, settings_.workFactor, settings_.hex,
-                                                      callbacks)
-                                   : age::decryptFile(source, tempFd_.get(), pass, callbacks);
+  const age::Outcome outcome =
+      settings_.encrypt ? age::encryptFile(source, tempFd_.get(), pass, settings_.workFactor, settings_.hex, callbacks)
+                        : age::decryptFile(source, tempFd_.get(), pass, callbacks);
   if (outcome.status == age::Status::Cancelled) throw JobStopped();
   if (!outcome.ok()) throw AgeFailure(outcome);
 }
@@ -616,14 +619,16 @@ void FileJob::nameWithoutLinks(const FileFacts& facts) {
 QStringList FileJob::finish(const FileFacts& facts, bool inPlace, bool changed, int sourceFd) {
   QStringList warnings = std::move(warnings_);
   if (changed)
-    warnings << (inPlace ? QStringLiteral("the file changed while it was processed; the output holds it as it was "
-                                          "read, the backup %1 as it is now (kept)")
-                               .arg(displayPath(fileNameOf(backupPath_)))
-                         : QStringLiteral("the file changed while it was processed; the output holds it as it was read"));
+    warnings << (inPlace
+                     ? QStringLiteral("the file changed while it was processed; the output holds it as it was "
+                                      "read, the backup %1 as it is now (kept)")
+                           .arg(displayPath(fileNameOf(backupPath_)))
+                     : QStringLiteral("the file changed while it was processed; the output holds it as it was read"));
   if (!inPlace || settings_.backup || changed) return warnings;
   const QString backup = displayPath(fileNameOf(backupPath_));
   if (!syncFolder(folderOf(source_), sourceFd)) {
-    warnings << QStringLiteral("cannot write the folder to disk: %1; the backup %2 is kept").arg(systemError(errno), backup);
+    warnings
+        << QStringLiteral("cannot write the folder to disk: %1; the backup %2 is kept").arg(systemError(errno), backup);
     return warnings;
   }
   switch (holding(backupPath_, facts.id)) {

@@ -29,6 +29,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
 #include <mutex>
 #include <optional>
 #include <unordered_set>
@@ -55,7 +56,11 @@ class FileJob {
   enum class Outcome { Done, DoneWithWarnings, Failed, Skipped };
 
   FileJob(BatchRunner& runner, const BatchSettings& settings, BatchMemory& memory, Kind kind)
-      : runner_(runner), cipher_(runner.cipher_), sink_(runner.sink_), settings_(settings), memory_(memory),
+      : runner_(runner),
+        cipher_(runner.cipher_),
+        sink_(runner.sink_),
+        settings_(settings),
+        memory_(memory),
         kind_(kind) {}
   FileJob(const FileJob&) = delete;
   FileJob& operator=(const FileJob&) = delete;
@@ -126,10 +131,10 @@ class FileJob {
   UniqueFd tempFd_;
   QByteArray tempPath_;
   FileFacts tempFacts_;
-  bool tempLive_ = false;    // the temporary output is still there
-  bool committed_ = false;   // the output stands; nothing is undone any more
-  QStringList warnings_;     // found while naming, reported after "Success!"
-  QString keptAs_;           // where a failed job left the original, when not under its name
+  bool tempLive_ = false;   // the temporary output is still there
+  bool committed_ = false;  // the output stands; nothing is undone any more
+  QStringList warnings_;    // found while naming, reported after "Success!"
+  QString keptAs_;          // where a failed job left the original, when not under its name
   bool inPlace_ = false;
   bool backupDeleted_ = false;
 };

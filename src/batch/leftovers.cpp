@@ -1,19 +1,20 @@
 #include "batch/leftovers.h"
 
-#include "batch/output_naming.h"
 #include "base/fd_io.h"
 #include "base/unique_fd.h"
+#include "batch/output_naming.h"
 
-#include <algorithm>
-#include <cerrno>
+#include <QList>
+
 #include <fcntl.h>
-#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QList>
-#include <sys/file.h>
+#include <algorithm>
+#include <cerrno>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace halvane {
@@ -84,7 +85,8 @@ std::optional<PlaceholderState> placeholderState(const QByteArray& path, const F
   const QList<QByteArray> parts = text.mid(sizeof kMark - 1 + 9).trimmed().split(':');
   bool deviceOk = false, inodeOk = false;
   if (parts.size() != 2) return std::nullopt;
-  const FileId output{static_cast<dev_t>(parts[0].toULongLong(&deviceOk)), static_cast<ino_t>(parts[1].toULongLong(&inodeOk))};
+  const FileId output{static_cast<dev_t>(parts[0].toULongLong(&deviceOk)),
+                      static_cast<ino_t>(parts[1].toULongLong(&inodeOk))};
   if (!deviceOk || !inodeOk || text != exchangeText(output)) return std::nullopt;
   return PlaceholderState{true, output};
 }
@@ -96,8 +98,8 @@ QByteArray placeholderText() { return QByteArray(kMark) + "this name is held for
 QByteArray exchangeText(const FileId& output) {
   // As long as the placeholder's own text at least, so that writing it over
   // that text leaves nothing of it.
-  QByteArray text = QByteArray(kMark) + "exchange " + QByteArray::number(static_cast<qulonglong>(output.device)) +
-                    ':' + QByteArray::number(static_cast<qulonglong>(output.inode));
+  QByteArray text = QByteArray(kMark) + "exchange " + QByteArray::number(static_cast<qulonglong>(output.device)) + ':' +
+                    QByteArray::number(static_cast<qulonglong>(output.inode));
   const qsizetype wanted = placeholderText().size() - 1;
   if (text.size() < wanted) text += QByteArray(wanted - text.size(), ' ');
   return text + '\n';
@@ -137,7 +139,8 @@ LeftoverScan findLeftovers(const QByteArray& folder) {
     const bool folderUnsure = std::find(unsureFolders.begin(), unsureFolders.end(), dir) != unsureFolders.end();
     // The placeholders first: an exchange under way tells its temporary file's part.
     std::map<QByteArray, FileId> exchangedTo;  // placeholder name -> the output it names, after the exchange
-    std::unordered_map<FileId, QByteArray, FileIdHash> originals;  // temporary file holding an original -> its placeholder
+    // a temporary file holding an original -> its placeholder
+    std::unordered_map<FileId, QByteArray, FileIdHash> originals;
     std::vector<QByteArray> kept;    // placeholders a stranded original goes to
     std::vector<QByteArray> unsure;  // "_bak_" names that could not be read
     for (const auto& [name, facts] : files) {

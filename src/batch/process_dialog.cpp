@@ -115,8 +115,12 @@ void Tfrm_Process::showEvent(QShowEvent* event) {
 void Tfrm_Process::showReports(std::vector<Report>& reports) {
   for (const Report& r : reports) {
     switch (r.kind) {
-      case Report::Kind::Log: AddToLog(r.text, r.style); break;
-      case Report::Kind::Status: str_Main = r.text; break;
+      case Report::Kind::Log:
+        AddToLog(r.text, r.style);
+        break;
+      case Report::Kind::Status:
+        str_Main = r.text;
+        break;
       case Report::Kind::Progress:
         lbl_Count->setText(QStringLiteral("%1 %2%").arg(str_Main).arg(r.percent));
         break;
@@ -164,11 +168,16 @@ void Tfrm_Process::Timer2Timer() {
 QColor Tfrm_Process::colourOf(LogStyle style) const {
   const bool dark = inputs_.dark;
   switch (style) {
-    case LogStyle::Plain: return dark && inputs_.darkText.isValid() ? inputs_.darkText : QColor(0, 0, 0);
-    case LogStyle::Progress: return dark ? QColor(55, 221, 130) : QColor(0, 128, 0);
-    case LogStyle::Deleted: return dark ? QColor(214, 146, 146) : QColor(128, 0, 0);
-    case LogStyle::Error: return dark ? QColor(228, 97, 97) : QColor(255, 0, 0);
-    case LogStyle::Final: return dark ? QColor(98, 162, 228) : QColor(0, 0, 255);
+    case LogStyle::Plain:
+      return dark && inputs_.darkText.isValid() ? inputs_.darkText : QColor(0, 0, 0);
+    case LogStyle::Progress:
+      return dark ? QColor(55, 221, 130) : QColor(0, 128, 0);
+    case LogStyle::Deleted:
+      return dark ? QColor(214, 146, 146) : QColor(128, 0, 0);
+    case LogStyle::Error:
+      return dark ? QColor(228, 97, 97) : QColor(255, 0, 0);
+    case LogStyle::Final:
+      return dark ? QColor(98, 162, 228) : QColor(0, 0, 255);
   }
   return QColor(0, 0, 0);
 }

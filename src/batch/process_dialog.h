@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPair>
+
 #include <functional>
 #include <vector>
 
@@ -27,8 +28,8 @@ class Tfrm_Process : public QDialog {
   struct Inputs {
     std::vector<BatchRow> rows;  // the file list's rows in their current order
     BatchSettings settings;
-    bool dark = false;           // the main window's "Dark theme" mark
-    QColor darkText;             // the tool bar buttons' text colour in the dark style
+    bool dark = false;  // the main window's "Dark theme" mark
+    QColor darkText;    // the tool bar buttons' text colour in the dark style
   };
 
   Tfrm_Process(ThvCipher& cipher, Inputs inputs, QWidget* owner);

@@ -33,8 +33,7 @@ VerifyAnswer verifyChecksum(const QString& input, const ChecksumFields& fields) 
   if (wanted.isEmpty()) return {VerifyKind::Blank, QStringLiteral("Please enter a checksum to verify!")};
   for (std::size_t i = 0; i < kChecksumCount; ++i) {
     if (!fields[i].isEmpty() && fields[i].compare(wanted, Qt::CaseInsensitive) == 0)
-      return {VerifyKind::Valid,
-              QStringLiteral("Valid %1 checksum!").arg(checksumName(static_cast<ChecksumKind>(i)))};
+      return {VerifyKind::Valid, QStringLiteral("Valid %1 checksum!").arg(checksumName(static_cast<ChecksumKind>(i)))};
   }
   return {VerifyKind::NotFound, QStringLiteral("Checksum is not found!")};
 }

@@ -1,7 +1,6 @@
 #include "checksum/checksum_list.h"
 
 #include "base/ascii.h"
-
 #include "engine/hvhash.h"
 
 #include <QFileInfo>
@@ -23,7 +22,7 @@ namespace {
 
 struct DigestFacts {
   ThvhashTAlgorithm algorithm;
-  const char* name;          // as GNU and BSD tools print it
+  const char* name;  // as GNU and BSD tools print it
   int hexLength;
   std::array<const char*, 3> aliases;  // other spellings: openssl 3, this program's labels
 };
@@ -57,12 +56,12 @@ const DigestFacts* factsOf(int algorithm) {
 constexpr std::array<std::pair<const char*, const char*>, 3> kUnsupportedShort{
     {{"B2", "BLAKE2b"}, {"BLAKE2", "BLAKE2b"}, {"B3", "BLAKE3"}}};
 constexpr std::array<const char*, 17> kUnsupportedPrefixes{
-    "BLAKE2B", "BLAKE2S", "BLAKE3", "SHAKE", "SM3", "XXH", "CRC", "SHA512-224", "SHA512-256", "SHA512/",
-    "SHA2-512/", "KECCAK", "WHIRLPOOL", "STREEBOG", "GOST", "MD5-SHA1", "TIGER"};
+    "BLAKE2B", "BLAKE2S",   "BLAKE3", "SHAKE",     "SM3",      "XXH",  "CRC",      "SHA512-224", "SHA512-256",
+    "SHA512/", "SHA2-512/", "KECCAK", "WHIRLPOOL", "STREEBOG", "GOST", "MD5-SHA1", "TIGER"};
 
 // The digest of this program's export lines, by label or by length.
-constexpr std::array<std::pair<const char*, ThvhashTAlgorithm>, 5> kExportLabels{{
-    {"MD5: ", haMD5}, {"SHA-1: ", haSHA1}, {"SHA-256: ", haSHA256}, {"SHA-384: ", haSHA384}, {"SHA-512: ", haSHA512}}};
+constexpr std::array<std::pair<const char*, ThvhashTAlgorithm>, 5> kExportLabels{
+    {{"MD5: ", haMD5}, {"SHA-1: ", haSHA1}, {"SHA-256: ", haSHA256}, {"SHA-384: ", haSHA384}, {"SHA-512: ", haSHA512}}};
 
 // An export block holds at most a name, a path and the five checksums.
 constexpr size_t kMostBlockLines = 7;
@@ -71,12 +70,18 @@ constexpr size_t kLookahead = 64;
 
 int exportDigestByLength(qsizetype length) {
   switch (length) {
-    case 32: return haMD5;
-    case 40: return haSHA1;
-    case 64: return haSHA256;
-    case 96: return haSHA384;
-    case 128: return haSHA512;
-    default: return -1;
+    case 32:
+      return haMD5;
+    case 40:
+      return haSHA1;
+    case 64:
+      return haSHA256;
+    case 96:
+      return haSHA384;
+    case 128:
+      return haSHA512;
+    default:
+      return -1;
   }
 }
 
@@ -96,14 +101,17 @@ QByteArray upToZero(const QByteArray& text) {
 
 // The digest a list's file name names ("SHA256SUMS", "x.sha256", "B2SUMS").
 struct NamedDigest {
-  int algorithm = -1;     // the engine id; -1 when the name names none this program computes
-  QString unsupported;    // a digest it names that this program does not compute
+  int algorithm = -1;   // the engine id; -1 when the name names none this program computes
+  QString unsupported;  // a digest it names that this program does not compute
 };
 NamedDigest digestOfListName(const QByteArray& listPath) {
   QString name = QFileInfo(QFile::decodeName(listPath)).fileName().toUpper();
-  if (name.endsWith(QLatin1String("SUMS"))) name.chop(4);
-  else if (name.endsWith(QLatin1String("SUM"))) name.chop(3);
-  else name = name.mid(name.lastIndexOf(u'.') + 1);
+  if (name.endsWith(QLatin1String("SUMS")))
+    name.chop(4);
+  else if (name.endsWith(QLatin1String("SUM")))
+    name.chop(3);
+  else
+    name = name.mid(name.lastIndexOf(u'.') + 1);
   return {digestByName(name), unsupportedDigestName(name)};
 }
 
@@ -120,10 +128,17 @@ bool unescape(const QByteArray& in, QByteArray& out) {
     }
     if (++i >= in.size()) return false;
     switch (in[i]) {
-      case '\\': out += '\\'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      default: return false;
+      case '\\':
+        out += '\\';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -308,10 +323,17 @@ QByteArray escapedName(const QByteArray& name) {
   out.reserve(name.size() * 2 + 1);
   for (const char c : name) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -404,8 +426,9 @@ struct ChecksumListReader::State {
       add(name, number, {}, listDigest.unsupported);
       return true;
     }
-    const int algorithm = forced >= 0 ? forced : listDigest.algorithm >= 0 ? listDigest.algorithm
-                                                                           : gnuDigestByLength(hex.size());
+    const int algorithm = forced >= 0                 ? forced
+                          : listDigest.algorithm >= 0 ? listDigest.algorithm
+                                                      : gnuDigestByLength(hex.size());
     const DigestFacts* facts = factsOf(algorithm);
     if (!facts || facts->hexLength != hex.size()) return false;
     add(name, number, {{algorithm, hex.toUpper()}});
@@ -494,8 +517,10 @@ struct ChecksumListReader::State {
   }
 
   void endBlock() {
-    if (blockBad) bad(blockFirst);
-    else if (!block.empty()) exportBlock(block, blockFirst);
+    if (blockBad)
+      bad(blockFirst);
+    else if (!block.empty())
+      exportBlock(block, blockFirst);
     block.clear();
     blockBad = false;
   }
@@ -539,8 +564,10 @@ struct ChecksumListReader::State {
   void decide(Form chosen) {
     form = chosen;
     for (const Line& line : pending) {
-      if (form == Form::Lines) lineForm(line);
-      else exportForm(line);
+      if (form == Form::Lines)
+        lineForm(line);
+      else
+        exportForm(line);
     }
     pending.clear();
   }
@@ -572,9 +599,15 @@ struct ChecksumListReader::State {
 
   void take(Line&& line) {
     switch (form) {
-      case Form::Undecided: undecided(std::move(line)); break;
-      case Form::Lines: lineForm(line); break;
-      case Form::Export: exportForm(line); break;
+      case Form::Undecided:
+        undecided(std::move(line));
+        break;
+      case Form::Lines:
+        lineForm(line);
+        break;
+      case Form::Export:
+        exportForm(line);
+        break;
     }
   }
   void finish() {
@@ -594,7 +627,8 @@ struct ChecksumListReader::State {
         take(std::move(line));
       } else {
         ended = true;
-        if (splitter.error() == 0) finish();  // a list that could not be read to its end gives no verdict on its last block
+        if (splitter.error() == 0)
+          finish();  // a list that could not be read to its end gives no verdict on its last block
       }
     }
     if (out.empty()) return false;
@@ -625,9 +659,15 @@ ChecksumList parseChecksumList(const QByteArray& text, const QByteArray& listPat
   ChecksumList list;
   for (ListEntry entry; reader.next(entry);) {
     switch (entry.kind) {
-      case ListEntry::Kind::File: list.files.push_back(std::move(entry.file)); break;
-      case ListEntry::Kind::BadLine: list.badLines.push_back(entry.line); break;
-      case ListEntry::Kind::LongLine: list.longLines.push_back(entry.line); break;
+      case ListEntry::Kind::File:
+        list.files.push_back(std::move(entry.file));
+        break;
+      case ListEntry::Kind::BadLine:
+        list.badLines.push_back(entry.line);
+        break;
+      case ListEntry::Kind::LongLine:
+        list.longLines.push_back(entry.line);
+        break;
     }
   }
   return list;

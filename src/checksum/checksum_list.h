@@ -29,9 +29,9 @@ struct ListedDigest {
 };
 
 struct ListedFile {
-  QByteArray path;     // where to read it: relative names are taken from the list's folder
-  QString name;        // as the list writes it, for the report
-  int64_t line = 0;    // the line (from 1) that names it
+  QByteArray path;                    // where to read it: relative names are taken from the list's folder
+  QString name;                       // as the list writes it, for the report
+  int64_t line = 0;                   // the line (from 1) that names it
   std::vector<ListedDigest> digests;  // empty: the block lists nothing to check
   // The digest the list gives for it when this program does not compute that
   // one ("BLAKE2b"); `digests` is then empty.
@@ -40,7 +40,7 @@ struct ListedFile {
 
 struct ChecksumList {
   std::vector<ListedFile> files;
-  std::vector<int64_t> badLines;  // improperly formatted lines (from 1), a bad export block by its first line
+  std::vector<int64_t> badLines;   // improperly formatted lines (from 1), a bad export block by its first line
   std::vector<int64_t> longLines;  // lines longer than kMaxListLine (also counted in badLines)
 };
 

@@ -2,14 +2,12 @@
 
 #include "checksum/export_writer.h"
 #include "checksum/generate_dialog.h"
-#include "widgets/message_box.h"
 #include "checksum/multi_digest.h"
+#include "widgets/message_box.h"
 
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -17,7 +15,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 namespace halvane {
 
@@ -140,7 +140,7 @@ void ChecksumPanel::RunChecksum(int code, const ChecksumFields* before) {
   const QString stem =
       code == 6 ? QStringLiteral("Computing checksum...") : exportDigestStem(static_cast<ChecksumKind>(code - 1));
   // The subject as bytes, taken now: the work's thread touches no widget.
-  const QByteArray input = what.kind == ChecksumSubject::Kind::File ? QFile::encodeName(what.path)
+  const QByteArray input = what.kind == ChecksumSubject::Kind::File   ? QFile::encodeName(what.path)
                            : what.kind == ChecksumSubject::Kind::Text ? checksumTextBytes(what.text)
                                                                       : QByteArray();
   ChecksumValues result;

@@ -10,24 +10,42 @@ namespace halvane {
 
 QString verdictText(FileVerdict verdict) {
   switch (verdict) {
-    case FileVerdict::OK: return QStringLiteral("OK");
-    case FileVerdict::Failed: return QStringLiteral("FAILED");
-    case FileVerdict::Missing: return QStringLiteral("missing");
-    case FileVerdict::Unreadable: return QStringLiteral("unreadable");
-    case FileVerdict::NothingToCheck: return QStringLiteral("nothing to check");
-    case FileVerdict::NotSupported: return QStringLiteral("digest not supported");
+    case FileVerdict::OK:
+      return QStringLiteral("OK");
+    case FileVerdict::Failed:
+      return QStringLiteral("FAILED");
+    case FileVerdict::Missing:
+      return QStringLiteral("missing");
+    case FileVerdict::Unreadable:
+      return QStringLiteral("unreadable");
+    case FileVerdict::NothingToCheck:
+      return QStringLiteral("nothing to check");
+    case FileVerdict::NotSupported:
+      return QStringLiteral("digest not supported");
   }
   return {};
 }
 
 void CheckCounts::add(FileVerdict verdict) {
   switch (verdict) {
-    case FileVerdict::OK: ++ok; break;
-    case FileVerdict::Failed: ++failed; break;
-    case FileVerdict::Missing: ++missing; break;
-    case FileVerdict::Unreadable: ++unreadable; break;
-    case FileVerdict::NothingToCheck: ++nothing; break;
-    case FileVerdict::NotSupported: ++notSupported; break;
+    case FileVerdict::OK:
+      ++ok;
+      break;
+    case FileVerdict::Failed:
+      ++failed;
+      break;
+    case FileVerdict::Missing:
+      ++missing;
+      break;
+    case FileVerdict::Unreadable:
+      ++unreadable;
+      break;
+    case FileVerdict::NothingToCheck:
+      ++nothing;
+      break;
+    case FileVerdict::NotSupported:
+      ++notSupported;
+      break;
   }
 }
 

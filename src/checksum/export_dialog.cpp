@@ -1,12 +1,12 @@
 #include "checksum/export_dialog.h"
 
-#include "core/app_paths.h"
-#include "widgets/file_dialog.h"
 #include "checksum/generate_dialog.h"
-#include "core/ini_store.h"
-#include "widgets/message_box.h"
 #include "checksum/multi_digest.h"
+#include "core/app_paths.h"
+#include "core/ini_store.h"
 #include "core/settings.h"
+#include "widgets/file_dialog.h"
+#include "widgets/message_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -150,9 +150,8 @@ void Tfrm_Export::btn_SaveClick() {
     MessageBox::warning(this, QStringLiteral("Please select at least one option!"));
     return;
   }
-  const QString target =
-      FileDialog::getSaveFileName(this, QStringLiteral("Save As"), {}, QStringLiteral("TXT File (*.txt)"),
-                                  QStringLiteral("txt"));
+  const QString target = FileDialog::getSaveFileName(this, QStringLiteral("Save As"), {},
+                                                     QStringLiteral("TXT File (*.txt)"), QStringLiteral("txt"));
   if (target.isEmpty()) {
     reject();
     return;

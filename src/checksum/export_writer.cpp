@@ -126,8 +126,10 @@ ExportText buildExportText(const std::vector<ExportSource>& sources, const Expor
     const std::optional<FileFacts> facts = factsOf(path, true);
     if (!facts) {
       const int error = errno;
-      if (unreadableName) block(path);          // fails as the file it stood for
-      else if (hooks.vanished) hooks.vanished(path, error);  // otherwise vanished since it was listed
+      if (unreadableName)
+        block(path);  // fails as the file it stood for
+      else if (hooks.vanished)
+        hooks.vanished(path, error);  // otherwise vanished since it was listed
       continue;
     }
     if (skipped(path, &*facts)) continue;
@@ -165,8 +167,10 @@ ExportFileWriter::ExportFileWriter(const QByteArray& target) : target_(target) {
   }
   fd_ = createTemporary(folder_, name, like_, std::max<qsizetype>(target.size(), PATH_MAX - 1), tempPath_);
   if (fd_ < 0) return;
-  if (const std::optional<FileFacts> made = factsOf(fd_)) tempId_ = made->id;
-  else failed_ = true;
+  if (const std::optional<FileFacts> made = factsOf(fd_))
+    tempId_ = made->id;
+  else
+    failed_ = true;
 }
 
 bool ExportFileWriter::isOwnFile(const QByteArray& path, const FileFacts* facts) const {

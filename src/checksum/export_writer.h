@@ -2,10 +2,9 @@
 // of paths (folders expanded, vanished paths skipped), and its safe save.
 #pragma once
 
+#include "checksum/multi_digest.h"
 #include "core/file_system.h"
 #include "core/folder_walk.h"
-
-#include "checksum/multi_digest.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,9 +23,9 @@ QString exportDigestStem(ChecksumKind digest);
 
 // The eight choices of the export dialog, with its defaults.
 struct ExportOptions {
-  bool name = true;      // "Include file name"
-  bool path = true;      // "Include file path"
-  bool hashName = true;  // "Include hash name"
+  bool name = true;                                       // "Include file name"
+  bool path = true;                                       // "Include file path"
+  bool hashName = true;                                   // "Include hash name"
   ChecksumSet digests{true, false, false, false, false};  // MD5 only
 
   bool wants(ChecksumKind digest) const { return digests[static_cast<std::size_t>(digest)]; }
@@ -52,10 +51,10 @@ using ExportProgressFunction = std::function<void(ChecksumKind digest, int perce
 ExportDigestFunction engineDigests(ExportProgressFunction progress = {});
 
 struct ExportText {
-  QByteArray text;     // UTF-8 without a byte-order mark, CR LF after every line (empty when sent to a sink)
-  int files = 0;       // file blocks written
-  int failedFiles = 0; // files whose block was cut by a failing checksum
-  QString lastError;   // the last failure of the run; empty when every file was hashed
+  QByteArray text;      // UTF-8 without a byte-order mark, CR LF after every line (empty when sent to a sink)
+  int files = 0;        // file blocks written
+  int failedFiles = 0;  // files whose block was cut by a failing checksum
+  QString lastError;    // the last failure of the run; empty when every file was hashed
   // Folders below a listed folder that could not be read: they add no lines,
   // and a caller that can say so (halvane-cli) reports them.
   std::vector<FolderListing::Failure> unreadFolders;

@@ -32,8 +32,7 @@ class DigestComponent final : public ThvHash {
  public:
   void feed(const uint8_t* data, size_t n, bool last) {
     if (!m_entry.Do) return;
-    void* args[3] = {const_cast<uint8_t*>(data), reinterpret_cast<void*>(static_cast<intptr_t>(last ? 1 : 0)),
-                     nullptr};
+    void* args[3] = {const_cast<uint8_t*>(data), reinterpret_cast<void*>(static_cast<intptr_t>(last ? 1 : 0)), nullptr};
     int lengths[3] = {static_cast<int>(n), 0, 0};
     check(m_entry.Do(m_ctl, HALVANE_HASH_HASHBLOCK, 2, args, lengths));
   }
@@ -164,8 +163,10 @@ struct MultiDigestReader::State {
       bool valid = true;
       for (size_t i = 0; i < kChecksumCount; ++i) {
         const bool onHelper = mask & (1u << i);
-        if (wanted[i]) load[onHelper] += kCost[i];
-        else valid = valid && !onHelper;
+        if (wanted[i])
+          load[onHelper] += kCost[i];
+        else
+          valid = valid && !onHelper;
       }
       const int busier = std::max(load[0], load[1]);
       if (valid && (mask == 0 || busier < bestLoad)) {

@@ -68,8 +68,7 @@ class MultiDigestReader {
   // of the file at `path`: its upper-case hexadecimal value, or empty with
   // `error` set to the engine's message. SHA-3 is the standard one (FIPS
   // 202), as other tools write it, not the engine's default Keccak.
-  QByteArray hashFileAs(const QByteArray& path, int algorithm, QString& error,
-                        const ChecksumProgress& progress = {});
+  QByteArray hashFileAs(const QByteArray& path, int algorithm, QString& error, const ChecksumProgress& progress = {});
 
  private:
   struct State;

@@ -57,9 +57,12 @@ class VerifyResultsModel : public QAbstractTableModel {
     const VerifyRow& row = rows_[static_cast<size_t>(index.row())];
     if (role == Qt::DisplayRole) {
       switch (index.column()) {
-        case 0: return row.name;
-        case 1: return row.digests;
-        default: return row.detail.isEmpty() ? verdictText(row.verdict) : verdictText(row.verdict) + u' ' + row.detail;
+        case 0:
+          return row.name;
+        case 1:
+          return row.digests;
+        default:
+          return row.detail.isEmpty() ? verdictText(row.verdict) : verdictText(row.verdict) + u' ' + row.detail;
       }
     }
     if (role == Qt::ForegroundRole && index.column() == 2 && problem(row.verdict))
@@ -81,8 +84,7 @@ class VerifyResultsModel : public QAbstractTableModel {
   std::vector<VerifyRow> rows_;
 };
 
-Tfrm_Verify::Tfrm_Verify(QWidget* owner, QByteArray listPath)
-    : QDialog(owner), listPath_(std::move(listPath)) {
+Tfrm_Verify::Tfrm_Verify(QWidget* owner, QByteArray listPath) : QDialog(owner), listPath_(std::move(listPath)) {
   setObjectName(QStringLiteral("frm_Verify"));
   setWindowTitle(tr("Verify checksum file - %1").arg(QFile::decodeName(listPath_).section(u'/', -1)));
   setFont(QApplication::font());
@@ -140,8 +142,7 @@ Tfrm_Verify::Tfrm_Verify(QWidget* owner, QByteArray listPath)
     filter_->setFilterRegularExpression(only ? QStringLiteral("^[^%1]").arg(static_cast<int>(FileVerdict::OK))
                                              : QString());
   });
-  connect(btn_Copy, &QPushButton::clicked, this,
-          [this] { QGuiApplication::clipboard()->setText(reportText()); });
+  connect(btn_Copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(reportText()); });
   connect(btn_Cancel, &QPushButton::clicked, this, &Tfrm_Verify::reject);
 
   // What the window has not taken yet: the fresh rows add up, the rest is the newest.
@@ -182,7 +183,7 @@ QString Tfrm_Verify::check(const QByteArray& listPath, Work::Job& job, Progress&
   const int fd = ::open(listPath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const QString why = fd < 0               ? systemError(errno)
+    const QString why = fd < 0                ? systemError(errno)
                         : S_ISDIR(st.st_mode) ? systemError(EISDIR)
                                               : tr("not a regular file");
     if (fd >= 0) ::close(fd);

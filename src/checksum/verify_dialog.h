@@ -28,7 +28,7 @@ struct VerifyRow {
   QString name;
   QString digests;  // "SHA256", "MD5, SHA512"
   FileVerdict verdict = FileVerdict::OK;
-  QString detail;   // why a file could not be read
+  QString detail;  // why a file could not be read
 };
 
 class Tfrm_Verify : public QDialog {
@@ -62,8 +62,8 @@ class Tfrm_Verify : public QDialog {
     std::vector<VerifyRow> fresh;  // results not shown yet
     QString current;               // the file being read
     int done = 0;
-    int permille = 0;              // of the list read so far
-    int percent = 0;               // of the current file
+    int permille = 0;  // of the list read so far
+    int percent = 0;   // of the current file
     int64_t badLines = 0;
   };
   using Work = BackgroundWork<QString, Progress>;  // the result: why the list could not be read

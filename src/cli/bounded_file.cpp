@@ -1,17 +1,16 @@
 #include "cli/bounded_file.h"
 
-#include <algorithm>
-
-#include <poll.h>
-
 #include "base/fd_io.h"
 #include "base/unique_fd.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace halvane::cli {
 
@@ -82,8 +81,10 @@ bool readRest(int fd, std::string& bytes) {
     bytes.resize(had + static_cast<size_t>(std::max<ssize_t>(n, 0)));
     if (n == 0) return true;
     if (n > 0) continue;
-    if (errno == EAGAIN) waitFor(fd, POLLIN);
-    else if (errno != EINTR) return false;
+    if (errno == EAGAIN)
+      waitFor(fd, POLLIN);
+    else if (errno != EINTR)
+      return false;
   }
 }
 

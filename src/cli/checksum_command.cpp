@@ -1,10 +1,10 @@
 // halvane-cli checksum: the window's "Generate and export" run from a
 // terminal. The paths are the rows of the export, in the order given; the
 // text goes to stdout or, complete, to the chosen file.
-#include "cli/cli.h"
 #include "checksum/export_writer.h"
-#include "core/file_system.h"
 #include "checksum/multi_digest.h"
+#include "cli/cli.h"
+#include "core/file_system.h"
 
 #include <QByteArray>
 #include <QString>
@@ -95,10 +95,11 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   for (const DigestOption& d : kDigestOptions) {
     ChecksumSet digest{};
     digest[static_cast<size_t>(d.digest)] = true;
-    line.options.push_back({0, d.option, {}, "include the " + checksumName(d.digest).toStdString() + " checksum", choose(digest)});
+    line.options.push_back(
+        {0, d.option, {}, "include the " + checksumName(d.digest).toStdString() + " checksum", choose(digest)});
   }
-  line.options.push_back({0, "all", {}, "include all five checksums\n(without any of these, MD5 alone)",
-                          choose(kAllChecksums)});
+  line.options.push_back(
+      {0, "all", {}, "include all five checksums\n(without any of these, MD5 alone)", choose(kAllChecksums)});
   line.options.push_back(flagOption("no-name", "leave out the file name line", opt.exported.name, false));
   line.options.push_back(flagOption("no-path", "leave out the full path line", opt.exported.path, false));
   line.options.push_back(
@@ -149,8 +150,7 @@ int runChecksum(std::span<char* const> args) {
   const QByteArray cwd = currentFolder();
   for (const QByteArray& given : opt.paths) paths.push_back(rowPath(given, cwd));
   if (opt.output) {
-    if (const std::optional<int> refused = refuseOutputAmongInputs(*opt.output, opt.paths, paths, cwd))
-      return *refused;
+    if (const std::optional<int> refused = refuseOutputAmongInputs(*opt.output, opt.paths, paths, cwd)) return *refused;
   }
 
   // One reader for the whole run: its engines and second thread are set up once.

@@ -30,40 +30,42 @@ Option algorithmOption(const std::string& command, CipherOptions& opt) {
 
 void addPasswordOptions(std::vector<Option>& options, CipherOptions& opt) {
   options.push_back({0, "password-file", "FILE", "the password is the first line of FILE, without its\nline end",
-           [&opt](const std::string& value) -> std::optional<int> {
-             opt.password.file = value;
-             return std::nullopt;
-           }});
-  options.push_back(flagOption("password-stdin", "the password is the first line of standard input", opt.password.fromStdin));
+                     [&opt](const std::string& value) -> std::optional<int> {
+                       opt.password.file = value;
+                       return std::nullopt;
+                     }});
+  options.push_back(
+      flagOption("password-stdin", "the password is the first line of standard input", opt.password.fromStdin));
 }
 
 void addFormatOptions(std::vector<Option>& options, const std::string& command, CipherOptions& opt, bool hexArmor) {
-  const std::string format = "the format of the new files: classic (the default) or\n"
-                             "age (age v1 with a scrypt passphrase: salted and\n"
-                             "authenticated; the age tool reads it)" +
-                             std::string(hexArmor ? "; --hex then\nwrites age's ASCII armor" : "");
+  const std::string format =
+      "the format of the new files: classic (the default) or\n"
+      "age (age v1 with a scrypt passphrase: salted and\n"
+      "authenticated; the age tool reads it)" +
+      std::string(hexArmor ? "; --hex then\nwrites age's ASCII armor" : "");
   const std::string workFactor = "age: scrypt's work factor, " + std::to_string(kMinCliWorkFactor) + " to " +
                                  std::to_string(age::kMaxWorkFactor) + " (default " +
                                  std::to_string(CipherOptions{}.workFactor) + ")";
-  options.push_back({0, "format", "NAME", format,
-           [command, &opt](const std::string& value) -> std::optional<int> {
-             if (value != "classic" && value != "age")
-               return usageError(command, "unknown format '" + value + "' (classic or age)");
-             opt.age = value == "age";
-             return std::nullopt;
-           }});
-  options.push_back({0, "work-factor", "N", workFactor, [command, &opt](const std::string& value) -> std::optional<int> {
-             const bool digits = !value.empty() && value.size() <= 2 &&
-                                 std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-             const int factor = digits ? std::stoi(value) : 0;
-             if (factor < kMinCliWorkFactor || factor > age::kMaxWorkFactor) {
-               return usageError(command, "the work factor must be a whole number from " +
-                                              std::to_string(kMinCliWorkFactor) + " to " +
-                                              std::to_string(age::kMaxWorkFactor));
-             }
-             opt.workFactor = factor;
-             return std::nullopt;
-           }});
+  options.push_back({0, "format", "NAME", format, [command, &opt](const std::string& value) -> std::optional<int> {
+                       if (value != "classic" && value != "age")
+                         return usageError(command, "unknown format '" + value + "' (classic or age)");
+                       opt.age = value == "age";
+                       return std::nullopt;
+                     }});
+  options.push_back(
+      {0, "work-factor", "N", workFactor, [command, &opt](const std::string& value) -> std::optional<int> {
+         const bool digits = !value.empty() && value.size() <= 2 &&
+                             std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+         const int factor = digits ? std::stoi(value) : 0;
+         if (factor < kMinCliWorkFactor || factor > age::kMaxWorkFactor) {
+           return usageError(command, "the work factor must be a whole number from " +
+                                          std::to_string(kMinCliWorkFactor) + " to " +
+                                          std::to_string(age::kMaxWorkFactor));
+         }
+         opt.workFactor = factor;
+         return std::nullopt;
+       }});
 }
 
 std::optional<std::string> refusePasswordOption(const std::string& option) {

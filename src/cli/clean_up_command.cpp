@@ -1,9 +1,9 @@
 // halvane-cli clean-up: lists, and with --yes removes, what runs that were
 // stopped left behind in folders (see leftovers.h).
-#include "cli/cli.h"
-#include "core/file_system.h"
 #include "batch/leftovers.h"
 #include "batch/output_naming.h"
+#include "cli/cli.h"
+#include "core/file_system.h"
 
 #include <QString>
 
@@ -92,9 +92,9 @@ int runCleanUp(std::span<char* const> args) {
         default:
           break;
       }
-      const char* kind = leftover.kind == Leftover::Kind::Temporary     ? "temporary"
+      const char* kind = leftover.kind == Leftover::Kind::Temporary    ? "temporary"
                          : leftover.kind == Leftover::Kind::BackupLink ? "backup-link"
-                                                                        : "placeholder";
+                                                                       : "placeholder";
       if (!remove) {
         std::printf("%-11s %s (%lld bytes)\n", kind, path.constData(), size);
       } else if (removeLeftover(leftover)) {

@@ -1,15 +1,20 @@
 // halvane-cli encrypt / decrypt: the file batch of the window's Files tab,
 // run from a terminal. The paths become rows of a list in the list's default
 // order, the batch core processes them, and its log is printed line by line.
+#include "base/unique_fd.h"
 #include "batch/batch_runner.h"
+#include "batch/output_naming.h"
 #include "cli/cli.h"
 #include "cli/password_input.h"
 #include "core/file_rows.h"
 #include "core/file_system.h"
-#include "batch/output_naming.h"
-#include "base/unique_fd.h"
 
 #include <QString>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -18,15 +23,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <pthread.h>
 #include <string>
-#include <termios.h>
 #include <thread>
-#include <unistd.h>
 #include <unordered_set>
 #include <vector>
 
@@ -224,11 +225,16 @@ class TerminalSink : public BatchSink {
  private:
   static const char* colourOf(LogStyle style) {
     switch (style) {
-      case LogStyle::Progress: return "\033[32m";  // green
-      case LogStyle::Deleted: return "\033[31m";   // dark red (maroon)
-      case LogStyle::Error: return "\033[91m";     // red
-      case LogStyle::Final: return "\033[34m";     // blue
-      case LogStyle::Plain: break;
+      case LogStyle::Progress:
+        return "\033[32m";  // green
+      case LogStyle::Deleted:
+        return "\033[31m";  // dark red (maroon)
+      case LogStyle::Error:
+        return "\033[91m";  // red
+      case LogStyle::Final:
+        return "\033[34m";  // blue
+      case LogStyle::Plain:
+        break;
     }
     return "";
   }
@@ -337,9 +343,12 @@ int runCrypt(std::span<char* const> args) {
   Wiped password;
   opt.cipher.password.confirm = opt.encrypt;
   switch (readPassword(command, opt.cipher.password, password.text)) {
-    case PasswordOutcome::Ok: break;
-    case PasswordOutcome::Refused: return kExitUsage;
-    case PasswordOutcome::Interrupted: return kExitFailed;
+    case PasswordOutcome::Ok:
+      break;
+    case PasswordOutcome::Refused:
+      return kExitUsage;
+    case PasswordOutcome::Interrupted:
+      return kExitFailed;
   }
 
   BatchSettings settings;
@@ -359,7 +368,8 @@ int runCrypt(std::span<char* const> args) {
   // The password file is never encrypted by the run that reads it.
   if (opt.cipher.password.file) {
     if (const std::optional<FileFacts> facts = factsOf(QByteArray::fromStdString(*opt.cipher.password.file), true))
-      settings.excluded.push_back({facts->id, QStringLiteral("the password file of this run is never processed by it")});
+      settings.excluded.push_back(
+          {facts->id, QStringLiteral("the password file of this run is never processed by it")});
   }
 
   TerminalSink sink;

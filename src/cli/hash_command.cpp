@@ -105,10 +105,14 @@ std::string lineName(const std::string& name, bool& escaped) {
   if (!escaped) return name;
   std::string out;
   for (char c : name) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out.push_back(c);
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out.push_back(c);
   }
   return out;
 }
@@ -183,7 +187,8 @@ int runHash(std::span<char* const> args) {
     for (const DigestName* d : opt.digests) {
       try {
         hash.Reset();
-        if (d->sha3Version) hash.Config(u"SHA3Version=" + std::u16string(1, static_cast<char16_t>(u'0' + d->sha3Version)));
+        if (d->sha3Version)
+          hash.Config(u"SHA3Version=" + std::u16string(1, static_cast<char16_t>(u'0' + d->sha3Version)));
         hash.SetAlgorithm(d->algorithm);
         if (d->group == Group::Hmac) hash.SetKey(key.data(), key.size());
         hash.SetInputFileB(file);  // the name's own bytes, whether or not they are UTF-8

@@ -1,11 +1,13 @@
 // halvane-cli: a small dispatcher over the subcommands.
+#include "batch/output_naming.h"
 #include "cli/cli.h"
 #include "engine/code_page.h"
 #include "engine/engine_core.h"
 #include "engine/hvcipher.h"
-#include "batch/output_naming.h"
 
 #include <QString>
+
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -14,7 +16,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace halvane::cli {
 

@@ -26,8 +26,10 @@ const Option* findOption(const std::vector<Option>& options, const std::string& 
 // the column; names too long for it are followed by two blanks instead.
 void addHelpEntry(std::string& out, const std::string& names, const std::string& help) {
   std::string entry = "  " + names;
-  if (entry.size() + 2 <= kHelpColumn) entry.resize(kHelpColumn, ' ');
-  else entry += "  ";
+  if (entry.size() + 2 <= kHelpColumn)
+    entry.resize(kHelpColumn, ' ');
+  else
+    entry += "  ";
   for (size_t from = 0;;) {
     const size_t end = help.find('\n', from);
     entry += help.substr(from, end == std::string::npos ? std::string::npos : end - from);

@@ -1,24 +1,25 @@
 #include "cli/password_input.h"
 
-#include "core/crypt_options.h"
+#include "base/unique_fd.h"
 #include "cli/bounded_file.h"
 #include "cli/cli.h"
+#include "core/crypt_options.h"
 #include "engine/code_page.h"
 #include "engine/engine_core.h"
-#include "base/unique_fd.h"
 
 #include <QString>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <pthread.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace halvane::cli {
 
@@ -50,8 +51,10 @@ volatile std::sig_atomic_t g_stopSignal = 0;  // the process is to stop (Ctrl+Z)
 
 // Only records the signal: the prompt takes it where it waits.
 extern "C" void onPromptSignal(int sig) {
-  if (sig == SIGTSTP) g_stopSignal = 1;
-  else g_endSignal = sig;
+  if (sig == SIGTSTP)
+    g_stopSignal = 1;
+  else
+    g_endSignal = sig;
 }
 
 constexpr std::array<int, 5> kPromptSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
@@ -114,8 +117,10 @@ class SilentTerminal {
       }
       if (errno != EAGAIN && errno != EINTR) return Wait::Failed;
       const Wait w = waitFor(POLLOUT);
-      if (w == Wait::Restart) done = 0;  // after a stop the whole text again
-      else if (w != Wait::Ready) return w;
+      if (w == Wait::Restart)
+        done = 0;  // after a stop the whole text again
+      else if (w != Wait::Ready)
+        return w;
     }
     return Wait::Ready;
   }
@@ -260,9 +265,12 @@ bool isValidUtf8(const std::string& text) {
 // byte would end the text early: different passwords would give one key.
 bool acceptable(const std::string& password, bool blankAllowed = false) {
   QString problem;
-  if (password.find('\0') != std::string::npos) problem = QStringLiteral("the password holds a zero byte");
-  else if (!isValidUtf8(password)) problem = QStringLiteral("the password is not valid UTF-8 text");
-  else if (!blankAllowed) problem = passwordProblem(QString::fromUtf8(password), nullptr);
+  if (password.find('\0') != std::string::npos)
+    problem = QStringLiteral("the password holds a zero byte");
+  else if (!isValidUtf8(password))
+    problem = QStringLiteral("the password is not valid UTF-8 text");
+  else if (!blankAllowed)
+    problem = passwordProblem(QString::fromUtf8(password), nullptr);
   if (!problem.isEmpty()) std::fprintf(stderr, "%s: %s\n", kProgram, problem.toUtf8().constData());
   return problem.isEmpty();
 }
@@ -279,10 +287,15 @@ PasswordOutcome askOnTerminal(const std::string& command, bool confirm, std::str
     {
       SilentTerminal silent(tty.get(), text);
       switch (silent.show()) {
-        case Wait::Ready: status = readFirstLine(tty.get(), into, &silent); break;
-        case Wait::Interrupted: status = LineStatus::Interrupted; break;
+        case Wait::Ready:
+          status = readFirstLine(tty.get(), into, &silent);
+          break;
+        case Wait::Interrupted:
+          status = LineStatus::Interrupted;
+          break;
         case Wait::Restart:
-        case Wait::Failed: break;
+        case Wait::Failed:
+          break;
       }
       error = errno;  // before the terminal is restored
     }

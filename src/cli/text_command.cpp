@@ -9,10 +9,11 @@
 
 #include <QString>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace halvane::cli {
 
@@ -145,9 +146,12 @@ int runText(std::span<char* const> args) {
 
   Wiped password;
   switch (readPassword(command, opt.cipher.password, password.text)) {
-    case PasswordOutcome::Ok: break;
-    case PasswordOutcome::Refused: return kExitUsage;
-    case PasswordOutcome::Interrupted: return kExitFailed;
+    case PasswordOutcome::Ok:
+      break;
+    case PasswordOutcome::Refused:
+      return kExitUsage;
+    case PasswordOutcome::Interrupted:
+      return kExitFailed;
   }
   if (!textFirst)
     if (std::optional<int> refused = takeText(opt.direction, input)) return *refused;

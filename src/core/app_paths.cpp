@@ -42,8 +42,9 @@ QStringList commandLinePaths(const QStringList& arguments, const QString& curren
   for (const QString& argument : arguments) {
     const QString path = argument.startsWith(QLatin1String("file:")) ? QUrl(argument).toLocalFile() : argument;
     if (path.isEmpty()) continue;
-    paths << (QDir::isAbsolutePath(path) ? path
-                                         : currentFolder + (currentFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) + path);
+    paths << (QDir::isAbsolutePath(path)
+                  ? path
+                  : currentFolder + (currentFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) + path);
   }
   return paths;
 }

@@ -4,19 +4,20 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+
 #include <optional>
 #include <vector>
 
 namespace halvane {
 
 struct FileRow {
-  QString caption;   // file or folder name, the last element of the path
+  QString caption;  // file or folder name, the last element of the path
   bool folder = false;
-  QString sizeText;  // "1,234,567" in the locale's grouping, or "<Folder>"
-  QString typeName;  // the MIME type's comment (by name for files, inode/directory for folders)
-  QString dateText;  // short date, a blank, long time (time left out at midnight)
-  QString path;      // exactly as added: the row's key
-  qint64 size = 0;   // bytes; 0 for folders
+  QString sizeText;    // "1,234,567" in the locale's grouping, or "<Folder>"
+  QString typeName;    // the MIME type's comment (by name for files, inode/directory for folders)
+  QString dateText;    // short date, a blank, long time (time left out at midnight)
+  QString path;        // exactly as added: the row's key
+  qint64 size = 0;     // bytes; 0 for folders
   QDateTime modified;  // as shown (to the second)
 };
 

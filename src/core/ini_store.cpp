@@ -2,14 +2,13 @@
 
 #include "base/ascii.h"
 
-#include <string_view>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <optional>
+#include <string_view>
 
 namespace halvane {
 
@@ -23,7 +22,6 @@ QByteArrayView body(const QByteArray& line, bool first) {
   if (first && b.startsWith("\xEF\xBB\xBF")) b = b.sliced(3);
   return b;
 }
-
 
 QByteArrayView trimBlanks(QByteArrayView b) {
   while (!b.isEmpty() && isBlank(b.front())) b = b.sliced(1);
@@ -54,9 +52,9 @@ std::optional<QByteArrayView> keyOf(QByteArrayView b) {
 }
 
 struct Location {
-  int section = -1;       // header line of the first matching section
-  int key = -1;           // first line of the key in that section
-  int lastKeyLine = -1;   // where a new key goes after (the header when the section has no keys)
+  int section = -1;      // header line of the first matching section
+  int key = -1;          // first line of the key in that section
+  int lastKeyLine = -1;  // where a new key goes after (the header when the section has no keys)
 };
 
 Location locate(const std::vector<QByteArray>& lines, const QString& section, const QString& key) {

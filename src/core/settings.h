@@ -5,6 +5,7 @@
 #include "core/ini_store.h"
 
 #include <QString>
+
 #include <array>
 
 namespace halvane {
@@ -19,14 +20,14 @@ struct SettingsGeometry {
 };
 
 struct LayoutDefaults {
-  int textWidth = 0;               // half the window's width
-  std::array<int, 5> columns{};    // from the file list's width
+  int textWidth = 0;             // half the window's width
+  std::array<int, 5> columns{};  // from the file list's width
 };
 
 // Everything the main window reads and writes in section "Settings".
 struct MainSettings {
   bool savePwd = false;
-  QString password;        // legacy scrambled value, decoded; empty when none
+  QString password;  // legacy scrambled value, decoded; empty when none
   QString addPath;
   int view = 1;
   bool update = true;

@@ -87,30 +87,30 @@ struct Boundary {
 }  // namespace halvane::engine
 
 // Defines the ten exported entry points HalvaneEngine_<Kind>_* over Boundary<Engine>.
-#define HALVANE_DEFINE_ENTRY_POINTS(Kind, Engine)                                                              \
-  extern "C" {                                                                                                  \
-  void* HalvaneEngine_##Kind##_Create(HalvaneEngineEventSink sink, void* user_data, void*) {                   \
-    return ::halvane::engine::Boundary<Engine>::create(sink, user_data);                                       \
-  }                                                                                                             \
+#define HALVANE_DEFINE_ENTRY_POINTS(Kind, Engine)                                                                   \
+  extern "C" {                                                                                                      \
+  void* HalvaneEngine_##Kind##_Create(HalvaneEngineEventSink sink, void* user_data, void*) {                        \
+    return ::halvane::engine::Boundary<Engine>::create(sink, user_data);                                            \
+  }                                                                                                                 \
   int HalvaneEngine_##Kind##_Destroy(void* handle) { return ::halvane::engine::Boundary<Engine>::destroy(handle); } \
-  int HalvaneEngine_##Kind##_Set(void* handle, int index, int element, const void* value, int length) {         \
-    return ::halvane::engine::Boundary<Engine>::set(handle, index, element, value, length);                    \
-  }                                                                                                             \
-  void* HalvaneEngine_##Kind##_Get(void* handle, int index, int element, int* length) {                        \
-    return ::halvane::engine::Boundary<Engine>::get(handle, index, element, length);                           \
-  }                                                                                                             \
-  int HalvaneEngine_##Kind##_Do(void* handle, int method_id, int arg_count, void** args, int* arg_lengths) {   \
-    return ::halvane::engine::Boundary<Engine>::doMethod(handle, method_id, arg_count, args, arg_lengths);      \
-  }                                                                                                             \
-  const char* HalvaneEngine_##Kind##_GetLastError(void* handle) {                                               \
-    return ::halvane::engine::Boundary<Engine>::lastError(handle);                                             \
-  }                                                                                                             \
-  int HalvaneEngine_##Kind##_GetLastErrorCode(void* handle) {                                                   \
-    return ::halvane::engine::Boundary<Engine>::lastErrorCode(handle);                                         \
-  }                                                                                                             \
-  int HalvaneEngine_##Kind##_CheckIndex(void* handle, int index, int element) {                                 \
-    return ::halvane::engine::Boundary<Engine>::checkIndex(handle, index, element);                            \
-  }                                                                                                             \
-  int HalvaneEngine_##Kind##_StaticInit(void*) { return 0; }                                                    \
-  int HalvaneEngine_##Kind##_StaticDestroy(void) { return 0; }                                                  \
+  int HalvaneEngine_##Kind##_Set(void* handle, int index, int element, const void* value, int length) {             \
+    return ::halvane::engine::Boundary<Engine>::set(handle, index, element, value, length);                         \
+  }                                                                                                                 \
+  void* HalvaneEngine_##Kind##_Get(void* handle, int index, int element, int* length) {                             \
+    return ::halvane::engine::Boundary<Engine>::get(handle, index, element, length);                                \
+  }                                                                                                                 \
+  int HalvaneEngine_##Kind##_Do(void* handle, int method_id, int arg_count, void** args, int* arg_lengths) {        \
+    return ::halvane::engine::Boundary<Engine>::doMethod(handle, method_id, arg_count, args, arg_lengths);          \
+  }                                                                                                                 \
+  const char* HalvaneEngine_##Kind##_GetLastError(void* handle) {                                                   \
+    return ::halvane::engine::Boundary<Engine>::lastError(handle);                                                  \
+  }                                                                                                                 \
+  int HalvaneEngine_##Kind##_GetLastErrorCode(void* handle) {                                                       \
+    return ::halvane::engine::Boundary<Engine>::lastErrorCode(handle);                                              \
+  }                                                                                                                 \
+  int HalvaneEngine_##Kind##_CheckIndex(void* handle, int index, int element) {                                     \
+    return ::halvane::engine::Boundary<Engine>::checkIndex(handle, index, element);                                 \
+  }                                                                                                                 \
+  int HalvaneEngine_##Kind##_StaticInit(void*) { return 0; }                                                        \
+  int HalvaneEngine_##Kind##_StaticDestroy(void) { return 0; }                                                      \
   }

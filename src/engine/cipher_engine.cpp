@@ -2,8 +2,8 @@
 // with its modes and paddings, and whole-input operations over files and
 // messages.
 #include "engine/boundary.h"
-#include "engine/code_page.h"
 #include "engine/cipher_suite.h"
+#include "engine/code_page.h"
 #include "engine/engine_core.h"
 #include "engine/file_io.h"
 #include "engine/hex.h"
@@ -51,8 +51,18 @@ constexpr const char* kTextBadPadding = "Invalid PaddingMode.";
 constexpr const char* kTextBadIvSize = "Specified IV is not a valid size for this algorithm.";
 
 enum Prop : int {
-  pAlgorithm = 1, pCipherMode, pInputFile, pInputMessage, pIV, pKey, pKeyPassword, pOutputFile,
-  pOutputMessage, pOverwrite, pPaddingMode, pUseHex
+  pAlgorithm = 1,
+  pCipherMode,
+  pInputFile,
+  pInputMessage,
+  pIV,
+  pKey,
+  pKeyPassword,
+  pOutputFile,
+  pOutputMessage,
+  pOverwrite,
+  pPaddingMode,
+  pUseHex
 };
 enum Method : int { mConfig = 2, mDecrypt, mDecryptBlock, mEncrypt, mEncryptBlock, mReset };
 
@@ -71,78 +81,159 @@ class CipherEngine final : public EngineBase {
  protected:
   bool propertyKind(int index, PropKind& kind) const override {
     switch (index) {
-      case pAlgorithm: case pCipherMode: case pPaddingMode: kind = PropKind::Int; return true;
-      case pOverwrite: case pUseHex: kind = PropKind::Bool; return true;
-      case pInputFile: case pInputMessage: case pIV: case pKey: case pKeyPassword: case pOutputFile:
+      case pAlgorithm:
+      case pCipherMode:
+      case pPaddingMode:
+        kind = PropKind::Int;
+        return true;
+      case pOverwrite:
+      case pUseHex:
+        kind = PropKind::Bool;
+        return true;
+      case pInputFile:
+      case pInputMessage:
+      case pIV:
+      case pKey:
+      case pKeyPassword:
+      case pOutputFile:
         kind = PropKind::Bytes;
         return true;
-      case pOutputMessage: kind = PropKind::ReadOnlyBytes; return true;
-      default: return false;
+      case pOutputMessage:
+        kind = PropKind::ReadOnlyBytes;
+        return true;
+      default:
+        return false;
     }
   }
 
   void setInt(int index, int64_t value) override {
     switch (index) {
-      case pAlgorithm: selectAlgorithm(static_cast<int>(value)); break;
-      case pCipherMode: mode_ = static_cast<int>(value); break;
-      case pPaddingMode: padding_ = static_cast<int>(value); break;
-      case pOverwrite: overwrite_ = value != 0; break;
-      case pUseHex: useHex_ = value != 0; break;
-      default: break;
+      case pAlgorithm:
+        selectAlgorithm(static_cast<int>(value));
+        break;
+      case pCipherMode:
+        mode_ = static_cast<int>(value);
+        break;
+      case pPaddingMode:
+        padding_ = static_cast<int>(value);
+        break;
+      case pOverwrite:
+        overwrite_ = value != 0;
+        break;
+      case pUseHex:
+        useHex_ = value != 0;
+        break;
+      default:
+        break;
     }
   }
 
   int64_t getInt(int index) override {
     switch (index) {
-      case pAlgorithm: return algorithm_;
-      case pCipherMode: return mode_;
-      case pPaddingMode: return padding_;
-      case pOverwrite: return overwrite_ ? 1 : 0;
-      case pUseHex: return useHex_ ? 1 : 0;
-      default: return 0;
+      case pAlgorithm:
+        return algorithm_;
+      case pCipherMode:
+        return mode_;
+      case pPaddingMode:
+        return padding_;
+      case pOverwrite:
+        return overwrite_ ? 1 : 0;
+      case pUseHex:
+        return useHex_ ? 1 : 0;
+      default:
+        return 0;
     }
   }
 
   void setBytes(int index, std::string value) override {
     switch (index) {
-      case pInputFile: inputFile_ = std::move(value); state_ = State::Idle; break;
-      case pInputMessage: inputMessage_ = std::move(value); state_ = State::Idle; break;
-      case pIV: iv_ = std::move(value); state_ = State::Idle; break;
-      case pKey: key_ = std::move(value); state_ = State::Idle; break;
-      case pKeyPassword: password_ = std::move(value); break;
-      case pOutputFile: outputFile_ = std::move(value); state_ = State::Idle; break;
-      default: break;
+      case pInputFile:
+        inputFile_ = std::move(value);
+        state_ = State::Idle;
+        break;
+      case pInputMessage:
+        inputMessage_ = std::move(value);
+        state_ = State::Idle;
+        break;
+      case pIV:
+        iv_ = std::move(value);
+        state_ = State::Idle;
+        break;
+      case pKey:
+        key_ = std::move(value);
+        state_ = State::Idle;
+        break;
+      case pKeyPassword:
+        password_ = std::move(value);
+        break;
+      case pOutputFile:
+        outputFile_ = std::move(value);
+        state_ = State::Idle;
+        break;
+      default:
+        break;
     }
   }
 
   const std::string& getBytes(int index) override {
     switch (index) {
-      case pInputFile: return inputFile_;
-      case pInputMessage: return inputMessage_;
-      case pIV: return iv_.empty() ? workingIv_ : iv_;
-      case pKey: return key_;
-      case pKeyPassword: return password_;
-      case pOutputFile: return outputFile_;
-      case pOutputMessage: return outputMessage_;
-      default: return empty_;
+      case pInputFile:
+        return inputFile_;
+      case pInputMessage:
+        return inputMessage_;
+      case pIV:
+        return iv_.empty() ? workingIv_ : iv_;
+      case pKey:
+        return key_;
+      case pKeyPassword:
+        return password_;
+      case pOutputFile:
+        return outputFile_;
+      case pOutputMessage:
+        return outputMessage_;
+      default:
+        return empty_;
     }
   }
 
   bool methodShape(int id, int& argCount, bool& firstIsString, int& resultSlot) const override {
     switch (id) {
-      case mConfig: argCount = 1; firstIsString = true; resultSlot = 1; return true;
-      case mDecryptBlock: case mEncryptBlock: argCount = 2; firstIsString = true; resultSlot = 2; return true;
-      case mDecrypt: case mEncrypt: case mReset: argCount = 0; firstIsString = false; resultSlot = -1; return true;
-      default: return false;
+      case mConfig:
+        argCount = 1;
+        firstIsString = true;
+        resultSlot = 1;
+        return true;
+      case mDecryptBlock:
+      case mEncryptBlock:
+        argCount = 2;
+        firstIsString = true;
+        resultSlot = 2;
+        return true;
+      case mDecrypt:
+      case mEncrypt:
+      case mReset:
+        argCount = 0;
+        firstIsString = false;
+        resultSlot = -1;
+        return true;
+      default:
+        return false;
     }
   }
 
   void invoke(MethodCall& call) override {
     switch (call.id) {
-      case mConfig: config(std::string(call.text), call.result); break;
-      case mEncrypt: whole(false); break;
-      case mDecrypt: whole(true); break;
-      case mEncryptBlock: case mDecryptBlock: {
+      case mConfig:
+        config(std::string(call.text), call.result);
+        break;
+      case mEncrypt:
+        whole(false);
+        break;
+      case mDecrypt:
+        whole(true);
+        break;
+      case mEncryptBlock:
+      case mDecryptBlock: {
         const std::string_view in = call.text;
         bool decrypt = call.id == mDecryptBlock;
         std::vector<uint8_t> out(outputCapacity(in.size()));
@@ -151,21 +242,33 @@ class CipherEngine final : public EngineBase {
         call.result.assign(reinterpret_cast<const char*>(out.data()), n);
         break;
       }
-      case mReset: reset(); break;
-      default: break;
+      case mReset:
+        reset();
+        break;
+      default:
+        break;
     }
   }
 
   bool configRead(const std::string& name, std::string& reply) override {
-    if (name == "keysize") reply = decimal(keyBits_);
-    else if (name == "blocksize" && selected_ != kRC4) reply = decimal(blockBits_);
-    else if (name == "keypasswordalgorithm") reply = kpa_;
-    else if (name == "teaalgorithm") reply = decimal(teaVariant_);
-    else if (name == "tearounds") reply = decimal(teaRounds_);
-    else if (name == "xteaalgorithm") reply = decimal(xteaForm_);
-    else if (name == "includeiv") reply = decimal(includeIv_ ? 1 : 0);
-    else if (name == "ciphermode") reply = decimal(mode_);
-    else return false;
+    if (name == "keysize")
+      reply = decimal(keyBits_);
+    else if (name == "blocksize" && selected_ != kRC4)
+      reply = decimal(blockBits_);
+    else if (name == "keypasswordalgorithm")
+      reply = kpa_;
+    else if (name == "teaalgorithm")
+      reply = decimal(teaVariant_);
+    else if (name == "tearounds")
+      reply = decimal(teaRounds_);
+    else if (name == "xteaalgorithm")
+      reply = decimal(xteaForm_);
+    else if (name == "includeiv")
+      reply = decimal(includeIv_ ? 1 : 0);
+    else if (name == "ciphermode")
+      reply = decimal(mode_);
+    else
+      return false;
     return true;
   }
 
@@ -273,7 +376,8 @@ class CipherEngine final : public EngineBase {
 
   size_t outputCapacity(size_t inputLength) const {
     // The block in effect may still grow when the next step prepares the cipher.
-    size_t b = std::max<size_t>({blockBytes_, blockBits_ / 8, static_cast<size_t>(std::max<int64_t>(blockSizeSetting_, 0) / 8)});
+    size_t b = std::max<size_t>(
+        {blockBytes_, blockBits_ / 8, static_cast<size_t>(std::max<int64_t>(blockSizeSetting_, 0) / 8)});
     return inputLength + pending_.size() + 4 * b + 64;
   }
 
@@ -358,8 +462,13 @@ class CipherEngine final : public EngineBase {
     const size_t b = blockBytes_;
     const size_t blocks = n / b;
     switch (mode_) {
-      case kCBC: case kCTS: block_->cbc(in, out, blocks, chain_.data()); break;
-      case kECB: block_->process(in, out, blocks); break;
+      case kCBC:
+      case kCTS:
+        block_->cbc(in, out, blocks, chain_.data());
+        break;
+      case kECB:
+        block_->process(in, out, blocks);
+        break;
       case kOFB:
         for (size_t i = 0; i < blocks; ++i) {
           block_->process(chain_.data(), chain_.data(), 1);
@@ -374,7 +483,8 @@ class CipherEngine final : public EngineBase {
           std::memcpy(chain_.data(), decrypt ? in + i * b : out + i * b, b);
         }
         break;
-      default: throw EngineError{kBadMode, nullptr};
+      default:
+        throw EngineError{kBadMode, nullptr};
     }
   }
 
@@ -387,8 +497,11 @@ class CipherEngine final : public EngineBase {
       return rest.size();
     }
     switch (mode_) {
-      case kCBC: case kECB: return decrypt ? unpad(rest, out) : pad(rest, out);
-      case kOFB: case kCFB: {
+      case kCBC:
+      case kECB:
+        return decrypt ? unpad(rest, out) : pad(rest, out);
+      case kOFB:
+      case kCFB: {
         size_t whole = rest.size() / b * b;
         process(rest.data(), whole, decrypt, out);
         size_t r = rest.size() - whole;
@@ -399,8 +512,10 @@ class CipherEngine final : public EngineBase {
         }
         return rest.size();
       }
-      case kCTS: return stealing(rest, decrypt, out);
-      default: throw EngineError{kBadMode, nullptr};
+      case kCTS:
+        return stealing(rest, decrypt, out);
+      default:
+        throw EngineError{kBadMode, nullptr};
     }
   }
 
@@ -414,13 +529,18 @@ class CipherEngine final : public EngineBase {
       size_t at = data.size();
       data.resize(at + n, 0);
       switch (padding_) {
-        case kZeros: break;
-        case kANSIX923: data.back() = static_cast<uint8_t>(n); break;
+        case kZeros:
+          break;
+        case kANSIX923:
+          data.back() = static_cast<uint8_t>(n);
+          break;
         case kISO10126:
           randomBytes(data.data() + at, n - 1);
           data.back() = static_cast<uint8_t>(n);
           break;
-        default: std::fill(data.begin() + static_cast<std::ptrdiff_t>(at), data.end(), static_cast<uint8_t>(n)); break;
+        default:
+          std::fill(data.begin() + static_cast<std::ptrdiff_t>(at), data.end(), static_cast<uint8_t>(n));
+          break;
       }
     }
     process(data.data(), data.size(), false, out);
@@ -435,7 +555,8 @@ class CipherEngine final : public EngineBase {
     if (m == 0) return 0;  // the empty last call of a block-wise decryption
     size_t lastStart = m - b;
     switch (padding_) {
-      case kNone: return m;
+      case kNone:
+        return m;
       case kZeros: {
         size_t end = m;
         while (end > lastStart && out[end - 1] == 0) --end;

@@ -10,7 +10,6 @@
 #include <crypto++/idea.h>
 #include <crypto++/rc2.h>
 #include <crypto++/twofish.h>
-
 #include <openssl/evp.h>
 
 #include <cstring>
@@ -73,8 +72,10 @@ class EvpBlock final : public BlockCipher {
 
   void cbc(const uint8_t* in, uint8_t* out, size_t blocks, uint8_t* chain) override {
     if (blocks == 0) return;
-    if (!cbc_) cbc_ = init(cbcName_, chain);
-    else if (EVP_CipherInit_ex(cbc_, nullptr, nullptr, nullptr, chain, -1) != 1) throw std::bad_alloc();
+    if (!cbc_)
+      cbc_ = init(cbcName_, chain);
+    else if (EVP_CipherInit_ex(cbc_, nullptr, nullptr, nullptr, chain, -1) != 1)
+      throw std::bad_alloc();
     const size_t b = block_;
     uint8_t next[16];
     std::memcpy(next, decrypting_ ? in + (blocks - 1) * b : chain, b);
@@ -123,8 +124,10 @@ class CryptoppBlock final : public BlockCipher {
   template <class Init>
   CryptoppBlock(bool decrypt, Init&& keying) : BlockCipher(T::BLOCKSIZE) {
     decrypting_ = decrypt;
-    if (decrypt) keying(dec_);
-    else keying(enc_);
+    if (decrypt)
+      keying(dec_);
+    else
+      keying(enc_);
   }
   void process(const uint8_t* in, uint8_t* out, size_t blocks) override {
     if (blocks == 0) return;
@@ -148,16 +151,16 @@ std::unique_ptr<BlockCipher> cryptopp(std::string_view key, bool decrypt) {
 // so the schedule is built through the unchecked entry.
 std::unique_ptr<BlockCipher> blowfish(std::string_view key, bool decrypt) {
   auto* k = reinterpret_cast<const CryptoPP::byte*>(key.data());
-  return std::make_unique<CryptoppBlock<CryptoPP::Blowfish>>(
-      decrypt, [&](auto& c) { c.UncheckedSetKey(k, static_cast<unsigned>(key.size()), CryptoPP::g_nullNameValuePairs); });
+  return std::make_unique<CryptoppBlock<CryptoPP::Blowfish>>(decrypt, [&](auto& c) {
+    c.UncheckedSetKey(k, static_cast<unsigned>(key.size()), CryptoPP::g_nullNameValuePairs);
+  });
 }
 
 std::unique_ptr<BlockCipher> rc2(std::string_view key, bool decrypt) {
   auto* k = reinterpret_cast<const CryptoPP::byte*>(key.data());
   int effective = static_cast<int>(key.size() * 8);
-  return std::make_unique<CryptoppBlock<CryptoPP::RC2>>(decrypt, [&](auto& c) {
-    c.SetKey(k, key.size(), CryptoPP::MakeParameters("EffectiveKeyLength", effective));
-  });
+  return std::make_unique<CryptoppBlock<CryptoPP::RC2>>(
+      decrypt, [&](auto& c) { c.SetKey(k, key.size(), CryptoPP::MakeParameters("EffectiveKeyLength", effective)); });
 }
 
 // Twofish keys of other lengths are zero-padded to 16, 24 or 32 bytes.
@@ -202,9 +205,15 @@ class TeaBlock final : public BlockCipher {
     for (size_t i = 0; i < blocks; ++i) {
       for (size_t w = 0; w < words_.size(); ++w) words_[w] = loadBe(in + i * block_ + 4 * w);
       switch (params_.variant) {
-        case kXXTEA: decrypting_ ? xxteaDecrypt() : xxteaEncrypt(); break;
-        case kXTEA: decrypting_ ? xteaDecrypt() : xteaEncrypt(); break;
-        case kTEAClassic: decrypting_ ? teaDecrypt() : teaEncrypt(); break;
+        case kXXTEA:
+          decrypting_ ? xxteaDecrypt() : xxteaEncrypt();
+          break;
+        case kXTEA:
+          decrypting_ ? xteaDecrypt() : xteaEncrypt();
+          break;
+        case kTEAClassic:
+          decrypting_ ? teaDecrypt() : teaEncrypt();
+          break;
       }
       for (size_t w = 0; w < words_.size(); ++w) storeBe(out + i * block_ + 4 * w, words_[w]);
     }
@@ -299,8 +308,7 @@ class TeaBlock final : public BlockCipher {
 
 class Rc4 final : public StreamCipher {
  public:
-  explicit Rc4(std::string_view key)
-      : rc4_(reinterpret_cast<const CryptoPP::byte*>(key.data()), key.size()) {}
+  explicit Rc4(std::string_view key) : rc4_(reinterpret_cast<const CryptoPP::byte*>(key.data()), key.size()) {}
   void process(const uint8_t* in, uint8_t* out, size_t n) override {
     if (n) rc4_.ProcessData(out, in, n);
   }
@@ -325,14 +333,22 @@ std::unique_ptr<BlockCipher> makeBlockCipher(CipherId id, std::string_view key, 
       if (k.size() == 16) k.append(key.substr(0, 8));
       return std::make_unique<EvpBlock>("DES-EDE3-ECB", "DES-EDE3-CBC", k, 8, decrypt);
     }
-    case kBlowfish: return blowfish(key, decrypt);
-    case kCAST: return cryptopp<CryptoPP::CAST128>(key, decrypt);
-    case kDES: return cryptopp<CryptoPP::DES>(key, decrypt);
-    case kIDEA: return cryptopp<CryptoPP::IDEA>(key, decrypt);
-    case kRC2: return rc2(key, decrypt);
-    case kTwofish: return twofish(key, decrypt);
-    case kTEA: return std::make_unique<TeaBlock>(key, blockBytes, decrypt, tea);
-    default: break;
+    case kBlowfish:
+      return blowfish(key, decrypt);
+    case kCAST:
+      return cryptopp<CryptoPP::CAST128>(key, decrypt);
+    case kDES:
+      return cryptopp<CryptoPP::DES>(key, decrypt);
+    case kIDEA:
+      return cryptopp<CryptoPP::IDEA>(key, decrypt);
+    case kRC2:
+      return rc2(key, decrypt);
+    case kTwofish:
+      return twofish(key, decrypt);
+    case kTEA:
+      return std::make_unique<TeaBlock>(key, blockBytes, decrypt, tea);
+    default:
+      break;
   }
   throw EngineError{kUnsupported, kTextUnsupportedAlgorithm};
 }

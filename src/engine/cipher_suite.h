@@ -12,16 +12,14 @@ namespace halvane::engine {
 
 enum class CipherBackend { OpenSsl, Cryptopp, Tea, Rc4 };
 
-enum CipherId : int {
-  kAES = 0, kBlowfish, kCAST, kDES, kIDEA, kRC2, kRC4, kTEA, kTripleDES, kTwofish, kCipherCount
-};
+enum CipherId : int { kAES = 0, kBlowfish, kCAST, kDES, kIDEA, kRC2, kRC4, kTEA, kTripleDES, kTwofish, kCipherCount };
 
 enum TeaVariant : int { kXXTEA = 0, kXTEA = 1, kTEAClassic = 2 };
 
 struct CipherInfo {
   CipherId id;
   const char* name;
-  unsigned blockBits;       // 0 for the stream cipher
+  unsigned blockBits;  // 0 for the stream cipher
   unsigned defaultKeyBits;
   unsigned keyMinBits, keyMaxBits, keyStepBits;
   unsigned ivMinBits, ivMaxBits, ivStepBits;  // ivMinBits 0: no IV; ivMaxBits 0: no upper bound

@@ -16,22 +16,38 @@ bool isUtf8CodePage(int cp) { return cp == 0 || cp == 65001; }
 // Windows code page ids to the names iconv knows.
 std::string iconvName(int cp) {
   switch (cp) {
-    case 20127: return "ASCII";
-    case 1200: return "UTF-16LE";
-    case 1201: return "UTF-16BE";
-    case 12000: return "UTF-32LE";
-    case 12001: return "UTF-32BE";
-    case 65000: return "UTF-7";
-    case 20866: return "KOI8-R";
-    case 21866: return "KOI8-U";
-    case 51932: return "EUC-JP";
-    case 51949: return "EUC-KR";
-    case 50220: return "ISO-2022-JP";
-    case 54936: return "GB18030";
-    case 10000: return "MACINTOSH";
-    case 28603: return "ISO-8859-13";
-    case 28605: return "ISO-8859-15";
-    default: break;
+    case 20127:
+      return "ASCII";
+    case 1200:
+      return "UTF-16LE";
+    case 1201:
+      return "UTF-16BE";
+    case 12000:
+      return "UTF-32LE";
+    case 12001:
+      return "UTF-32BE";
+    case 65000:
+      return "UTF-7";
+    case 20866:
+      return "KOI8-R";
+    case 21866:
+      return "KOI8-U";
+    case 51932:
+      return "EUC-JP";
+    case 51949:
+      return "EUC-KR";
+    case 50220:
+      return "ISO-2022-JP";
+    case 54936:
+      return "GB18030";
+    case 10000:
+      return "MACINTOSH";
+    case 28603:
+      return "ISO-8859-13";
+    case 28605:
+      return "ISO-8859-15";
+    default:
+      break;
   }
   if (cp >= 28591 && cp <= 28599) return "ISO-8859-" + std::to_string(cp - 28590);
   if (cp > 0) return "CP" + std::to_string(cp);
@@ -115,11 +131,13 @@ void utf8ToUtf16(std::string_view in, std::u16string& out) {
     }
     bool good = i + len <= n;
     for (size_t k = 1; good && k < len; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) good = false;
-      else cp = (cp << 6) | (s[i + k] & 0x3F);
+      if ((s[i + k] & 0xC0) != 0x80)
+        good = false;
+      else
+        cp = (cp << 6) | (s[i + k] & 0x3F);
     }
-    if (good && ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-                 (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))))
+    if (good &&
+        ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))))
       good = false;
     if (!good) {
       out.push_back(0xFFFD);
@@ -139,8 +157,7 @@ void utf8ToUtf16(std::string_view in, std::u16string& out) {
 
 // Runs iconv over the whole input; an unconvertible unit becomes `fallback`
 // and `skipUnit` input bytes are passed over.
-bool iconvAll(iconv_t cd, const char* in, size_t inLen, std::string& out, std::string_view fallback,
-              size_t skipUnit) {
+bool iconvAll(iconv_t cd, const char* in, size_t inLen, std::string& out, std::string_view fallback, size_t skipUnit) {
   out.clear();
   std::string buf(inLen * 4 + 16, '\0');
   char* src = const_cast<char*>(in);
@@ -205,8 +222,8 @@ bool utf16FromBytes(int codePage, std::string_view bytes, std::u16string& out) {
   iconvAll(cd.get(), bytes.data(), bytes.size(), le, std::string_view("\xFD\xFF", 2), 1);
   out.resize(le.size() / 2);
   for (size_t i = 0; i < out.size(); ++i)
-    out[i] = static_cast<char16_t>(static_cast<unsigned char>(le[2 * i]) |
-                                   (static_cast<unsigned char>(le[2 * i + 1]) << 8));
+    out[i] =
+        static_cast<char16_t>(static_cast<unsigned char>(le[2 * i]) | (static_cast<unsigned char>(le[2 * i + 1]) << 8));
   return true;
 }
 

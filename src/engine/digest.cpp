@@ -7,7 +7,6 @@
 #include <crypto++/md4.h>
 #include <crypto++/pwdbased.h>
 #include <crypto++/ripemd.h>
-
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/params.h>
@@ -121,9 +120,8 @@ class OpenSslHmac final : public Digest {
 
  private:
   void start() {
-    OSSL_PARAM params[] = {
-        OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, const_cast<char*>(name_), 0),
-        OSSL_PARAM_construct_end()};
+    OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, const_cast<char*>(name_), 0),
+                           OSSL_PARAM_construct_end()};
     if (EVP_MAC_init(ctx_, reinterpret_cast<const unsigned char*>(key_.data()), key_.size(), params) != 1)
       throw std::bad_alloc();
   }
@@ -137,8 +135,7 @@ template <class T>
 class CryptoppDigest final : public Digest {
  public:
   CryptoppDigest() = default;
-  explicit CryptoppDigest(std::string_view key)
-      : h_(reinterpret_cast<const CryptoPP::byte*>(key.data()), key.size()) {}
+  explicit CryptoppDigest(std::string_view key) : h_(reinterpret_cast<const CryptoPP::byte*>(key.data()), key.size()) {}
   void update(const void* data, size_t n) override {
     if (n) h_.Update(static_cast<const CryptoPP::byte*>(data), n);
   }
@@ -162,14 +159,22 @@ std::unique_ptr<Digest> make(DigestKind kind, bool hmac, std::string_view key) {
     return std::make_unique<OpenSslDigest>(d);
   }
   switch (kind) {
-    case DigestKind::MD2: return cryptopp<CryptoPP::Weak::MD2>(hmac, key);
-    case DigestKind::MD4: return cryptopp<CryptoPP::Weak::MD4>(hmac, key);
-    case DigestKind::RIPEMD160: return cryptopp<CryptoPP::RIPEMD160>(hmac, key);
-    case DigestKind::Keccak224: return cryptopp<CryptoPP::Keccak_224>(hmac, key);
-    case DigestKind::Keccak256: return cryptopp<CryptoPP::Keccak_256>(hmac, key);
-    case DigestKind::Keccak384: return cryptopp<CryptoPP::Keccak_384>(hmac, key);
-    case DigestKind::Keccak512: return cryptopp<CryptoPP::Keccak_512>(hmac, key);
-    default: break;
+    case DigestKind::MD2:
+      return cryptopp<CryptoPP::Weak::MD2>(hmac, key);
+    case DigestKind::MD4:
+      return cryptopp<CryptoPP::Weak::MD4>(hmac, key);
+    case DigestKind::RIPEMD160:
+      return cryptopp<CryptoPP::RIPEMD160>(hmac, key);
+    case DigestKind::Keccak224:
+      return cryptopp<CryptoPP::Keccak_224>(hmac, key);
+    case DigestKind::Keccak256:
+      return cryptopp<CryptoPP::Keccak_256>(hmac, key);
+    case DigestKind::Keccak384:
+      return cryptopp<CryptoPP::Keccak_384>(hmac, key);
+    case DigestKind::Keccak512:
+      return cryptopp<CryptoPP::Keccak_512>(hmac, key);
+    default:
+      break;
   }
   throw std::logic_error("digest without backend");
 }
@@ -190,16 +195,15 @@ std::string digestOf(DigestKind kind, std::string_view data) {
   return out;
 }
 
-bool pbkdf2(DigestKind kind, std::string_view password, std::string_view salt, unsigned iterations,
-            uint8_t* out, size_t outLen) {
+bool pbkdf2(DigestKind kind, std::string_view password, std::string_view salt, unsigned iterations, uint8_t* out,
+            size_t outLen) {
   static const char empty = 0;
   const DigestInfo& d = info(kind);
   if (d.opensslName) {
     const char* pass = password.empty() ? &empty : password.data();
     const auto* s = reinterpret_cast<const unsigned char*>(salt.empty() ? &empty : salt.data());
     return PKCS5_PBKDF2_HMAC(pass, static_cast<int>(password.size()), s, static_cast<int>(salt.size()),
-                             static_cast<int>(iterations), fetchMd(d.opensslName), static_cast<int>(outLen),
-                             out) == 1;
+                             static_cast<int>(iterations), fetchMd(d.opensslName), static_cast<int>(outLen), out) == 1;
   }
   if (kind != DigestKind::RIPEMD160) return false;
   CryptoPP::PKCS5_PBKDF2_HMAC<CryptoPP::RIPEMD160> kdf;

@@ -11,9 +11,23 @@
 namespace halvane::engine {
 
 enum class DigestKind {
-  MD2, MD4, MD5, SHA1, SHA224, SHA256, SHA384, SHA512, RIPEMD160,
-  SHA3_224, SHA3_256, SHA3_384, SHA3_512,        // FIPS 202 padding
-  Keccak224, Keccak256, Keccak384, Keccak512,    // original Keccak padding
+  MD2,
+  MD4,
+  MD5,
+  SHA1,
+  SHA224,
+  SHA256,
+  SHA384,
+  SHA512,
+  RIPEMD160,
+  SHA3_224,
+  SHA3_256,
+  SHA3_384,
+  SHA3_512,  // FIPS 202 padding
+  Keccak224,
+  Keccak256,
+  Keccak384,
+  Keccak512,  // original Keccak padding
 };
 
 size_t digestSize(DigestKind kind);
@@ -34,7 +48,7 @@ std::unique_ptr<Digest> makeHmac(DigestKind kind, std::string_view key);
 std::string digestOf(DigestKind kind, std::string_view data);
 
 // PBKDF2 (RFC 8018) with HMAC-`kind`; returns false when the backend fails.
-bool pbkdf2(DigestKind kind, std::string_view password, std::string_view salt, unsigned iterations,
-            uint8_t* out, size_t outLen);
+bool pbkdf2(DigestKind kind, std::string_view password, std::string_view salt, unsigned iterations, uint8_t* out,
+            size_t outLen);
 
 }  // namespace halvane::engine

@@ -3,7 +3,6 @@
 #include "engine/engine_core.h"
 
 #include "base/ascii.h"
-
 #include "engine/code_page.h"
 
 #include <algorithm>
@@ -67,9 +66,7 @@ int64_t parseConfigInt(std::string_view v) {
   return negative ? -s : s;
 }
 
-bool parseConfigBool(std::string_view v) {
-  return equalsNoCase(v, "true") || equalsNoCase(v, "yes") || v == "1";
-}
+bool parseConfigBool(std::string_view v) { return equalsNoCase(v, "true") || equalsNoCase(v, "yes") || v == "1"; }
 
 namespace {
 std::atomic<size_t> g_maxValueBytes{HALVANE_MAX_VALUE_BYTES};
@@ -149,8 +146,7 @@ void* EngineBase::get(int index, int* length) {
     if (length) *length = 0;
     return nullptr;
   }
-  if (kind == PropKind::Int || kind == PropKind::Bool)
-    return reinterpret_cast<void*>(static_cast<intptr_t>(getInt(n)));
+  if (kind == PropKind::Int || kind == PropKind::Bool) return reinterpret_cast<void*>(static_cast<intptr_t>(getInt(n)));
   const std::string& bytes = getBytes(n);
   // Every value is held within maxValueBytes(); one that an int cannot
   // measure is not handed out cut short.
@@ -225,8 +221,10 @@ void EngineBase::config(const std::string& request, std::string& reply) {
   ConfigRequest req = parseConfig(request);
   reply.clear();
   if (req.name == "codepage") {
-    if (req.hasValue) codePage_ = static_cast<int>(parseConfigInt(req.value));
-    else reply = decimal(codePage_);
+    if (req.hasValue)
+      codePage_ = static_cast<int>(parseConfigInt(req.value));
+    else
+      reply = decimal(codePage_);
     return;
   }
   if (req.name == "systemerror" && !req.hasValue) {
@@ -234,8 +232,10 @@ void EngineBase::config(const std::string& request, std::string& reply) {
     return;
   }
   if (req.name == "charsetmode") {
-    if (req.hasValue) charsetMode_ = static_cast<int>(parseConfigInt(req.value));
-    else reply = decimal(charsetMode_);
+    if (req.hasValue)
+      charsetMode_ = static_cast<int>(parseConfigInt(req.value));
+    else
+      reply = decimal(charsetMode_);
     return;
   }
   bool known = req.hasValue ? configWrite(req.name, req.value) : configRead(req.name, reply);

@@ -17,13 +17,13 @@ namespace halvane::engine {
 // Result codes shared by both engines.
 enum Code : int {
   kOk = 0,
-  kFailed = -1,           // write failure, unknown index, unknown setting
-  kCreateFile = 3,        // "Can't create the file for write (illegal name ?)"
-  kOpenFile = 4,          // "Can't open the file for read (doesn't exist?)"
-  kReadFile = 5,          // "Can't read from file"
-  kPathTooLong = 16,      // "The given filename doesn't exist"
+  kFailed = -1,       // write failure, unknown index, unknown setting
+  kCreateFile = 3,    // "Can't create the file for write (illegal name ?)"
+  kOpenFile = 4,      // "Can't open the file for read (doesn't exist?)"
+  kReadFile = 5,      // "Can't read from file"
+  kPathTooLong = 16,  // "The given filename doesn't exist"
   kUnsupported = 101,
-  kBadHandle = 200,       // also "Out of memory."
+  kBadHandle = 200,  // also "Out of memory."
   kOutOfMemory = 200,
   kTooLong = HALVANE_ERROR_TOO_LONG,  // a value beyond maxValueBytes()
   kConversion = 434,
@@ -45,7 +45,7 @@ inline constexpr size_t kMaxPathBytes = HALVANE_MAX_PATH_BYTES;
 // A failure carried as a value; thrown inside an engine only, caught at the boundary.
 struct EngineError {
   int code;
-  const char* text;  // static text or nullptr
+  const char* text;     // static text or nullptr
   int systemError = 0;  // errno of the system call that failed, if one did
 };
 
@@ -62,9 +62,9 @@ enum class PropKind { Int, Bool, Bytes, ReadOnlyBytes };
 
 // A parsed configuration string: Name[elem]=Value.
 struct ConfigRequest {
-  std::string name;        // lower case, element part removed
+  std::string name;  // lower case, element part removed
   bool hasValue = false;
-  std::string value;       // blanks trimmed, enclosing quotes dropped
+  std::string value;  // blanks trimmed, enclosing quotes dropped
 };
 ConfigRequest parseConfig(std::string_view request);
 int64_t parseConfigInt(std::string_view value);  // decimal, or hexadecimal after 0x

@@ -1,7 +1,6 @@
 #include "engine/file_io.h"
 
 #include "base/fd_io.h"
-
 #include "engine/hex.h"
 
 #include <fcntl.h>
@@ -17,7 +16,7 @@ namespace {
 EngineError readError(int error) { return {kReadFile, kTextReadFile, error}; }
 EngineError openError(int error) { return {kOpenFile, kTextOpenFile, error}; }
 EngineError createError(int error) { return {kCreateFile, kTextCreateFile, error}; }
-}
+}  // namespace
 
 FileReader::~FileReader() { close(); }
 
@@ -51,9 +50,7 @@ void FileReader::open(const std::string& path, bool prefetch, bool regularOnly) 
   }
 }
 
-bool FileReader::sameFileAs(const struct stat& st) const {
-  return fd_ >= 0 && st.st_dev == dev_ && st.st_ino == ino_;
-}
+bool FileReader::sameFileAs(const struct stat& st) const { return fd_ >= 0 && st.st_dev == dev_ && st.st_ino == ino_; }
 
 bool FileReader::fill(Slot& slot) {
   size_t got = 0;
@@ -136,8 +133,7 @@ FileWriter::~FileWriter() { abandon(); }
 void FileWriter::create(const std::string& path, const FileReader* input, bool async, bool hex) {
   abandon();
   struct stat st {};
-  if (input && ::stat(path.c_str(), &st) == 0 && input->sameFileAs(st))
-    throw createError(0);
+  if (input && ::stat(path.c_str(), &st) == 0 && input->sameFileAs(st)) throw createError(0);
   // Truncated only when it holds something: truncating a file that is
   // already empty (as the batch creates its outputs) would make some file
   // systems (ext4) flush the whole new content when it is closed.

@@ -27,17 +27,16 @@
 #include <stdint.h>
 
 #if defined(_WIN32)
-#  define HALVANE_ENGINE_API __declspec(dllexport)
+#define HALVANE_ENGINE_API __declspec(dllexport)
 #else
-#  define HALVANE_ENGINE_API __attribute__((visibility("default")))
+#define HALVANE_ENGINE_API __attribute__((visibility("default")))
 #endif
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-typedef int (*HalvaneEngineEventSink)(void* user_data, int event_id, int param_count, void** params,
-                                      int* lengths);
+typedef int (*HalvaneEngineEventSink)(void* user_data, int event_id, int param_count, void** params, int* lengths);
 
 /* Event ids (add 10000 for the UTF-16 form). */
 #define HALVANE_EVENT_ERROR 1
@@ -109,8 +108,7 @@ HALVANE_ENGINE_API void* HalvaneEngine_Hash_Create(HalvaneEngineEventSink sink, 
 HALVANE_ENGINE_API int HalvaneEngine_Hash_Destroy(void* handle);
 HALVANE_ENGINE_API int HalvaneEngine_Hash_Set(void* handle, int index, int element, const void* value, int length);
 HALVANE_ENGINE_API void* HalvaneEngine_Hash_Get(void* handle, int index, int element, int* length);
-HALVANE_ENGINE_API int HalvaneEngine_Hash_Do(void* handle, int method_id, int arg_count, void** args,
-                                             int* arg_lengths);
+HALVANE_ENGINE_API int HalvaneEngine_Hash_Do(void* handle, int method_id, int arg_count, void** args, int* arg_lengths);
 HALVANE_ENGINE_API const char* HalvaneEngine_Hash_GetLastError(void* handle);
 HALVANE_ENGINE_API int HalvaneEngine_Hash_GetLastErrorCode(void* handle);
 HALVANE_ENGINE_API int HalvaneEngine_Hash_CheckIndex(void* handle, int index, int element);

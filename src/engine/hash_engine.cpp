@@ -22,7 +22,7 @@ struct AlgorithmInfo {
   const char* name;  // enumerator of the component's algorithm type
   size_t bytes;      // digest size
   Family family;
-  DigestKind kind;   // for Sha3: the FIPS 202 digest; for Md5Sha1: the first of the pair
+  DigestKind kind;  // for Sha3: the FIPS 202 digest; for Md5Sha1: the first of the pair
 };
 
 constexpr std::array<AlgorithmInfo, 21> kAlgorithms{{
@@ -49,11 +49,13 @@ constexpr std::array<AlgorithmInfo, 21> kAlgorithms{{
     {20, "haSHA3_512", 64, Family::Sha3, DigestKind::SHA3_512},
 }};
 static_assert(kAlgorithms.size() == 21);
-static_assert([] {
-  for (size_t i = 0; i < kAlgorithms.size(); ++i)
-    if (kAlgorithms[i].id != static_cast<int>(i)) return false;
-  return true;
-}(), "the table is indexed by algorithm id");
+static_assert(
+    [] {
+      for (size_t i = 0; i < kAlgorithms.size(); ++i)
+        if (kAlgorithms[i].id != static_cast<int>(i)) return false;
+      return true;
+    }(),
+    "the table is indexed by algorithm id");
 
 // The Keccak digest with the pre-standard padding and the same output size.
 constexpr DigestKind keccakOf(DigestKind sha3) {
@@ -100,13 +102,22 @@ class HashEngine final : public EngineBase {
 
   bool propertyKind(int index, PropKind& kind) const override {
     switch (index) {
-      case kAlgorithm: kind = PropKind::Int; return true;
-      case kEncodeHash: kind = PropKind::Bool; return true;
-      case kHashValue: kind = PropKind::ReadOnlyBytes; return true;
+      case kAlgorithm:
+        kind = PropKind::Int;
+        return true;
+      case kEncodeHash:
+        kind = PropKind::Bool;
+        return true;
+      case kHashValue:
+        kind = PropKind::ReadOnlyBytes;
+        return true;
       case kInputFile:
       case kInputMessage:
-      case kKey: kind = PropKind::Bytes; return true;
-      default: return false;
+      case kKey:
+        kind = PropKind::Bytes;
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -126,10 +137,17 @@ class HashEngine final : public EngineBase {
 
   void setBytes(int index, std::string value) override {
     switch (index) {
-      case kInputFile: inputFile_ = std::move(value); break;
-      case kInputMessage: inputMessage_ = std::move(value); break;
-      case kKey: key_ = std::move(value); break;
-      default: throw EngineError{kFailed, nullptr};
+      case kInputFile:
+        inputFile_ = std::move(value);
+        break;
+      case kInputMessage:
+        inputMessage_ = std::move(value);
+        break;
+      case kKey:
+        key_ = std::move(value);
+        break;
+      default:
+        throw EngineError{kFailed, nullptr};
     }
   }
 
@@ -137,27 +155,48 @@ class HashEngine final : public EngineBase {
 
   const std::string& getBytes(int index) override {
     switch (index) {
-      case kHashValue: return hashValueOut();
-      case kInputFile: return inputFile_;
-      case kInputMessage: return inputMessage_;
-      default: return key_;
+      case kHashValue:
+        return hashValueOut();
+      case kInputFile:
+        return inputFile_;
+      case kInputMessage:
+        return inputMessage_;
+      default:
+        return key_;
     }
   }
 
   bool methodShape(int id, int& argCount, bool& firstIsString, int& resultSlot) const override {
     switch (id) {
       case kComputeHash:
-      case kReset: argCount = 0; firstIsString = false; resultSlot = -1; return true;
-      case kConfig: argCount = 1; firstIsString = true; resultSlot = 1; return true;
-      case kHashBlock: argCount = 2; firstIsString = true; resultSlot = 2; return true;
-      default: return false;
+      case kReset:
+        argCount = 0;
+        firstIsString = false;
+        resultSlot = -1;
+        return true;
+      case kConfig:
+        argCount = 1;
+        firstIsString = true;
+        resultSlot = 1;
+        return true;
+      case kHashBlock:
+        argCount = 2;
+        firstIsString = true;
+        resultSlot = 2;
+        return true;
+      default:
+        return false;
     }
   }
 
   void invoke(MethodCall& call) override {
     switch (call.id) {
-      case kComputeHash: computeHash(); break;
-      case kConfig: config(std::string(call.text), call.result); break;
+      case kComputeHash:
+        computeHash();
+        break;
+      case kConfig:
+        config(std::string(call.text), call.result);
+        break;
       case kHashBlock: {
         const std::string_view bytes = call.text;
         bool last = call.intArgs[1] != 0;
@@ -165,8 +204,11 @@ class HashEngine final : public EngineBase {
         if (last) call.result = hashValueOut();
         break;
       }
-      case kReset: reset(); break;
-      default: throw EngineError{kFailed, nullptr};
+      case kReset:
+        reset();
+        break;
+      default:
+        throw EngineError{kFailed, nullptr};
     }
   }
 
@@ -202,10 +244,18 @@ class HashEngine final : public EngineBase {
   void start() {
     const AlgorithmInfo& a = *effective_;
     switch (a.family) {
-      case Family::Plain: digest_ = makeDigest(a.kind); break;
-      case Family::Hmac: digest_ = makeHmac(a.kind, key_); break;
-      case Family::Md5Sha1: digest_ = std::make_unique<Md5Sha1Digest>(); break;
-      case Family::Sha3: digest_ = makeDigest(sha3Version_ == 1 ? keccakOf(a.kind) : a.kind); break;
+      case Family::Plain:
+        digest_ = makeDigest(a.kind);
+        break;
+      case Family::Hmac:
+        digest_ = makeHmac(a.kind, key_);
+        break;
+      case Family::Md5Sha1:
+        digest_ = std::make_unique<Md5Sha1Digest>();
+        break;
+      case Family::Sha3:
+        digest_ = makeDigest(sha3Version_ == 1 ? keccakOf(a.kind) : a.kind);
+        break;
     }
     mode_ = Mode::Running;
   }
@@ -291,7 +341,7 @@ class HashEngine final : public EngineBase {
     totalSize_ = 0;
   }
 
-  int32_t algorithm_ = 0;                     // as last set, even when refused
+  int32_t algorithm_ = 0;                             // as last set, even when refused
   const AlgorithmInfo* effective_ = &kAlgorithms[0];  // the algorithm of the digest state
   bool encodeHash_ = true;
   int32_t sha3Version_ = 1;

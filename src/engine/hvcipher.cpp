@@ -5,10 +5,10 @@
 namespace halvane {
 
 EngineEntryPoints& ThvCipher::Module() {
-  static EngineEntryPoints entry{&HalvaneEngine_Cipher_Create,       &HalvaneEngine_Cipher_Destroy,
-                                 &HalvaneEngine_Cipher_Set,          &HalvaneEngine_Cipher_Get,
-                                 &HalvaneEngine_Cipher_GetLastError, &HalvaneEngine_Cipher_CheckIndex,
-                                 &HalvaneEngine_Cipher_Do};
+  static EngineEntryPoints entry{
+      &HalvaneEngine_Cipher_Create, &HalvaneEngine_Cipher_Destroy,      &HalvaneEngine_Cipher_Set,
+      &HalvaneEngine_Cipher_Get,    &HalvaneEngine_Cipher_GetLastError, &HalvaneEngine_Cipher_CheckIndex,
+      &HalvaneEngine_Cipher_Do};
   return entry;
 }
 

@@ -7,9 +7,7 @@
 
 namespace halvane {
 
-enum ThvcipherTAlgorithm {
-  caAES, caBlowfish, caCAST, caDES, caIDEA, caRC2, caRC4, caTEA, caTripleDES, caTwofish
-};
+enum ThvcipherTAlgorithm { caAES, caBlowfish, caCAST, caDES, caIDEA, caRC2, caRC4, caTEA, caTripleDES, caTwofish };
 enum ThvcipherTCipherMode { cmCBC, cmECB, cmOFB, cmCFB, cmCTS };
 enum ThvcipherTPaddingMode { pmPKCS7, pmZeros, pmNone, pmANSIX923, pmISO10126 };
 

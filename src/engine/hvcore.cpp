@@ -97,8 +97,7 @@ std::string ThvCore::getBytesProp(int index) const {
 std::string ThvCore::callBytesMethod(int id, std::string_view bytesArg, int64_t intArg) {
   if (!m_entry.Do) return {};
   refuseLength(bytesArg.size());
-  void* args[3] = {const_cast<char*>(bytesArg.data()), reinterpret_cast<void*>(static_cast<intptr_t>(intArg)),
-                   nullptr};
+  void* args[3] = {const_cast<char*>(bytesArg.data()), reinterpret_cast<void*>(static_cast<intptr_t>(intArg)), nullptr};
   int lengths[3] = {static_cast<int>(bytesArg.size()), 0, 0};
   check(m_entry.Do(m_ctl, id, 2, args, lengths));
   if (!args[2] || lengths[2] <= 0) return {};

@@ -3,10 +3,10 @@
 namespace halvane {
 
 EngineEntryPoints& ThvHash::Module() {
-  static EngineEntryPoints entry{&HalvaneEngine_Hash_Create,       &HalvaneEngine_Hash_Destroy,
-                                 &HalvaneEngine_Hash_Set,          &HalvaneEngine_Hash_Get,
-                                 &HalvaneEngine_Hash_GetLastError, &HalvaneEngine_Hash_CheckIndex,
-                                 &HalvaneEngine_Hash_Do};
+  static EngineEntryPoints entry{
+      &HalvaneEngine_Hash_Create, &HalvaneEngine_Hash_Destroy,      &HalvaneEngine_Hash_Set,
+      &HalvaneEngine_Hash_Get,    &HalvaneEngine_Hash_GetLastError, &HalvaneEngine_Hash_CheckIndex,
+      &HalvaneEngine_Hash_Do};
   return entry;
 }
 

@@ -40,7 +40,7 @@ constexpr std::array<HmacName, 7> kHmacNames{{
 }};
 
 constexpr std::array<std::string_view, 7> kAcceptedHmacParts{"ripemd160", "sha1",   "md5",   "sha224",
-                                                               "sha256",    "sha384", "sha512"};
+                                                             "sha256",    "sha384", "sha512"};
 
 std::string digestChain(DigestKind kind, std::string_view password, size_t length, unsigned count) {
   auto d = makeDigest(kind);

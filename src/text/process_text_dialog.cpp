@@ -87,12 +87,13 @@ void Tfrm_ProcessText::workStep() {
     };
     Done done;
     try {
-      TextPiecesOutcome ran = runTextInPieces(job_.format, job_.workFactor, cipher_, job_.direction, job_.algorithm,
-                                              job_.input, job_.password, [&](int p) { post(p / 2); },
-                                              job.cancelFlag());
+      TextPiecesOutcome ran = runTextInPieces(
+          job_.format, job_.workFactor, cipher_, job_.direction, job_.algorithm, job_.input, job_.password,
+          [&](int p) { post(p / 2); }, job.cancelFlag());
       if (!ran.cancelled && ran.error.isEmpty()) {
-        done.document = paneDocument(textToPane(ran.output), job_.look, home, [&](int p) { post(50 + p / 2); },
-                                     [&job] { return job.cancelled(); });
+        done.document = paneDocument(
+            textToPane(ran.output), job_.look, home, [&](int p) { post(50 + p / 2); },
+            [&job] { return job.cancelled(); });
         post(100);
       }
       done.outcome.error = ran.error;

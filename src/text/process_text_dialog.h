@@ -8,7 +8,6 @@
 
 #include "text/text_crypt.h"
 #include "text/text_pane.h"
-
 #include "widgets/background_work.h"
 #include "widgets/wait_dialog.h"
 
@@ -25,12 +24,12 @@ class Tfrm_ProcessText : public WaitDialog {
  public:
   struct Job {
     TextDirection direction = TextDirection::Encrypt;
-    int algorithm = 0;  // int_Algorithm
+    int algorithm = 0;                        // int_Algorithm
     FileFormat format = FileFormat::Classic;  // of an encrypted text
-    int workFactor = 18;  // age
-    QString input;      // the source pane's text (lines joined by CR LF)
-    QString password;   // as typed
-    PaneLook look;      // of the target pane
+    int workFactor = 18;                      // age
+    QString input;                            // the source pane's text (lines joined by CR LF)
+    QString password;                         // as typed
+    PaneLook look;                            // of the target pane
   };
 
   Tfrm_ProcessText(ThvCipher& cipher, Job job, QWidget* owner);

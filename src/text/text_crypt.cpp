@@ -39,8 +39,7 @@ void prepareTextEngine(ThvCipher& cipher, int algorithm) {
   cipher.Config(u"CodePage=65001");
 }
 
-QString textProblem(TextDirection direction, const QString& source, const QString& password,
-                    const QString& confirm) {
+QString textProblem(TextDirection direction, const QString& source, const QString& password, const QString& confirm) {
   if (trimControls(source).isEmpty())
     return direction == TextDirection::Encrypt ? QStringLiteral("Please enter a text to encrypt!")
                                                : QStringLiteral("Please enter a text to decrypt!");
@@ -102,7 +101,8 @@ TextOutcome runTextIn(FileFormat format, int workFactor, ThvCipher& cipher, Text
   const TextBytesOutcome done = ageText(direction, workFactor, view, password);
   TextOutcome outcome;
   outcome.error = done.error;
-  if (done.error.isEmpty()) outcome.output = QString::fromUtf8(done.output.data(), static_cast<qsizetype>(done.output.size()));
+  if (done.error.isEmpty())
+    outcome.output = QString::fromUtf8(done.output.data(), static_cast<qsizetype>(done.output.size()));
   if (progress && done.error.isEmpty()) progress(100);
   return outcome;
 }

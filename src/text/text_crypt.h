@@ -22,8 +22,7 @@ enum class TextDirection { Encrypt, Decrypt };
 // source text empty after trimming ("Please enter a text to encrypt!" /
 // "... to decrypt!"), the password empty after trimming, and, encrypting
 // only, the trimmed password and confirmation differing. Empty when it may run.
-QString textProblem(TextDirection direction, const QString& source, const QString& password,
-                    const QString& confirm);
+QString textProblem(TextDirection direction, const QString& source, const QString& password, const QString& confirm);
 
 // The failure of a text operation, in the tab's words: "Unsupported
 // algorithm." (2003), "Wrong password." (2004), otherwise "Unable to encrypt

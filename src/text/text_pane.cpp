@@ -110,8 +110,7 @@ std::unique_ptr<QTextDocument> paneDocument(const QString& text, const PaneLook&
 QString unwrappedText(const QTextDocument* document, int from, int to) {
   QString out;
   bool first = true;
-  for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
-       block = block.next()) {
+  for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
     if (!first && block.userState() != kSoftBreak) out += u'\n';
     first = false;
     const int start = std::max(from, block.position()) - block.position();

@@ -3,8 +3,8 @@
 #include "age/age_format.h"
 #include "base/fd_io.h"
 #include "engine/code_page.h"
-#include "engine/hex.h"
 #include "engine/engine_core.h"
+#include "engine/hex.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -67,8 +67,10 @@ size_t FdSource::read(char* data, size_t size) {
   for (;;) {
     const ssize_t n = ::read(fd_, data, size);
     if (n >= 0) return static_cast<size_t>(n);
-    if (errno == EAGAIN) waitUntil(fd_, POLLIN);
-    else if (errno != EINTR) streamFailure("cannot read " + name_, errno);
+    if (errno == EAGAIN)
+      waitUntil(fd_, POLLIN);
+    else if (errno != EINTR)
+      streamFailure("cannot read " + name_, errno);
   }
 }
 
@@ -115,16 +117,15 @@ TextInput::~TextInput() {
 
 bool TextInput::findText() {
   std::unique_ptr<char[]> buffer(new char[kPiece]);
-  auto keepHead = [&](size_t n) {
-    head_.append(buffer.get(), std::min(n, kFormatHeadBytes - head_.size()));
-  };
+  auto keepHead = [&](size_t n) { head_.append(buffer.get(), std::min(n, kFormatHeadBytes - head_.size())); };
   bool found = false;
   while (!found) {
     const size_t n = readRaw(buffer.get(), kPiece);
     if (n == 0) break;
     keepHead(n);
     const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.get());
-    const size_t first = static_cast<size_t>(std::find_if(bytes, bytes + n, [](unsigned char c) { return c > 0x20; }) - bytes);
+    const size_t first =
+        static_cast<size_t>(std::find_if(bytes, bytes + n, [](unsigned char c) { return c > 0x20; }) - bytes);
     keepBlanks(buffer.get(), first);
     if (first < n) {
       rest_.assign(buffer.get() + first, n - first);
@@ -241,7 +242,7 @@ void writeHex(ByteSink& out, std::string_view bytes, std::string& hex) {
 // the same bytes in the same order, so it gives the same cipher text. Empty,
 // or the failure of a text without cipher text in the tab's words.
 QString classicStream(ThvCipher& cipher, TextDirection direction, int algorithm, ByteSource& in, ByteSink& out,
-                   const QString& password) {
+                      const QString& password) {
   prepareTextEngine(cipher, algorithm);
   cipher.SetKeyPassword(password.toStdU16String());
   std::unique_ptr<char[]> chunk(new char[kPiece]);
@@ -359,8 +360,10 @@ age::Outcome pumpThroughAge(ByteSource& in, ByteSink& out, const std::function<a
     }
     if (feeding && (fds[1].revents & (POLLOUT | POLLERR)) && inBegin < inEnd) {
       const ssize_t n = ::write(toAge[1], inBuffer.get() + inBegin, inEnd - inBegin);
-      if (n > 0) inBegin += static_cast<size_t>(n);
-      else if (n < 0 && errno != EAGAIN && errno != EINTR) stopFeeding();
+      if (n > 0)
+        inBegin += static_cast<size_t>(n);
+      else if (n < 0 && errno != EAGAIN && errno != EINTR)
+        stopFeeding();
     }
   }
   stopFeeding();
@@ -421,7 +424,8 @@ class PiecesSource final : public ByteSource {
     const size_t n = std::min({size, kTabPiece, bytes_.size() - at_});
     std::memcpy(data, bytes_.data() + at_, n);
     at_ += n;
-    if (progress_ && n > 0) progress_(engine::progressPercent(static_cast<int64_t>(at_), static_cast<int64_t>(bytes_.size())));
+    if (progress_ && n > 0)
+      progress_(engine::progressPercent(static_cast<int64_t>(at_), static_cast<int64_t>(bytes_.size())));
     return n;
   }
 

@@ -115,13 +115,13 @@ class TextInput final : public ByteSource {
   std::string head_;
   uint64_t blanks_ = 0;
   std::vector<Run> runs_;
-  size_t runAt_ = 0;        // the run being given back
-  uint64_t runGiven_ = 0;   // of its count
+  size_t runAt_ = 0;       // the run being given back
+  uint64_t runGiven_ = 0;  // of its count
   int spill_ = -1;
   bool spillRewound_ = false;
   bool spillDone_ = false;
   bool rawEnded_ = false;
-  std::string rest_;        // read from the first byte above a blank on
+  std::string rest_;  // read from the first byte above a blank on
   size_t restAt_ = 0;
 };
 

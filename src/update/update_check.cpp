@@ -1,9 +1,9 @@
 #include "update/update_check.h"
 
-#include "widgets/message_box.h"
 #include "core/product.h"
 #include "update/version_check.h"
 #include "update/web_data.h"
+#include "widgets/message_box.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -158,8 +158,8 @@ void TWebData::CollectData() {
     ~HeaderCleanup() { curl_slist_free_all(list); }
   } headerCleanup{headers};
 
-  int previous = -1;      // the item whose file is on disk
-  QString fetchedUrl;     // the URL of the item fetched successfully just before
+  int previous = -1;   // the item whose file is on disk
+  QString fetchedUrl;  // the URL of the item fetched successfully just before
   bool lastFetched = false;
   for (int i = 0; i < Data.Count() && !abort_->requested; ++i) {
     TWebDataItem& item = Data[i];

@@ -107,8 +107,7 @@ class BackgroundWork : public BackgroundWorkBase {
   // How a fresh report joins the one still pending; by default it replaces it.
   using Merge = std::function<void(Progress& pending, Progress&& fresh)>;
   using ProgressHandler = std::function<void(Progress&)>;
-  using ResultHandler = std::conditional_t<std::is_void_v<Result>, std::function<void()>,
-                                           std::function<void(Stored&)>>;
+  using ResultHandler = std::conditional_t<std::is_void_v<Result>, std::function<void()>, std::function<void(Stored&)>>;
 
   // Set these before start().
   void setMerge(Merge merge) { merge_ = std::move(merge); }

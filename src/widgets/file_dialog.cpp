@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+
 #include <deque>
 
 namespace halvane {

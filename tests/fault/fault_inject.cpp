@@ -38,12 +38,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <utility>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 // The checked entry points that _FORTIFY_SOURCE builds call; their headers
 // declare them only for such builds.
@@ -60,6 +60,7 @@ ssize_t __pread64_chk(int fd, void* buffer, size_t size, off64_t at, size_t room
 namespace {
 
 // The wrapped functions; their names are the names used in the environment.
+// clang-format off
 #define HALVANE_FAULT_FUNCTIONS(X)                                                                              \
   X(open) X(open64) X(__open_2) X(__open64_2) X(openat) X(openat64) X(__openat_2) X(__openat64_2) X(creat)      \
   X(creat64) X(read) X(__read_chk) X(pread) X(pread64) X(__pread_chk) X(__pread64_chk) X(readv) X(preadv)      \
@@ -70,6 +71,7 @@ namespace {
   X(access) X(faccessat) X(mkdir) X(mkdirat) X(ftruncate) X(ftruncate64) X(truncate) X(lseek) X(lseek64)      \
   X(opendir) X(fdopendir) X(readdir) X(readdir64) X(closedir) X(getdents64) X(posix_fadvise)                   \
   X(posix_fadvise64) X(fallocate) X(posix_fallocate) X(realpath) X(readlink) X(readlinkat) X(syscall)
+// clang-format on
 
 enum Fn {
 #define HALVANE_FAULT_ENUM(name) F_##name,
@@ -110,8 +112,8 @@ T real(const char* name) {
 }
 #define REAL(name) (real<decltype(&::name)>(#name))
 // Looked up once per function.
-#define REAL_ONCE(name)                                    \
-  ([]() {                                                  \
+#define REAL_ONCE(name)                                   \
+  ([]() {                                                 \
     static const auto p = real<decltype(&::name)>(#name); \
     return p;                                             \
   }())
@@ -194,8 +196,8 @@ void initialise() {
     static const struct {
       const char* name;
       int error;
-    } errors[] = {{"EIO", EIO}, {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT},
-                  {"EROFS", EROFS}, {"EINTR", EINTR}, {"EAGAIN", EAGAIN}};
+    } errors[] = {{"EIO", EIO},     {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT},
+                  {"EROFS", EROFS}, {"EINTR", EINTR},   {"EAGAIN", EAGAIN}};
     for (const auto& e : errors)
       if (std::strcmp(kind, e.name) == 0) {
         settings.kind = Kind::Error;
@@ -258,18 +260,25 @@ bool countedAt(int dirfd, const char* path) { return (path && !*path) ? countedF
 
 const char* kindName(Kind kind, int error) {
   switch (kind) {
-    case Kind::Error: return error == EIO      ? "EIO"
-                             : error == ENOSPC ? "ENOSPC"
-                             : error == EDQUOT ? "EDQUOT"
-                             : error == EROFS  ? "EROFS"
-                             : error == EINTR  ? "EINTR"
-                                               : "EAGAIN";
-    case Kind::Done: return "done";
-    case Kind::Short: return "short";
-    case Kind::KillBefore: return "kill-before";
-    case Kind::KillAfter: return "kill-after";
-    case Kind::ReadOnly: return "read-only";
-    case Kind::None: break;
+    case Kind::Error:
+      return error == EIO      ? "EIO"
+             : error == ENOSPC ? "ENOSPC"
+             : error == EDQUOT ? "EDQUOT"
+             : error == EROFS  ? "EROFS"
+             : error == EINTR  ? "EINTR"
+                               : "EAGAIN";
+    case Kind::Done:
+      return "done";
+    case Kind::Short:
+      return "short";
+    case Kind::KillBefore:
+      return "kill-before";
+    case Kind::KillAfter:
+      return "kill-after";
+    case Kind::ReadOnly:
+      return "read-only";
+    case Kind::None:
+      break;
   }
   return "none";
 }
@@ -283,8 +292,7 @@ void describe(char* out, size_t size, const char* path, const char* path2, int f
     const long n = realSyscall()(SYS_readlink, link, fdPath, sizeof fdPath - 1);
     if (n > 0) fdPath[n] = '\0';
   }
-  std::snprintf(out, size, "%s%s%s", path ? path : (fdPath[0] ? fdPath : "-"), path2 ? " -> " : "",
-                path2 ? path2 : "");
+  std::snprintf(out, size, "%s%s%s", path ? path : (fdPath[0] ? fdPath : "-"), path2 ? " -> " : "", path2 ? path2 : "");
 }
 
 void logLine(int fd, const char* name, long n, const char* what, const char* detail) {
@@ -297,11 +305,39 @@ void logLine(int fd, const char* name, long n, const char* what, const char* det
 // Calls that change the file system: refused by one that is read-only.
 bool changes(Fn fn) {
   switch (fn) {
-    case F_creat: case F_creat64: case F_write: case F_pwrite: case F_pwrite64: case F_writev: case F_pwritev:
-    case F_pwritev64: case F_fsync: case F_fdatasync: case F_rename: case F_renameat: case F_renameat2:
-    case F_link: case F_linkat: case F_symlink: case F_unlink: case F_unlinkat: case F_remove: case F_rmdir:
-    case F_fchmod: case F_fchown: case F_fchmodat: case F_fchownat: case F_chmod: case F_chown: case F_lchown:
-    case F_mkdir: case F_mkdirat: case F_ftruncate: case F_ftruncate64: case F_truncate: case F_fallocate:
+    case F_creat:
+    case F_creat64:
+    case F_write:
+    case F_pwrite:
+    case F_pwrite64:
+    case F_writev:
+    case F_pwritev:
+    case F_pwritev64:
+    case F_fsync:
+    case F_fdatasync:
+    case F_rename:
+    case F_renameat:
+    case F_renameat2:
+    case F_link:
+    case F_linkat:
+    case F_symlink:
+    case F_unlink:
+    case F_unlinkat:
+    case F_remove:
+    case F_rmdir:
+    case F_fchmod:
+    case F_fchown:
+    case F_fchmodat:
+    case F_fchownat:
+    case F_chmod:
+    case F_chown:
+    case F_lchown:
+    case F_mkdir:
+    case F_mkdirat:
+    case F_ftruncate:
+    case F_ftruncate64:
+    case F_truncate:
+    case F_fallocate:
     case F_posix_fallocate:
       return true;
     default:
@@ -412,32 +448,32 @@ mode_t modeArgument(int flags, va_list ap) {
 
 extern "C" {
 
-#define OPEN_PATH(name)                                              \
-  int name(const char* path, int flags, ...) {                       \
-    va_list ap;                                                      \
-    va_start(ap, flags);                                             \
-    const mode_t mode = modeArgument(flags, ap);                     \
-    va_end(ap);                                                      \
-    const bool relevant = counted(path);                             \
-    openFlags = flags;                                               \
-    const Decision d = decide(F_##name, relevant, path);             \
-    if (d.fails()) return failWith(d, -1);                           \
-    return opened(d, REAL_ONCE(name)(path, flags, mode), relevant);  \
+#define OPEN_PATH(name)                                             \
+  int name(const char* path, int flags, ...) {                      \
+    va_list ap;                                                     \
+    va_start(ap, flags);                                            \
+    const mode_t mode = modeArgument(flags, ap);                    \
+    va_end(ap);                                                     \
+    const bool relevant = counted(path);                            \
+    openFlags = flags;                                              \
+    const Decision d = decide(F_##name, relevant, path);            \
+    if (d.fails()) return failWith(d, -1);                          \
+    return opened(d, REAL_ONCE(name)(path, flags, mode), relevant); \
   }
 OPEN_PATH(open)
 OPEN_PATH(open64)
 
-#define OPEN_AT(name)                                                       \
-  int name(int dirfd, const char* path, int flags, ...) {                   \
-    va_list ap;                                                             \
-    va_start(ap, flags);                                                    \
-    const mode_t mode = modeArgument(flags, ap);                            \
-    va_end(ap);                                                             \
-    const bool relevant = counted(dirfd, path);                             \
-    openFlags = flags;                                                      \
-    const Decision d = decide(F_##name, relevant, path);                    \
-    if (d.fails()) return failWith(d, -1);                                  \
-    return opened(d, REAL_ONCE(name)(dirfd, path, flags, mode), relevant);  \
+#define OPEN_AT(name)                                                      \
+  int name(int dirfd, const char* path, int flags, ...) {                  \
+    va_list ap;                                                            \
+    va_start(ap, flags);                                                   \
+    const mode_t mode = modeArgument(flags, ap);                           \
+    va_end(ap);                                                            \
+    const bool relevant = counted(dirfd, path);                            \
+    openFlags = flags;                                                     \
+    const Decision d = decide(F_##name, relevant, path);                   \
+    if (d.fails()) return failWith(d, -1);                                 \
+    return opened(d, REAL_ONCE(name)(dirfd, path, flags, mode), relevant); \
   }
 OPEN_AT(openat)
 OPEN_AT(openat64)
@@ -516,26 +552,26 @@ ssize_t __pread64_chk(int fd, void* buffer, size_t size, off64_t at, size_t room
   return after<ssize_t>(d, REAL_ONCE(__pread64_chk)(fd, buffer, shortened(d, size), at, room), -1);
 }
 
-#define VECTOR_CALL(name, ...)                                                          \
-  {                                                                                     \
-    const Decision d = decide(F_##name, countedFd(fd), nullptr, nullptr, fd, true);     \
-    if (d.fails()) return failWith<ssize_t>(d, -1);                                     \
-    struct iovec part[64];                                                              \
-    if (d.kind == Kind::Short && count > 0 && count <= 64) {                            \
-      const int used = shortenedVector(d, iov, count, part, 64);                        \
-      iov = part;                                                                       \
-      count = used;                                                                     \
-    }                                                                                   \
+#define VECTOR_CALL(name, ...)                                                                \
+  {                                                                                           \
+    const Decision d = decide(F_##name, countedFd(fd), nullptr, nullptr, fd, true);           \
+    if (d.fails()) return failWith<ssize_t>(d, -1);                                           \
+    struct iovec part[64];                                                                    \
+    if (d.kind == Kind::Short && count > 0 && count <= 64) {                                  \
+      const int used = shortenedVector(d, iov, count, part, 64);                              \
+      iov = part;                                                                             \
+      count = used;                                                                           \
+    }                                                                                         \
     return after<ssize_t>(d, REAL_ONCE(name)(fd, iov, count __VA_OPT__(, ) __VA_ARGS__), -1); \
   }
-ssize_t readv(int fd, const struct iovec* iov, int count) VECTOR_CALL(readv)
-ssize_t preadv(int fd, const struct iovec* iov, int count, off_t at) VECTOR_CALL(preadv, at)
-ssize_t preadv64(int fd, const struct iovec* iov, int count, off64_t at) VECTOR_CALL(preadv64, at)
-ssize_t writev(int fd, const struct iovec* iov, int count) VECTOR_CALL(writev)
-ssize_t pwritev(int fd, const struct iovec* iov, int count, off_t at) VECTOR_CALL(pwritev, at)
-ssize_t pwritev64(int fd, const struct iovec* iov, int count, off64_t at) VECTOR_CALL(pwritev64, at)
+ssize_t readv(int fd, const struct iovec* iov, int count) VECTOR_CALL(readv) ssize_t
+    preadv(int fd, const struct iovec* iov, int count, off_t at) VECTOR_CALL(preadv, at) ssize_t
+    preadv64(int fd, const struct iovec* iov, int count, off64_t at) VECTOR_CALL(preadv64, at) ssize_t
+    writev(int fd, const struct iovec* iov, int count) VECTOR_CALL(writev) ssize_t
+    pwritev(int fd, const struct iovec* iov, int count, off_t at) VECTOR_CALL(pwritev, at) ssize_t
+    pwritev64(int fd, const struct iovec* iov, int count, off64_t at) VECTOR_CALL(pwritev64, at)
 
-ssize_t write(int fd, const void* data, size_t size) {
+        ssize_t write(int fd, const void* data, size_t size) {
   const Decision d = decide(F_write, countedFd(fd), nullptr, nullptr, fd, true);
   if (d.fails()) return failWith<ssize_t>(d, -1);
   return after<ssize_t>(d, REAL_ONCE(write)(fd, data, shortened(d, size)), -1);
@@ -560,25 +596,23 @@ int close(int fd) {
   return after(d, REAL_ONCE(close)(fd));
 }
 
-#define FD_CALL(name, ...)                                             \
-  {                                                                    \
+#define FD_CALL(name, ...)                                                    \
+  {                                                                           \
     const Decision d = decide(F_##name, countedFd(fd), nullptr, nullptr, fd); \
-    if (d.fails()) return failWith(d, -1);                             \
-    return after(d, REAL_ONCE(name)(fd __VA_OPT__(, ) __VA_ARGS__));   \
+    if (d.fails()) return failWith(d, -1);                                    \
+    return after(d, REAL_ONCE(name)(fd __VA_OPT__(, ) __VA_ARGS__));          \
   }
-int fsync(int fd) FD_CALL(fsync)
-int fdatasync(int fd) FD_CALL(fdatasync)
-int syncfs(int fd) FD_CALL(syncfs)
-int flock(int fd, int operation) FD_CALL(flock, operation)
-int fchmod(int fd, mode_t mode) FD_CALL(fchmod, mode)
-int fchown(int fd, uid_t owner, gid_t group) FD_CALL(fchown, owner, group)
-int fstat(int fd, struct stat* st) FD_CALL(fstat, st)
-int fstat64(int fd, struct stat64* st) FD_CALL(fstat64, st)
-int ftruncate(int fd, off_t length) FD_CALL(ftruncate, length)
-int ftruncate64(int fd, off64_t length) FD_CALL(ftruncate64, length)
-int fallocate(int fd, int mode, off_t at, off_t length) FD_CALL(fallocate, mode, at, length)
+int fsync(int fd) FD_CALL(fsync) int fdatasync(int fd) FD_CALL(fdatasync) int syncfs(int fd)
+    FD_CALL(syncfs) int flock(int fd, int operation) FD_CALL(flock, operation) int fchmod(int fd, mode_t mode)
+        FD_CALL(fchmod, mode) int fchown(int fd, uid_t owner, gid_t group)
+            FD_CALL(fchown, owner, group) int fstat(int fd, struct stat* st)
+                FD_CALL(fstat, st) int fstat64(int fd, struct stat64* st)
+                    FD_CALL(fstat64, st) int ftruncate(int fd, off_t length)
+                        FD_CALL(ftruncate, length) int ftruncate64(int fd, off64_t length)
+                            FD_CALL(ftruncate64, length) int fallocate(int fd, int mode, off_t at, off_t length)
+                                FD_CALL(fallocate, mode, at, length)
 
-off_t lseek(int fd, off_t at, int whence) {
+                                    off_t lseek(int fd, off_t at, int whence) {
   const Decision d = decide(F_lseek, countedFd(fd), nullptr, nullptr, fd);
   if (d.fails()) return failWith<off_t>(d, -1);
   return after<off_t>(d, REAL_ONCE(lseek)(fd, at, whence), -1);
@@ -659,49 +693,57 @@ int dup3(int fd, int to, int flags) {
 
 // --- Names ------------------------------------------------------------------
 
-#define PATH_CALL(name, path, ...)                                   \
-  {                                                                  \
-    const Decision d = decide(F_##name, counted(path), path);         \
-    if (d.fails()) return failWith(d, -1);                           \
-    return after(d, REAL_ONCE(name)(__VA_ARGS__));                   \
+#define PATH_CALL(name, path, ...)                            \
+  {                                                           \
+    const Decision d = decide(F_##name, counted(path), path); \
+    if (d.fails()) return failWith(d, -1);                    \
+    return after(d, REAL_ONCE(name)(__VA_ARGS__));            \
   }
-#define PATH_AT_CALL(name, dirfd, path, ...)                         \
-  {                                                                  \
-    const bool relevant = countedAt(dirfd, path);                     \
+#define PATH_AT_CALL(name, dirfd, path, ...)                             \
+  {                                                                      \
+    const bool relevant = countedAt(dirfd, path);                        \
     const Decision d = decide(F_##name, relevant, path, nullptr, dirfd); \
-    if (d.fails()) return failWith(d, -1);                           \
-    return after(d, REAL_ONCE(name)(__VA_ARGS__));                   \
+    if (d.fails()) return failWith(d, -1);                               \
+    return after(d, REAL_ONCE(name)(__VA_ARGS__));                       \
   }
 
-int stat(const char* path, struct stat* st) PATH_CALL(stat, path, path, st)
-int lstat(const char* path, struct stat* st) PATH_CALL(lstat, path, path, st)
-int stat64(const char* path, struct stat64* st) PATH_CALL(stat64, path, path, st)
-int lstat64(const char* path, struct stat64* st) PATH_CALL(lstat64, path, path, st)
-int fstatat(int dirfd, const char* path, struct stat* st, int flags)
-    PATH_AT_CALL(fstatat, dirfd, path, dirfd, path, st, flags)
-int fstatat64(int dirfd, const char* path, struct stat64* st, int flags)
-    PATH_AT_CALL(fstatat64, dirfd, path, dirfd, path, st, flags)
-int statx(int dirfd, const char* path, int flags, unsigned int mask, struct statx* st)
-    PATH_AT_CALL(statx, dirfd, path, dirfd, path, flags, mask, st)
-int access(const char* path, int mode) PATH_CALL(access, path, path, mode)
-int faccessat(int dirfd, const char* path, int mode, int flags)
-    PATH_AT_CALL(faccessat, dirfd, path, dirfd, path, mode, flags)
-int mkdir(const char* path, mode_t mode) PATH_CALL(mkdir, path, path, mode)
-int mkdirat(int dirfd, const char* path, mode_t mode) PATH_AT_CALL(mkdirat, dirfd, path, dirfd, path, mode)
-int rmdir(const char* path) PATH_CALL(rmdir, path, path)
-int unlink(const char* path) PATH_CALL(unlink, path, path)
-int unlinkat(int dirfd, const char* path, int flags) PATH_AT_CALL(unlinkat, dirfd, path, dirfd, path, flags)
-int remove(const char* path) PATH_CALL(remove, path, path)
-int chmod(const char* path, mode_t mode) PATH_CALL(chmod, path, path, mode)
-int chown(const char* path, uid_t owner, gid_t group) PATH_CALL(chown, path, path, owner, group)
-int lchown(const char* path, uid_t owner, gid_t group) PATH_CALL(lchown, path, path, owner, group)
-int fchmodat(int dirfd, const char* path, mode_t mode, int flags)
-    PATH_AT_CALL(fchmodat, dirfd, path, dirfd, path, mode, flags)
-int fchownat(int dirfd, const char* path, uid_t owner, gid_t group, int flags)
-    PATH_AT_CALL(fchownat, dirfd, path, dirfd, path, owner, group, flags)
-int truncate(const char* path, off_t length) PATH_CALL(truncate, path, path, length)
+int stat(const char* path, struct stat* st) PATH_CALL(stat, path, path, st) int lstat(
+    const char* path, struct stat* st) PATH_CALL(lstat, path, path, st) int stat64(const char* path, struct stat64* st)
+    PATH_CALL(stat64, path, path, st) int lstat64(const char* path, struct stat64* st) PATH_CALL(
+        lstat64, path, path, st) int fstatat(int dirfd, const char* path, struct stat* st,
+                                             int flags) PATH_AT_CALL(fstatat, dirfd, path, dirfd, path, st,
+                                                                     flags) int fstatat64(int dirfd, const char* path,
+                                                                                          struct stat64* st, int flags)
+        PATH_AT_CALL(fstatat64, dirfd, path, dirfd, path, st,
+                     flags) int statx(int dirfd, const char* path, int flags, unsigned int mask, struct statx* st)
+            PATH_AT_CALL(statx, dirfd, path, dirfd, path, flags, mask, st) int access(const char* path, int mode)
+                PATH_CALL(access, path, path, mode) int faccessat(int dirfd, const char* path, int mode, int flags)
+                    PATH_AT_CALL(faccessat, dirfd, path, dirfd, path, mode, flags) int mkdir(const char* path,
+                                                                                             mode_t mode)
+                        PATH_CALL(mkdir, path, path, mode) int mkdirat(int dirfd, const char* path, mode_t mode)
+                            PATH_AT_CALL(mkdirat, dirfd, path, dirfd, path, mode) int rmdir(const char* path) PATH_CALL(
+                                rmdir, path, path) int unlink(const char* path)
+                                PATH_CALL(unlink, path, path) int unlinkat(int dirfd, const char* path, int flags)
+                                    PATH_AT_CALL(unlinkat, dirfd, path, dirfd, path, flags) int remove(const char* path)
+                                        PATH_CALL(remove, path, path) int chmod(const char* path, mode_t mode)
+                                            PATH_CALL(chmod, path, path, mode) int chown(const char* path, uid_t owner,
+                                                                                         gid_t group)
+                                                PATH_CALL(chown, path, path, owner,
+                                                          group) int lchown(const char* path, uid_t owner, gid_t group)
+                                                    PATH_CALL(lchown, path, path, owner,
+                                                              group) int fchmodat(int dirfd, const char* path,
+                                                                                  mode_t mode, int flags)
+                                                        PATH_AT_CALL(fchmodat, dirfd, path, dirfd, path, mode,
+                                                                     flags) int fchownat(int dirfd, const char* path,
+                                                                                         uid_t owner, gid_t group,
+                                                                                         int flags)
+                                                            PATH_AT_CALL(fchownat, dirfd, path, dirfd, path, owner,
+                                                                         group, flags) int truncate(const char* path,
+                                                                                                    off_t length)
+                                                                PATH_CALL(truncate, path, path, length)
 
-ssize_t readlink(const char* path, char* buffer, size_t size) {
+                                                                    ssize_t
+    readlink(const char* path, char* buffer, size_t size) {
   const Decision d = decide(F_readlink, counted(path), path);
   if (d.fails()) return failWith<ssize_t>(d, -1);
   return after<ssize_t>(d, REAL_ONCE(readlink)(path, buffer, size), -1);
@@ -763,10 +805,10 @@ int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) 
 }
 int symlink(const char* target, const char* path) PATH_CALL(symlink, path, target, path)
 
-// --- Folders ------------------------------------------------------------------
+    // --- Folders ------------------------------------------------------------------
 
-namespace {
-int folderFd(DIR* dir) { return dir ? dirfd(dir) : -1; }
+    namespace {
+  int folderFd(DIR * dir) { return dir ? dirfd(dir) : -1; }
 }  // namespace
 
 DIR* opendir(const char* path) {

@@ -202,9 +202,9 @@ inline std::string evpRun(const EVP_CIPHER* cipher, bool encrypt, std::string_vi
   EvpCtx ctx(EVP_CIPHER_CTX_new());
   std::string out(in.size() + 64, '\0');
   int n = 0, m = 0;
-  bool ok = EVP_CipherInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                              iv.empty() ? nullptr : reinterpret_cast<const unsigned char*>(iv.data()),
-                              encrypt ? 1 : 0) == 1;
+  bool ok =
+      EVP_CipherInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                        iv.empty() ? nullptr : reinterpret_cast<const unsigned char*>(iv.data()), encrypt ? 1 : 0) == 1;
   ok = ok && EVP_CIPHER_CTX_set_padding(ctx.get(), pad ? 1 : 0) == 1;
   ok = ok && EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &n,
                               reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size())) == 1;

@@ -21,9 +21,9 @@ class TestHttpServer {
   struct Response {
     int status = 200;
     std::string body;
-    std::string headers;      // extra header lines, each ending in "\r\n"
-    bool hang = false;        // read the request, never answer
-    size_t endless = 0;       // announce and send this many bytes of 'x'
+    std::string headers;  // extra header lines, each ending in "\r\n"
+    bool hang = false;    // read the request, never answer
+    size_t endless = 0;   // announce and send this many bytes of 'x'
   };
   static Response reply(int status, std::string body, std::string headers = {}) {
     Response r;

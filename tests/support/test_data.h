@@ -42,10 +42,14 @@ inline std::string unhex(std::string_view hex) {
   int hi = -1;
   for (char c : hex) {
     int v;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-    else continue;
+    if (c >= '0' && c <= '9')
+      v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      v = c - 'A' + 10;
+    else
+      continue;
     if (hi < 0) {
       hi = v;
     } else {
@@ -92,8 +96,7 @@ inline std::string fastRandomBytes(size_t size, uint64_t seed) {
 // The seed of this run of a randomised test: HALVANE_TEST_SEED when set,
 // otherwise a new one.
 inline uint64_t testSeed() {
-  if (const char* given = std::getenv("HALVANE_TEST_SEED"); given && *given)
-    return std::strtoull(given, nullptr, 10);
+  if (const char* given = std::getenv("HALVANE_TEST_SEED"); given && *given) return std::strtoull(given, nullptr, 10);
   std::random_device device;
   return (uint64_t{device()} << 32) | device();
 }

@@ -2,9 +2,8 @@
 // files in memory, among them sparse ones that stand for very large inputs.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
