@@ -194,11 +194,7 @@ class TerminalSink : public BatchSink {
 
   void log(const QString& line, LogStyle style) override {
     const std::lock_guard lock(mutex_);
-    clearStatus();
-    const QByteArray text = line.toUtf8();
-    const char* on = colour_ && !line.isEmpty() ? colourOf(style) : "";
-    std::fprintf(stdout, "%s%s%s\n", on, text.constData(), *on ? "\033[0m" : "");
-    std::fflush(stdout);  // the log is complete up to the last step, whatever happens next
+    if (!closed_) write(line, style);
   }
   void status(const QString& stem) override {
     const std::lock_guard lock(mutex_);
@@ -208,7 +204,7 @@ class TerminalSink : public BatchSink {
   void progress(int percent) override {
     if (!terminal_) return;
     const std::lock_guard lock(mutex_);
-    if (percent == percent_) return;
+    if (closed_ || percent == percent_) return;
     percent_ = percent;
     std::fprintf(stdout, "\r%s %d%%\033[K", stem_.constData(), percent);
     std::fflush(stdout);
@@ -220,6 +216,13 @@ class TerminalSink : public BatchSink {
     const std::lock_guard lock(mutex_);
     clearStatus();
     std::fflush(stdout);
+  }
+  // Logs `line` as the last one: the batch's thread, which may still be
+  // finishing a step while the process ends, prints nothing after it.
+  void close(const QString& line, LogStyle style) {
+    const std::lock_guard lock(mutex_);
+    if (!closed_) write(line, style);
+    closed_ = true;
   }
 
  private:
@@ -238,6 +241,13 @@ class TerminalSink : public BatchSink {
     }
     return "";
   }
+  void write(const QString& line, LogStyle style) {
+    clearStatus();
+    const QByteArray text = line.toUtf8();
+    const char* on = colour_ && !line.isEmpty() ? colourOf(style) : "";
+    std::fprintf(stdout, "%s%s%s\n", on, text.constData(), *on ? "\033[0m" : "");
+    std::fflush(stdout);  // the log is complete up to the last step, whatever happens next
+  }
   void clearStatus() {
     if (!statusShown_) return;
     std::fputs("\r\033[K", stdout);
@@ -250,6 +260,7 @@ class TerminalSink : public BatchSink {
   QByteArray stem_;
   int percent_ = -1;
   bool statusShown_ = false;
+  bool closed_ = false;
 };
 
 // SIGINT, SIGTERM, SIGHUP (and a private wake-up signal) are blocked in every
@@ -316,8 +327,7 @@ class InterruptWatch {
                LogStyle::Error);
     }
     sink.finish();
-    sink.log(QStringLiteral("Done."), LogStyle::Final);
-    std::fflush(stdout);
+    sink.close(QStringLiteral("Done."), LogStyle::Final);
     std::_Exit(kExitFailed);
   }
 
