@@ -3,7 +3,7 @@ _halvane_cli() {
   local cur prev words cword
   _init_completion || return
 
-  local commands="encrypt decrypt encrypt-text decrypt-text hash checksum check clean-up"
+  local commands="encrypt decrypt encrypt-text decrypt-text hash checksum check generate-password clean-up"
   local ciphers="AES Blowfish CAST DES IDEA RC2 RC4 TEA TripleDES Twofish"
   local digests="md5 sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512 ripemd160"
   if [[ $cword -eq 1 ]]; then
@@ -14,7 +14,7 @@ _halvane_cli() {
   case $command in
     encrypt | decrypt)
       options="--algorithm --hex --no-hex --output-dir --backup --no-backup --password-file --password-stdin --help --"
-      [[ $command == encrypt ]] && options+=" --format --work-factor"
+      [[ $command == encrypt ]] && options+=" --format --work-factor --quiet"
       case $prev in
         --format) COMPREPLY=($(compgen -W "classic age" -- "$cur")); return ;;
         -a | --algorithm) COMPREPLY=($(compgen -W "$ciphers" -- "$cur")); return ;;
@@ -23,7 +23,7 @@ _halvane_cli() {
       esac ;;
     encrypt-text | decrypt-text)
       options="--algorithm --password-file --password-stdin --help"
-      [[ $command == encrypt-text ]] && options+=" --format --work-factor"
+      [[ $command == encrypt-text ]] && options+=" --format --work-factor --quiet"
       case $prev in
         --format) COMPREPLY=($(compgen -W "classic age" -- "$cur")); return ;;
         -a | --algorithm) COMPREPLY=($(compgen -W "$ciphers" -- "$cur")); return ;;
@@ -45,6 +45,12 @@ _halvane_cli() {
       case $prev in
         -a | --algorithm) COMPREPLY=($(compgen -W "$digests" -- "$cur")); return ;;
       esac ;;
+    generate-password)
+      options="--words --separator --length --no-symbols --help"
+      case $prev in
+        --words | --separator | --length) return ;;
+      esac
+      [[ $cur == -* ]] || return ;;
     clean-up)
       options="--yes --help --" ;;
     *) return ;;

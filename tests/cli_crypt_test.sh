@@ -34,9 +34,10 @@ done
 grep -q '^[0-9A-F]*$' <(head -c 64 enc/plain.bin) && fail "--no-hex wrote hexadecimal text"
 tally
 
-# The log of a one-file batch in place, backups on, exactly (the time line by pattern).
+# The log of a one-file batch in place, backups on, exactly (the time line by pattern);
+# --quiet: nothing on stderr, not even the weak password's warning (cli_password_tools).
 mkdir one && cp plain.bin one/report.pdf
-expect_status 0 "$cli" encrypt --password-file pw one/report.pdf
+expect_status 0 "$cli" encrypt --quiet --password-file pw one/report.pdf
 head -n 1 out | grep -qx '\[[0-9][^]]*\] ' || fail "unexpected time line: $(head -n 1 out)"
 cat >want <<EOF
 Algorithm: AES

@@ -49,7 +49,7 @@ for text in text.*; do
   size=$(wc -c <"$text")
   for i in "${!algorithms[@]}"; do
     alg=${algorithms[$i]} block=${blocks[$i]}
-    run 0 "$text" encrypt-text -a "$alg" --password-file pw
+    run 0 "$text" encrypt-text --quiet -a "$alg" --password-file pw
     cp out cipher
     [ -s err ] && fail "$alg, $text: encryption wrote to stderr: $(cat err)"
     # Upper-case hexadecimal digits and one line end, nothing else.

@@ -29,7 +29,8 @@ id=example.morvessa.Halvane
 expected=(
   usr/bin/halvane usr/bin/halvane-cli
   usr/include/halvane/halvane_engine.h usr/lib/pkgconfig/halvane-engine.pc
-  usr/share/halvane/Dark.vsf usr/share/doc/halvane/Halvane.html usr/share/doc/halvane/copyright
+  usr/share/halvane/Dark.vsf usr/share/halvane/eff_large_wordlist.txt
+  usr/share/doc/halvane/Halvane.html usr/share/doc/halvane/copyright
   usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/halvane.1.gz usr/share/man/man1/halvane-cli.1.gz
@@ -55,6 +56,8 @@ cp "$work/abc.txt" "$work/round.txt"
 cmp -s "$work/abc.txt" "$work/round.txt" && fail "encrypt left the file as it was"
 "$cli" decrypt --no-backup --password-file "$work/pw" "$work/round.txt" >/dev/null || fail "halvane-cli decrypt"
 cmp -s "$work/abc.txt" "$work/round.txt" || fail "the round trip changed the file"
+# The word list from the installed data folder.
+"$cli" generate-password --words 3 --separator ' ' | grep -qxE '[a-z-]+( [a-z-]+){2}' || fail "halvane-cli generate-password"
 version=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work "$root/usr/bin/halvane" --version 2>/dev/null)
 [ "$version" = "Halvane 4.2" ] || fail "halvane --version said: $version"
 

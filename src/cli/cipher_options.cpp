@@ -5,7 +5,11 @@
 #include "cli/cli.h"
 #include "engine/hvcipher.h"
 
-#include <algorithm>
+#include "password/password_strength.h"
+
+#include <QString>
+
+#include <cstdio>
 #include <string>
 
 namespace halvane::cli {
@@ -55,17 +59,29 @@ void addFormatOptions(std::vector<Option>& options, const std::string& command, 
                      }});
   options.push_back(
       {0, "work-factor", "N", workFactor, [command, &opt](const std::string& value) -> std::optional<int> {
-         const bool digits = !value.empty() && value.size() <= 2 &&
-                             std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-         const int factor = digits ? std::stoi(value) : 0;
-         if (factor < kMinCliWorkFactor || factor > age::kMaxWorkFactor) {
+         const std::optional<int> factor = wholeNumber(value, kMinCliWorkFactor, age::kMaxWorkFactor);
+         if (!factor) {
            return usageError(command, "the work factor must be a whole number from " +
                                           std::to_string(kMinCliWorkFactor) + " to " +
                                           std::to_string(age::kMaxWorkFactor));
          }
-         opt.workFactor = factor;
+         opt.workFactor = *factor;
          return std::nullopt;
        }});
+}
+
+void addQuietOption(std::vector<Option>& options, CipherOptions& opt) {
+  options.push_back(flagOption("quiet", "no warning about a weak password", opt.quiet));
+}
+
+void warnIfWeak(const CipherOptions& opt, const std::string& password) {
+  if (opt.quiet) return;
+  QString text = QString::fromUtf8(password);
+  const PasswordStrength strength = estimateStrength(text);
+  text.fill(QLatin1Char(' '));
+  if (strength.score >= kStrongEnoughScore) return;
+  std::fprintf(stderr, "%s: warning: weak password: could be guessed in %s\n", kProgram,
+               strength.crackTime.toUtf8().constData());
 }
 
 std::optional<std::string> refusePasswordOption(const std::string& option) {

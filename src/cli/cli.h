@@ -24,6 +24,8 @@ int runText(std::span<char* const> args);
 int runChecksum(std::span<char* const> args);
 // check: the files that checksum files list, checked as sha256sum -c checks them.
 int runCheck(std::span<char* const> args);
+// generate-password: one random passphrase or password on stdout.
+int runGeneratePassword(std::span<char* const> args);
 // clean-up: what stopped runs of encrypt and decrypt left in folders.
 int runCleanUp(std::span<char* const> args);
 
@@ -52,6 +54,7 @@ struct CipherOptions {
   PasswordSource password;  // --password-file FILE, --password-stdin
   bool age = false;         // --format classic|age (encrypting commands only)
   int workFactor = 18;      // --work-factor N (age)
+  bool quiet = false;       // --quiet: no weak-password warning (encrypting commands)
 };
 // -a, --algorithm NAME: the cipher by its name (findAlgorithm).
 Option algorithmOption(const std::string& command, CipherOptions& opt);
@@ -60,6 +63,12 @@ void addPasswordOptions(std::vector<Option>& options, CipherOptions& opt);
 // Adds an encrypting command's --format classic|age and --work-factor N to
 // `options`; `hexArmor` where --hex then writes age's armor.
 void addFormatOptions(std::vector<Option>& options, const std::string& command, CipherOptions& opt, bool hexArmor);
+// Adds an encrypting command's --quiet.
+void addQuietOption(std::vector<Option>& options, CipherOptions& opt);
+// Unless --quiet: "halvane-cli: warning: weak password: could be guessed in
+// X" on stderr for a password below kStrongEnoughScore. Nothing of the
+// password itself is printed.
+void warnIfWeak(const CipherOptions& opt, const std::string& password);
 // The refusal of any other option beginning with "--password": a password is
 // never taken from the command line (CommandLine::refuse).
 std::optional<std::string> refusePasswordOption(const std::string& option);

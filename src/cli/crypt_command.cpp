@@ -129,7 +129,10 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
       flagOption("no-backup", "delete it once the new file is safely written", opt.backup, false),
   };
   addPasswordOptions(line.options, opt.cipher);
-  if (opt.encrypt) addFormatOptions(line.options, command, opt.cipher, true);
+  if (opt.encrypt) {
+    addFormatOptions(line.options, command, opt.cipher, true);
+    addQuietOption(line.options, opt.cipher);
+  }
   if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   if (!cipherOptionsAgree(command, opt.cipher)) return kExitUsage;
   if (opt.paths.empty()) return usageError(command, "no path given");
@@ -360,6 +363,7 @@ int runCrypt(std::span<char* const> args) {
     case PasswordOutcome::Interrupted:
       return kExitFailed;
   }
+  if (opt.encrypt) warnIfWeak(opt.cipher, password.text);
 
   BatchSettings settings;
   settings.encrypt = opt.encrypt;

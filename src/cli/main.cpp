@@ -35,6 +35,8 @@ constexpr std::array kCommands{
     Command{"hash", "print checksums of files (MD5, SHA-1, SHA-2, SHA-3, HMAC and more)", &runHash},
     Command{"checksum", "export names, paths and checksums of files and folders, as the window does", &runChecksum},
     Command{"check", "check files against checksum files (sha256sum -c lists and the export)", &runCheck},
+    Command{"generate-password", "print a random passphrase of words, or a password of characters",
+            &runGeneratePassword},
     Command{"clean-up", "list or remove what stopped runs of encrypt and decrypt left in folders", &runCleanUp},
 };
 
@@ -48,7 +50,7 @@ CommandLine programLine() {
   line.help = [](const CommandLine& self) {
     std::printf("Usage: %s COMMAND [OPTION]... [ARGUMENT]...\n\n", kProgram);
     std::printf("Encrypts files and text with a password and computes checksums.\n\nCommands:\n");
-    for (const Command& c : kCommands) std::printf("  %-13s %s\n", c.name, c.summary);
+    for (const Command& c : kCommands) std::printf("  %-18s %s\n", c.name, c.summary);
     std::printf("\n%s\nRun '%s COMMAND --help' for the options of a command.\n", optionsHelp(self).c_str(), kProgram);
   };
   return line;

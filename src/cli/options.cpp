@@ -49,6 +49,17 @@ int usageError(std::string_view command, std::string_view message) {
   return kExitUsage;
 }
 
+std::optional<int> wholeNumber(std::string_view value, int lowest, int highest) {
+  if (value.empty() || value.size() > 9) return std::nullopt;
+  int number = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  if (number < lowest || number > highest) return std::nullopt;
+  return number;
+}
+
 Option flagOption(std::string longName, std::string help, bool& field, bool to) {
   return {0, std::move(longName), {}, std::move(help), [&field, to](const std::string&) -> std::optional<int> {
             field = to;

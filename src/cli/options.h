@@ -38,6 +38,10 @@ struct Option {
   TakeOption take;
 };
 
+// `value` as a whole number from `lowest` to `highest` (decimal digits only);
+// none otherwise.
+std::optional<int> wholeNumber(std::string_view value, int lowest, int highest);
+
 // A flag that sets `field` to `to`.
 Option flagOption(std::string longName, std::string help, bool& field, bool to = true);
 

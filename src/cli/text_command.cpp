@@ -101,7 +101,10 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   line.refuse = refusePasswordOption;
   line.options = {algorithmOption(command, opt.cipher)};
   addPasswordOptions(line.options, opt.cipher);
-  if (encrypt) addFormatOptions(line.options, command, opt.cipher, false);
+  if (encrypt) {
+    addFormatOptions(line.options, command, opt.cipher, false);
+    addQuietOption(line.options, opt.cipher);
+  }
   if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   if (!cipherOptionsAgree(command, opt.cipher)) return kExitUsage;
   return std::nullopt;
@@ -155,6 +158,8 @@ int runText(std::span<char* const> args) {
   }
   if (!textFirst)
     if (std::optional<int> refused = takeText(opt.direction, input)) return *refused;
+  // Once the text is taken: a refused text needs no warning.
+  if (opt.direction == TextDirection::Encrypt) warnIfWeak(opt.cipher, password.text);
 
   QString key = QString::fromUtf8(password.text);
   ThvCipher cipher;

@@ -28,11 +28,6 @@ constexpr auto kWordListName = "eff_large_wordlist.txt";
 // SHA-256 of the published eff_large_wordlist.txt.
 constexpr std::string_view kWordListSha256 = "addd35536511597a02fa0a9ff1e5284677b8883b83e986e43f15a3db996b903e";
 
-constexpr int kMinWords = 1;
-constexpr int kMaxWords = 64;
-constexpr int kMinLength = 4;
-constexpr int kMaxLength = 256;
-
 QString tr(const char* text) { return QCoreApplication::translate("PasswordGenerator", text); }
 
 // The folder of the running program; empty where it cannot be told.

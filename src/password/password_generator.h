@@ -11,6 +11,12 @@
 
 namespace halvane {
 
+// The ranges the generator accepts.
+inline constexpr int kMinWords = 1;
+inline constexpr int kMaxWords = 64;
+inline constexpr int kMinLength = 4;
+inline constexpr int kMaxLength = 256;
+
 struct WordOptions {
   int words = 6;  // 1 .. 64
   QString separator = QStringLiteral("-");
