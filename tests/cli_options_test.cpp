@@ -182,5 +182,23 @@ TEST(CommandLineHelp, OneColumnForEveryOptionAndTheEndOfOptionsLine) {
   EXPECT_TRUE(optionsHelp(line).ends_with("  -h, --help             show this help and exit\n"));
 }
 
+TEST(WholeNumber, DecimalDigitsWithinTheRangeOnly) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"1", 1},
+      {"64", 64},
+      {"007", 7},
+      {"0", std::nullopt},
+      {"65", std::nullopt},
+      {"", std::nullopt},
+      {"-1", std::nullopt},
+      {"+5", std::nullopt},
+      {" 5", std::nullopt},
+      {"5x", std::nullopt},
+      {"1e1", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+  };
+  for (const auto& [value, want] : cases) EXPECT_EQ(wholeNumber(value, 1, 64), want) << value;
+}
+
 }  // namespace
 }  // namespace halvane::cli
