@@ -20,6 +20,8 @@
 #include "support/window_test_env.h"
 #include "text/process_text_dialog.h"
 
+#include "password/generator_dialog.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -237,8 +239,9 @@ class AccessibilityTest : public QObject {
   // Every other window and dialog, as it first shows.
   void dialogControlsHaveNames_data() {
     QTest::addColumn<QString>("dialog");
-    for (const char* name : {"Add files (list)", "Add files (details)", "Properties", "About", "Process",
-                             "Export checksums", "Verify checksum file", "Processing text", "Computing checksums"})
+    for (const char* name :
+         {"Add files (list)", "Add files (details)", "Properties", "About", "Process", "Export checksums",
+          "Verify checksum file", "Processing text", "Computing checksums", "Generate password"})
       QTest::newRow(name) << QString::fromLatin1(name);
   }
   void dialogControlsHaveNames() {
@@ -261,6 +264,8 @@ class AccessibilityTest : public QObject {
       d = std::make_unique<Tfrm_Export>(&main, std::vector<ExportSource>{{QFile::encodeName(listed), false}});
     } else if (dialog == QLatin1String("Verify checksum file")) {
       d = std::make_unique<Tfrm_Verify>(&main, QFile::encodeName(listed));
+    } else if (dialog == QLatin1String("Generate password")) {
+      d = std::make_unique<GeneratorDialog>(&main);
     } else if (dialog == QLatin1String("Processing text")) {
       d = std::make_unique<Tfrm_ProcessText>(cipher, Tfrm_ProcessText::Job{}, &main);
     } else {

@@ -42,6 +42,7 @@
 #include <QUrl>
 
 using namespace halvane;
+using halvane::test::kStrongPassword;
 
 using halvane::test::makeFile;
 using halvane::test::readAll;
@@ -580,8 +581,8 @@ class MainWindowTest : public QObject {
     QDir(env_->files.path()).mkdir(QStringLiteral("out"));
     auto w = window();
     w->bool_Select = true;
-    w->txt_PWD->setText(QStringLiteral("pw"));
-    w->txt_Confirm->setText(QStringLiteral("pw"));
+    w->txt_PWD->setText(kStrongPassword);
+    w->txt_Confirm->setText(kStrongPassword);
     w->drop_List = {file(QStringLiteral("a.txt"))};
     w->AddFiles();
     int batches = 0;

@@ -26,6 +26,7 @@
 
 using namespace halvane;
 using halvane::test::contrastRatio;
+using halvane::test::kStrongPassword;
 
 using halvane::test::readAll;
 using halvane::test::writeAll;
@@ -92,8 +93,8 @@ class BatchDialogTest : public QObject {
     QTest::newRow("blanks differ at the ends") << true << QStringLiteral(" pw") << QStringLiteral("pw ")
                                                << QStringLiteral("Password and confirm password do not match.");
     QTest::newRow("the same blanks at the ends")
-        << true << QStringLiteral(" pw ") << QStringLiteral(" pw ") << QString();
-    QTest::newRow("decryption needs no confirmation") << false << QStringLiteral("pw") << QString() << QString();
+        << true << u' ' + kStrongPassword + u' ' << u' ' + kStrongPassword + u' ' << QString();
+    QTest::newRow("decryption needs no confirmation") << false << kStrongPassword << QString() << QString();
   }
 
   void passwordChecks() {
@@ -124,10 +125,10 @@ class BatchDialogTest : public QObject {
     w->bool_Hex = false;
     w->drop_List = {file(QStringLiteral("a.txt"))};
     w->AddFiles();
-    password(*w, QStringLiteral(" pw"), QStringLiteral(" pw"));
+    password(*w, u' ' + kStrongPassword, u' ' + kStrongPassword);
     w->btn_EncryptClick();
     ThvCipher check;
-    check.SetKeyPassword(u" pw");
+    check.SetKeyPassword((u' ' + kStrongPassword).toStdU16String());
     check.SetInputMessageB(readAll(file(QStringLiteral("a.txt"))).toStdString());
     check.Decrypt();
     QCOMPARE(check.OutputMessageB(), std::string("plain text"));
@@ -137,7 +138,7 @@ class BatchDialogTest : public QObject {
     QVERIFY(writeAll(file(QStringLiteral("one.txt")), "1"));
     QVERIFY(writeAll(file(QStringLiteral("two.txt")), "2"));
     auto w = window();
-    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    password(*w, kStrongPassword, kStrongPassword);
     FileDialog::setNextFileNames({file(QStringLiteral("one.txt")), file(QStringLiteral("two.txt"))});
     w->btn_EncryptClick();
     QCOMPARE(FileDialog::callCount(), 1);
@@ -147,7 +148,7 @@ class BatchDialogTest : public QObject {
 
     // Cancelled: nothing happens.
     auto empty = window();
-    password(*empty, QStringLiteral("pw"), QStringLiteral("pw"));
+    password(*empty, kStrongPassword, kStrongPassword);
     empty->btn_EncryptClick();
     QCOMPARE(finished_.count, 1);
     QVERIFY(MessageBox::history().empty());
@@ -160,7 +161,7 @@ class BatchDialogTest : public QObject {
     w->bool_Select = true;
     w->drop_List = {file(QStringLiteral("report.pdf"))};
     w->AddFiles();
-    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    password(*w, kStrongPassword, kStrongPassword);
     w->btn_EncryptClick();  // no answer queued: the folder dialog is cancelled
     QCOMPARE(finished_.count, 0);
     FileDialog::setNextDirectory(file(QStringLiteral("out")));  // without the trailing separator
@@ -175,7 +176,7 @@ class BatchDialogTest : public QObject {
     auto w = window();
     w->drop_List = {file(QStringLiteral("report.pdf"))};
     w->AddFiles();
-    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    password(*w, kStrongPassword, kStrongPassword);
     w->btn_EncryptClick();
     const QString path = file(QStringLiteral("report.pdf"));
     const QColor black(0, 0, 0), green(0, 128, 0), blue(0, 0, 255);
@@ -210,7 +211,7 @@ class BatchDialogTest : public QObject {
     w->AddFiles();
     QFile::remove(file(QStringLiteral("a.txt")));
     QFile::remove(file(QStringLiteral("b.txt")));
-    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    password(*w, kStrongPassword, kStrongPassword);
     w->btn_EncryptClick();
     QCOMPARE(finished_.count, 1);
     QCOMPARE(texts().mid(texts().size() - 2),
@@ -224,7 +225,7 @@ class BatchDialogTest : public QObject {
     auto w = window();
     w->drop_List = {file(QStringLiteral("a.txt"))};
     w->AddFiles();
-    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    password(*w, kStrongPassword, kStrongPassword);
     w->TabSheet1->cb_Format->setCurrentIndex(1);
     QVERIFY(!w->TabSheet1->cb_Algorithm->isEnabled());
     w->EncryptText1->trigger();  // F7
@@ -248,7 +249,7 @@ class BatchDialogTest : public QObject {
     w->drop_List = {path};
     w->AddFiles();
     const FileRow before = w->fileModel()->row(0);
-    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    password(*w, kStrongPassword, kStrongPassword);
     w->btn_EncryptClick();
     QCOMPARE(finished_.count, 1);
     const QFileInfo now(path);
@@ -266,7 +267,7 @@ class BatchDialogTest : public QObject {
     std::vector<BatchRow> rows{BatchRow::fromText(QStringLiteral("gone.txt"), file(QStringLiteral("gone.txt")))};
     Tfrm_Process::Inputs inputs;
     inputs.rows = rows;
-    inputs.settings.password = QStringLiteral("pw");
+    inputs.settings.password = kStrongPassword;
     inputs.dark = true;
     inputs.darkText = QColor(200, 200, 200);
     ThvCipher cipher;
@@ -290,7 +291,7 @@ class BatchDialogTest : public QObject {
     auto w = window();
     w->drop_List = paths;
     w->AddFiles();
-    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    password(*w, kStrongPassword, kStrongPassword);
     // Abort as soon as the dialog runs.
     QTimer::singleShot(0, [] {
       for (QWidget* top : QApplication::topLevelWidgets())
@@ -325,7 +326,7 @@ class BatchDialogTest : public QObject {
     Tfrm_Process::setOnFinished({});
     Tfrm_Process::Inputs inputs;
     inputs.rows = {BatchRow::fromText(QStringLiteral("gone.txt"), file(QStringLiteral("gone.txt")))};
-    inputs.settings.password = QStringLiteral("pw");
+    inputs.settings.password = kStrongPassword;
     ThvCipher cipher;
     Tfrm_Process dialog(cipher, inputs, nullptr);
     dialog.show();  // the end of the batch arrives through the event loop, not before
@@ -353,7 +354,7 @@ class BatchDialogTest : public QObject {
     auto w = window();
     w->drop_List = {file(QStringLiteral("a.txt"))};
     w->AddFiles();
-    password(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    password(*w, kStrongPassword, kStrongPassword);
     const QTime start = QTime::currentTime();
     w->btn_EncryptClick();
     const QTime end = QTime::currentTime();

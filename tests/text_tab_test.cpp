@@ -35,6 +35,7 @@
 #include <QTimer>
 
 using namespace halvane;
+using halvane::test::kStrongPassword;
 
 class TextTabTest : public QObject {
   Q_OBJECT
@@ -100,13 +101,13 @@ class TextTabTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("empty text, empty password")
         << true << QString() << QString() << QString() << QStringLiteral("Please enter a text to encrypt!");
-    QTest::newRow("blanks only") << true << QStringLiteral(" \n\t ") << QStringLiteral("pw") << QStringLiteral("pw")
+    QTest::newRow("blanks only") << true << QStringLiteral(" \n\t ") << kStrongPassword << kStrongPassword
                                  << QStringLiteral("Please enter a text to encrypt!");
     QTest::newRow("no password") << true << QStringLiteral("x") << QStringLiteral("  ") << QString()
                                  << QStringLiteral("Please enter a password!");
-    QTest::newRow("mismatch") << true << QStringLiteral("x") << QStringLiteral("pw") << QStringLiteral("px")
+    QTest::newRow("mismatch") << true << QStringLiteral("x") << kStrongPassword << QStringLiteral("px")
                               << QStringLiteral("Password and confirm password does not match.");
-    QTest::newRow("nothing to decrypt") << false << QStringLiteral("\n") << QStringLiteral("pw") << QString()
+    QTest::newRow("nothing to decrypt") << false << QStringLiteral("\n") << kStrongPassword << QString()
                                         << QStringLiteral("Please enter a text to decrypt!");
   }
   void checksComeInTheirOrder() {
@@ -149,7 +150,7 @@ class TextTabTest : public QObject {
   void pastedCipherTextDecrypts_data() {
     QTest::addColumn<QString>("pasted");
     const QString hex =
-        cipherText(QStringLiteral("pasted text, long enough to wrap over sixty-four hex digits"), QStringLiteral("pw"));
+        cipherText(QStringLiteral("pasted text, long enough to wrap over sixty-four hex digits"), kStrongPassword);
     QString wrapped;
     for (qsizetype i = 0; i < hex.size(); i += 64) wrapped += hex.mid(i, 64) + u'\n';
     QTest::newRow("trailing CR LF") << hex + QStringLiteral("\r\n");
@@ -159,7 +160,7 @@ class TextTabTest : public QObject {
   void pastedCipherTextDecrypts() {
     QFETCH(QString, pasted);
     auto w = window();
-    passwords(*w, QStringLiteral("pw"), QString());
+    passwords(*w, kStrongPassword, QString());
     w->tab_Text->txt_Encrypted->setPlainText(pasted);
     w->btn_DecryptTextClick();
     QVERIFY2(MessageBox::history().empty(), qPrintable(lastMessage()));
@@ -171,11 +172,10 @@ class TextTabTest : public QObject {
   void theLoadedAlgorithmIsUsed() {
     auto w = window("[Settings]\nAlgorithm=1\n");
     w->TabSheet1->cb_Algorithm->setCurrentIndex(0);
-    passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    passwords(*w, kStrongPassword, kStrongPassword);
     w->tab_Text->txt_Original->setPlainText(QStringLiteral("blowfish"));
     w->btn_EncryptTextClick();
-    QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(),
-             cipherText(QStringLiteral("blowfish"), QStringLiteral("pw"), 1));
+    QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(), cipherText(QStringLiteral("blowfish"), kStrongPassword, 1));
   }
 
   // With age chosen (Format=1, shown in the Settings tab) the text becomes
@@ -184,7 +184,7 @@ class TextTabTest : public QObject {
   void ageFormatWritesTheArmor() {
     auto w = window("[Settings]\nFormat=1\n");
     QCOMPARE(w->TabSheet1->cb_Format->currentIndex(), 1);
-    passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    passwords(*w, kStrongPassword, kStrongPassword);
     const QString text = QStringLiteral("first line \u00e9\nsecond line");
     w->tab_Text->txt_Original->setPlainText(text);
     w->btn_EncryptTextClick();
@@ -210,12 +210,12 @@ class TextTabTest : public QObject {
   // the Settings tab shown after it; after the Files tab they are the batch's.
   void fileMenuFollowsTheTabShown() {
     auto w = window();
-    passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    passwords(*w, kStrongPassword, kStrongPassword);
     w->tab_Text->txt_Original->setPlainText(QStringLiteral("by menu"));
     w->pc_Layout->setCurrentIndex(2);
     QCOMPARE(w->EncryptText1->text().remove(u'&'), QStringLiteral("Encrypt text"));
     w->EncryptText1->trigger();
-    QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(), cipherText(QStringLiteral("by menu"), QStringLiteral("pw")));
+    QCOMPARE(w->tab_Text->txt_Encrypted->toPlainText(), cipherText(QStringLiteral("by menu"), kStrongPassword));
     w->tab_Text->txt_Original->clear();
     w->DecryptText1->trigger();
     QCOMPARE(w->tab_Text->txt_Original->toPlainText(), QStringLiteral("by menu"));
@@ -227,7 +227,7 @@ class TextTabTest : public QObject {
   // with the engine, and gone (with its reference) when the flow goes on.
   void waitDialogShowsThePercentage() {
     auto w = window();
-    passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    passwords(*w, kStrongPassword, kStrongPassword);
     w->tab_Text->txt_Original->setPlainText(QString(3 * 1024 * 1024, u'x'));
     QList<int> percents;
     QStringList texts;
@@ -260,7 +260,7 @@ class TextTabTest : public QObject {
     auto w = window();
     w->resize(900, 600);
     w->show();
-    passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    passwords(*w, kStrongPassword, kStrongPassword);
     QString text;
     text.reserve(4 << 20);
     for (int i = 0; text.size() < (4 << 20); ++i)
@@ -278,7 +278,7 @@ class TextTabTest : public QObject {
     QVERIFY2(MessageBox::history().empty(), qPrintable(lastMessage()));
     QVERIFY(ticks > 0);
     TextPane* pane = w->tab_Text->txt_Encrypted;
-    const QString hex = cipherText(text, QStringLiteral("pw"));
+    const QString hex = cipherText(text, kStrongPassword);
     QCOMPARE(pane->text().size(), hex.size());
     QVERIFY(pane->text() == hex);
     // Shown in rows, none of which is long.
@@ -322,9 +322,9 @@ class TextTabTest : public QObject {
     QFETCH(bool, encrypt);
     QFETCH(bool, byEsc);
     auto w = window();
-    passwords(*w, QStringLiteral("pw"), QStringLiteral("pw"));
+    passwords(*w, kStrongPassword, kStrongPassword);
     const QString plain(3 << 20, u'c');
-    const QString source = encrypt ? plain : cipherText(plain, QStringLiteral("pw"));
+    const QString source = encrypt ? plain : cipherText(plain, kStrongPassword);
     (encrypt ? w->tab_Text->txt_Original : w->tab_Text->txt_Encrypted)->setText(source);
     TextPane* target = encrypt ? w->tab_Text->txt_Encrypted : w->tab_Text->txt_Original;
     target->setPlainText(QStringLiteral("kept as it was"));
@@ -354,7 +354,7 @@ class TextTabTest : public QObject {
   // typed into it is a real one.
   void aPastedLongLineIsShownInRows() {
     auto w = window();
-    const QString hex = cipherText(QString(3000, u'p'), QStringLiteral("pw"));
+    const QString hex = cipherText(QString(3000, u'p'), kStrongPassword);
     QGuiApplication::clipboard()->setText(QStringLiteral("before ") + hex + QStringLiteral("\r\nafter"));
     TextPane* pane = w->tab_Text->txt_Encrypted;
     pane->setPlainText(QStringLiteral("[]"));

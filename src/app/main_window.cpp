@@ -22,6 +22,10 @@
 #include "widgets/file_dialog.h"
 #include "widgets/message_box.h"
 
+#include "password/generator_dialog.h"
+#include "password/password_field.h"
+#include "password/strength_bar.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,11 +33,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTabBar>
@@ -114,25 +120,49 @@ Tfrm_Main::~Tfrm_Main() = default;
 void Tfrm_Main::buildTopPanel(QWidget* parent) {
   pnl_Top = new QWidget(parent);
   pnl_Top->setObjectName(QStringLiteral("pnl_Top"));
-  auto* row = new QHBoxLayout(pnl_Top);
-  row->setContentsMargins(8, 6, 8, 6);
+  auto* grid = new QGridLayout(pnl_Top);
+  grid->setContentsMargins(8, 6, 8, 4);
+  grid->setVerticalSpacing(3);
   auto* label = new QLabel(tr("&Password:"), pnl_Top);
-  row->addWidget(label);
-  txt_PWD = new QLineEdit(pnl_Top);
+  txt_PWD = new PasswordField(pnl_Top);
   txt_PWD->setObjectName(QStringLiteral("txt_PWD"));
-  txt_PWD->setEchoMode(QLineEdit::Password);
   txt_PWD->setAccessibleName(tr("Password"));
   label->setBuddy(txt_PWD);
-  txt_Confirm = new QLineEdit(pnl_Top);
+  txt_Confirm = new PasswordField(pnl_Top);
   txt_Confirm->setObjectName(QStringLiteral("txt_Confirm"));
-  txt_Confirm->setEchoMode(QLineEdit::Password);
   txt_Confirm->setPlaceholderText(tr("Confirm password"));
   txt_Confirm->setAccessibleName(tr("Confirm password"));
+  txt_Confirm->follow(txt_PWD);
+  btn_Generate = new QPushButton(tr("&Generate"), pnl_Top);
+  btn_Generate->setObjectName(QStringLiteral("btn_Generate"));
+  btn_Generate->setToolTip(tr("Generate a password"));
+  btn_Generate->setAccessibleName(tr("Generate password"));
   chk_Remember = new QCheckBox(tr("Remember password"), pnl_Top);
   chk_Remember->setObjectName(QStringLiteral("chk_Remember"));
-  row->addWidget(txt_PWD, 1);
-  row->addWidget(txt_Confirm, 1);
-  row->addWidget(chk_Remember);
+  bar_Strength = new StrengthBar(pnl_Top);
+  bar_Strength->watch(txt_PWD);
+  lbl_CapsLock = new CapsLockWarning(pnl_Top);
+  lbl_CapsLock->watch(txt_PWD);
+  lbl_CapsLock->watch(txt_Confirm);
+  grid->addWidget(label, 0, 0);
+  grid->addWidget(txt_PWD, 0, 1);
+  grid->addWidget(txt_Confirm, 0, 2);
+  grid->addWidget(btn_Generate, 0, 3);
+  grid->addWidget(chk_Remember, 0, 4);
+  // Below the fields, as wide as the row: the strength, whose text needs the
+  // room, and the Caps Lock warning at the end.
+  auto* below = new QHBoxLayout;
+  below->setSpacing(12);
+  below->addWidget(bar_Strength, 1);
+  below->addWidget(lbl_CapsLock);
+  grid->addLayout(below, 1, 1, 1, 4);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
+  // Tab: the password, its eye, the confirmation, Generate, Remember.
+  setTabOrder(txt_PWD->revealButton(), txt_Confirm);
+  setTabOrder(txt_Confirm, btn_Generate);
+  setTabOrder(btn_Generate, chk_Remember);
+  connect(btn_Generate, &QPushButton::clicked, this, &Tfrm_Main::generatePassword);
 }
 
 void Tfrm_Main::buildMenus() {
@@ -437,6 +467,14 @@ QWidget* Tfrm_Main::passwordInQuestion() const {
   return trimControls(txt_PWD->text()).isEmpty() ? static_cast<QWidget*>(txt_PWD) : txt_Confirm;
 }
 
+// Asks about a weak password; refused, the password field takes the focus,
+// so that a better one can be typed at once.
+bool Tfrm_Main::weakPasswordAccepted(const QString& password) {
+  if (acceptWeakPassword(this, password)) return true;
+  focusToCorrect(txt_PWD);
+  return false;
+}
+
 FileFormat Tfrm_Main::newFileFormat() const { return int_Format == 1 ? FileFormat::Age : FileFormat::Classic; }
 
 void Tfrm_Main::runBatch(bool encrypt) {
@@ -454,6 +492,8 @@ void Tfrm_Main::runBatch(bool encrypt) {
     focusToCorrect(passwordInQuestion());
     return;
   }
+  // A weak password is asked about once for the whole batch, before anything is done.
+  if (encrypt && !weakPasswordAccepted(txt_PWD->text())) return;
   Tfrm_Process::Inputs inputs;
   if (bool_Select) {
     QString folder = FileDialog::getExistingDirectory(this, tr("Select output directory."), lastOutputFolder_);
@@ -497,7 +537,15 @@ void Tfrm_Main::runText(bool encrypt) {
   request.password = txt_PWD->text();
   request.confirm = txt_Confirm->text();
   request.focusPassword = [this] { focusToCorrect(passwordInQuestion()); };
+  request.acceptPassword = [this](const QString& password) { return weakPasswordAccepted(password); };
   tab_Text->run(encrypt ? TextDirection::Encrypt : TextDirection::Decrypt, request);
+}
+
+void Tfrm_Main::generatePassword() {
+  GeneratorDialog dialog(this);
+  if (dialog.exec() != QDialog::Accepted || dialog.password().isEmpty()) return;
+  txt_PWD->setText(dialog.password());
+  txt_Confirm->setText(dialog.password());
 }
 
 void Tfrm_Main::browseForFiles() {

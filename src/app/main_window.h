@@ -9,6 +9,8 @@
 #include "core/settings.h"
 #include "engine/hvcipher.h"
 
+#include "password/password_field.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -18,6 +20,7 @@
 class QAction;
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QWidget;
 
@@ -27,6 +30,7 @@ class ChecksumPanel;
 class FileListModel;
 class FilesTab;
 class SettingsTab;
+class StrengthBar;
 class TextTab;
 class TGlassButton;
 class UpdateCheck;
@@ -72,11 +76,16 @@ class Tfrm_Main : public QMainWindow {
   // Where the manual is looked for; empty means beside the program (tests).
   static void setHelpFile(const QString& path);
 
-  // The top panel.
+  // The top panel: the password with its eye button (which shows the
+  // confirmation too), the generator, and below them the strength and the
+  // Caps Lock warning.
   QWidget* pnl_Top = nullptr;
-  QLineEdit* txt_PWD = nullptr;
-  QLineEdit* txt_Confirm = nullptr;
+  PasswordField* txt_PWD = nullptr;
+  PasswordField* txt_Confirm = nullptr;
+  QPushButton* btn_Generate = nullptr;
   QCheckBox* chk_Remember = nullptr;
+  StrengthBar* bar_Strength = nullptr;
+  CapsLockWarning* lbl_CapsLock = nullptr;
   // The tabs and the checksum panel; each owns its controls.
   QTabWidget* pc_Layout = nullptr;
   FilesTab* tab_Files = nullptr;
@@ -106,6 +115,8 @@ class Tfrm_Main : public QMainWindow {
   void decryptFiles() { runBatch(false); }
   void encryptText();
   void decryptText();
+  // The generator; its "Use" fills both password fields.
+  void generatePassword();
   // The Add Files dialog; its choice goes into the list.
   void browseForFiles();
   // The files and folders on the clipboard into the list.
@@ -159,6 +170,7 @@ class Tfrm_Main : public QMainWindow {
   void runText(bool encrypt);
   FileFormat newFileFormat() const;
   QWidget* passwordInQuestion() const;
+  bool weakPasswordAccepted(const QString& password);
   void buildTopPanel(QWidget* parent);
   void buildMenus();
   void buildPictures();

@@ -149,6 +149,7 @@ void TextTab::run(TextDirection direction, const Request& request) {
       request.focusPassword();
     return;
   }
+  if (encrypt && request.acceptPassword && !request.acceptPassword(request.password)) return;
   str_TextError.clear();
   Tfrm_ProcessText::Job job;
   job.direction = direction;

@@ -54,6 +54,8 @@ class TextTab : public QWidget {
     QString confirm;
     // After a warning about the password: its field in question takes the focus.
     std::function<void()> focusPassword;
+    // Encryption only, after the checks: false stops it (a weak password refused).
+    std::function<bool(const QString& password)> acceptPassword;
   };
   // Encrypts the left pane into the right one, or decrypts the right one into
   // the left. After the checks the wait dialog runs the engine; the target

@@ -44,6 +44,10 @@ struct WindowTestEnv {
 
 namespace halvane::test {
 
+// A password that encrypting takes without asking first: the strength
+// estimate finds it very strong. Tests about other things use it.
+inline const QString kStrongPassword = QStringLiteral("tundra-Basil-97-quiver-Orbit");
+
 // A file of `size` bytes ('x'), made or emptied first.
 inline void makeFile(const QString& path, qint64 size = 1) {
   QVERIFY2(writeAll(path, QByteArray(size, 'x')), qPrintable(path));
