@@ -198,6 +198,7 @@ class PasswordWindowTest : public QObject {
     QCOMPARE(bar->summary(), summary);
     QCOMPARE(accessibleText(bar, QAccessible::Name), QStringLiteral("Password strength"));
     QCOMPARE(accessibleText(bar, QAccessible::Value), summary);
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->valueInterface()->currentValue().toInt(), steps);
     QCOMPARE(bar->toolTip().section(u'\n', 0, 0), summary);
     QCOMPARE(bar->toolTip().contains(u'\n'), hints);
     // Typing changes it, and clearing empties it.

@@ -27,18 +27,30 @@ bool darkWindow(const QPalette& palette) { return palette.color(QPalette::Window
 constexpr std::array<QRgb, StrengthBar::kSteps> kOnLight{0xc62828, 0xc43e00, 0x9a6200, 0x4f7f2b, 0x1b5e20};
 constexpr std::array<QRgb, StrengthBar::kSteps> kOnDark{0xef5350, 0xff8a50, 0xffca28, 0x9ccc65, 0x66bb6a};
 
-// Screen readers see the bar as a progress bar named "Password strength",
-// its value the summary and its description the hints.
-class StrengthBarAccessible : public QAccessibleWidget {
+// Screen readers see the bar as a progress bar named "Password strength":
+// its value the steps filled (0 to 5) and, as text, the summary; its
+// description the hints.
+class StrengthBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit StrengthBarAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::ProgressBar) {}
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                            : QAccessibleWidget::interface_cast(t);
+  }
   QString text(QAccessible::Text t) const override {
-    const auto* bar = static_cast<const StrengthBar*>(widget());
-    if (t == QAccessible::Value) return bar->summary();
+    if (t == QAccessible::Value) return bar()->summary();
     if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-      return bar->strength().feedback.join(u' ');
+      return bar()->strength().feedback.join(u' ');
     return QAccessibleWidget::text(t);
   }
+  QVariant currentValue() const override { return bar()->filledSteps(); }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return StrengthBar::kSteps; }
+  QVariant minimumValue() const override { return 0; }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  const StrengthBar* bar() const { return static_cast<const StrengthBar*>(widget()); }
 };
 
 QAccessibleInterface* strengthBarFactory(const QString& className, QObject* object) {
@@ -89,8 +101,10 @@ void StrengthBar::describe() {
   QStringList lines;
   if (!strength_.summary.isEmpty()) lines << strength_.summary << strength_.feedback;
   setToolTip(lines.join(u'\n'));
-  QAccessibleValueChangeEvent value(this, strength_.summary);
+  QAccessibleValueChangeEvent value(this, filledSteps());
   QAccessible::updateAccessibility(&value);
+  QAccessibleEvent hints(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&hints);
   updateGeometry();
 }
 
@@ -139,10 +153,10 @@ void StrengthBar::paintEvent(QPaintEvent*) {
 bool acceptWeakPassword(QWidget* owner, const QString& password) {
   const PasswordStrength strength = estimateStrength(estimatedPart(password));
   if (strength.score >= kStrongEnoughScore) return true;
-  return MessageBox::show(owner, QObject::tr("Weak password"),
-                          QObject::tr("This password could be guessed in %1. Encrypt anyway?").arg(strength.crackTime),
-                          QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
-                          QMessageBox::No) == QMessageBox::Yes;
+  return MessageBox::show(
+             owner, StrengthBar::tr("Weak password"),
+             StrengthBar::tr("This password could be guessed in %1. Encrypt anyway?").arg(strength.crackTime),
+             QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace halvane
