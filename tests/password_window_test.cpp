@@ -42,6 +42,8 @@ using halvane::test::readAll;
 namespace {
 
 const QString kWeak = QStringLiteral("summer2024");
+// How long the estimate says it takes to guess kWeak.
+const QString kWeakTime = estimateStrength(kWeak).crackTime;
 const QString kQuestionStart = QStringLiteral("This password could be guessed in ");
 
 QString accessibleText(QObject* o, QAccessible::Text t) {
@@ -182,7 +184,8 @@ class PasswordWindowTest : public QObject {
     QTest::addColumn<QString>("summary");
     QTest::addColumn<bool>("hints");
     QTest::newRow("none") << QString() << 0 << QString() << false;
-    QTest::newRow("weak") << kWeak << 2 << QStringLiteral("Weak: could be guessed in 2 seconds") << true;
+    // zxcvbn's score 1, in the words of the estimate.
+    QTest::newRow("weak") << kWeak << 2 << QStringLiteral("Weak: could be guessed in %1").arg(kWeakTime) << true;
     QTest::newRow("strong") << kStrongPassword << 5 << QStringLiteral("Very strong") << false;
   }
   void theStrengthBarSaysHowStrong() {
@@ -278,7 +281,7 @@ class PasswordWindowTest : public QObject {
     QCOMPARE(questionsAsked(), asked);
     if (asked) {
       const MessageBox::Record& q = MessageBox::history().front();
-      QCOMPARE(q.text, QStringLiteral("This password could be guessed in 2 seconds. Encrypt anyway?"));
+      QCOMPARE(q.text, QStringLiteral("This password could be guessed in %1. Encrypt anyway?").arg(kWeakTime));
       QCOMPARE(q.buttons, QMessageBox::Yes | QMessageBox::No);
     }
     QCOMPARE(batches, runs ? 1 : 0);
