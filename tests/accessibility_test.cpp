@@ -17,10 +17,9 @@
 #include "checksum/export_dialog.h"
 #include "checksum/generate_dialog.h"
 #include "checksum/verify_dialog.h"
+#include "password/generator_dialog.h"
 #include "support/window_test_env.h"
 #include "text/process_text_dialog.h"
-
-#include "password/generator_dialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

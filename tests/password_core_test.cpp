@@ -1,11 +1,10 @@
 // The password core: zxcvbn's estimate turned into scores, crack times,
 // summaries and hints; the generator's word list check, its refusals and its
 // distribution (every word and character reachable, uniform by chi-square).
-#include "support/qt_print.h"
-#include "support/test_files.h"
-
 #include "password/password_generator.h"
 #include "password/password_strength.h"
+#include "support/qt_print.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <QHash>

@@ -7,15 +7,14 @@
 #include "app/text_tab.h"
 #include "app/theme.h"
 #include "batch/process_dialog.h"
-#include "support/contrast.h"
-#include "support/qt_files.h"
-#include "support/window_test_env.h"
-#include "widgets/message_box.h"
-
 #include "password/generator_dialog.h"
 #include "password/password_field.h"
 #include "password/password_generator.h"
 #include "password/strength_bar.h"
+#include "support/contrast.h"
+#include "support/qt_files.h"
+#include "support/window_test_env.h"
+#include "widgets/message_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -112,8 +111,8 @@ class PasswordWindowTest : public QObject {
   }
 
   // The eye shows and hides the password and the confirmation with it; Tab
-  // reaches it right after the password and Space works it; its name says
-  // what it will do.
+  // goes from the password to its confirmation and then to the eye, and Space
+  // works it; its name says what it will do.
   void theEyeShowsAndHidesByMouseAndKeyboard() {
     auto w = shownWindow();
     QVERIFY(w);
@@ -132,13 +131,15 @@ class PasswordWindowTest : public QObject {
     w->txt_PWD->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(w->txt_PWD->hasFocus());
     QTest::keyClick(w->txt_PWD, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txt_Confirm));
+    QTest::keyClick(w->txt_Confirm, Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(eye));
     QTest::keyClick(eye, Qt::Key_Space);
     QCOMPARE(w->txt_PWD->echoMode(), QLineEdit::Password);
     QCOMPARE(w->txt_Confirm->echoMode(), QLineEdit::Password);
     QCOMPARE(accessibleText(eye, QAccessible::Name), QStringLiteral("Show password"));
     QTest::keyClick(eye, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txt_Confirm));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->btn_Generate));
   }
 
   // A letter typed upper-case without Shift (or lower-case with it) means

@@ -18,13 +18,12 @@
 #include "core/app_paths.h"
 #include "core/pane_text.h"
 #include "core/product.h"
-#include "update/update_check.h"
-#include "widgets/file_dialog.h"
-#include "widgets/message_box.h"
-
 #include "password/generator_dialog.h"
 #include "password/password_field.h"
 #include "password/strength_bar.h"
+#include "update/update_check.h"
+#include "widgets/file_dialog.h"
+#include "widgets/message_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,9 +157,11 @@ void Tfrm_Main::buildTopPanel(QWidget* parent) {
   grid->addLayout(below, 1, 1, 1, 4);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
-  // Tab: the password, its eye, the confirmation, Generate, Remember.
-  setTabOrder(txt_PWD->revealButton(), txt_Confirm);
-  setTabOrder(txt_Confirm, btn_Generate);
+  // Tab: the password, the confirmation (typed right after it, as always),
+  // then the eye that shows both, Generate, Remember.
+  setTabOrder(txt_PWD, txt_Confirm);
+  setTabOrder(txt_Confirm, txt_PWD->revealButton());
+  setTabOrder(txt_PWD->revealButton(), btn_Generate);
   setTabOrder(btn_Generate, chk_Remember);
   connect(btn_Generate, &QPushButton::clicked, this, &Tfrm_Main::generatePassword);
 }

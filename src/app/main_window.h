@@ -8,7 +8,6 @@
 #include "core/secret_store.h"
 #include "core/settings.h"
 #include "engine/hvcipher.h"
-
 #include "password/password_field.h"
 
 #include <QMainWindow>

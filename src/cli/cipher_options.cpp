@@ -4,7 +4,6 @@
 #include "age/age_format.h"
 #include "cli/cli.h"
 #include "engine/hvcipher.h"
-
 #include "password/password_strength.h"
 
 #include <QString>

@@ -2,7 +2,6 @@
 // word list, or one password of characters, from OpenSSL's random bytes,
 // printed with one line end and nothing else.
 #include "cli/cli.h"
-
 #include "password/password_generator.h"
 
 #include <QString>

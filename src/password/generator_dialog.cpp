@@ -1,9 +1,8 @@
 // The password generator dialog and the clipboard that forgets (see the header).
 #include "password/generator_dialog.h"
 
-#include "widgets/message_box.h"
-
 #include "password/password_generator.h"
+#include "widgets/message_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
