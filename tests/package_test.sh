@@ -2,8 +2,8 @@
 # Builds the Debian package from the build folder, unpacks it into a temporary
 # folder and checks it: every file in its place, the dependencies worked out,
 # the unpacked programs working from there (halvane-cli hash, an encryption
-# round trip, halvane --version offscreen), and the desktop entry and the
-# AppStream file valid.
+# round trip, halvane --version offscreen), the desktop entry, the AppStream
+# file and the file-manager actions valid.
 # Usage: package_test.sh BUILD-DIR
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -22,6 +22,10 @@ for lib in libqt6widgets6 libssl3 libcurl4; do
 done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
+suggests=$(dpkg-deb -f "$deb" Suggests)
+for p in python3-nautilus python3-caja; do
+  echo "$suggests" | grep -q "$p" || fail "Suggests lacks $p: $suggests"
+done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -36,6 +40,13 @@ expected=(
   usr/share/man/man1/halvane.1.gz usr/share/man/man1/halvane-cli.1.gz
   usr/share/bash-completion/completions/halvane-cli
 )
+# The file-manager actions.
+dolphin_menus=(usr/share/kio/servicemenus/halvane-{crypt,checksums,verify}.desktop)
+thunar_entries=(usr/share/Thunar/sendto/halvane-{encrypt,decrypt,checksums,verify}.desktop)
+nemo_actions=(usr/share/nemo/actions/halvane-{encrypt,decrypt,checksums,verify}.nemo_action)
+extensions=(usr/share/nautilus-python/extensions/halvane_actions.py usr/share/caja-python/extensions/halvane_actions.py)
+nemo_launcher=usr/share/nemo/actions/halvane/halvane_actions.py
+expected+=("${dolphin_menus[@]}" "${thunar_entries[@]}" "${nemo_actions[@]}" "${extensions[@]}" "$nemo_launcher")
 for size in 16 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 for f in "${expected[@]}"; do
   [ -e "$root/$f" ] || [ -e "$root/${f%.gz}" ] || fail "missing $f"
@@ -64,6 +75,33 @@ version=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work "$root/usr/bin/halvane
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/as.log" 2>&1 ||
   { cat "$work/as.log" >&2; fail "appstreamcli validate"; }
+
+# The file-manager actions: Thunar's entries are plain desktop entries; the
+# Dolphin service menus too, except for what KIO adds to them (Type=Service
+# with MimeType and Actions, the all/all and all/allfiles types), and KIO runs
+# them only when executable; the Python extension compiles; every Nemo action
+# has the keys Nemo requires and a launcher it can run.
+for f in "${thunar_entries[@]}"; do
+  desktop-file-validate "$root/$f" || fail "desktop-file-validate $f"
+done
+for f in "${dolphin_menus[@]}"; do
+  [ -x "$root/$f" ] || fail "$f is not executable"
+  desktop-file-validate "$root/$f" >"$work/dfv.log" 2>&1
+  grep -v -e 'but the type is "Service" while this key is only valid for type "Application"' \
+    -e 'value "all/all\(files\)\?;" for key "MimeType" .* "all" is an unregistered media type' "$work/dfv.log" |
+    grep . >&2 && fail "desktop-file-validate $f"
+  grep -q '^Exec=halvane --[a-z]* -- %[fF]$' "$root/$f" || fail "$f: no Exec of halvane"
+done
+for f in "${extensions[@]}" "$nemo_launcher"; do
+  python3 -m py_compile "$root/$f" || fail "py_compile $f"
+done
+[ -x "$root/$nemo_launcher" ] || fail "$nemo_launcher is not executable"
+for f in "${nemo_actions[@]}"; do
+  head -n 1 "$root/$f" | grep -qx '\[Nemo Action\]' || fail "$f: no [Nemo Action] group"
+  for key in Name Exec Selection; do grep -q "^$key=." "$root/$f" || fail "$f: no $key"; done
+  grep -q -e '^Extensions=.' -e '^Mimetypes=.' "$root/$f" || fail "$f: neither Extensions nor Mimetypes"
+  grep -q '^Exec=<halvane/halvane_actions.py --[a-z]* %U>$' "$root/$f" || fail "$f: Exec does not run the launcher"
+done
 
 tally
 
