@@ -93,7 +93,7 @@ Tfrm_About::Tfrm_About(QWidget* owner, qreal pixelsPerInch) : QDialog(owner) {
 }
 
 void Tfrm_About::FormShow() {
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   setTextColour(this, Qt::black);
 
   const QFont base = font();
@@ -105,15 +105,13 @@ void Tfrm_About::FormShow() {
 
   lbl_VersionNumber->setFont(boldPlus(base, 1));
   setTextColour(lbl_VersionNumber, Qt::white);
-  lbl_VersionNumber->setText(QStringLiteral("Version %1").arg(QLatin1String(product::kVersion)) +
-                             QStringLiteral(" (64-bit)"));
+  lbl_VersionNumber->setText(tr("Version %1 (64-bit)").arg(QLatin1String(product::kVersion)));
   lbl_VersionNumber->adjustSize();
   lbl_VersionNumber->move(kTextLeft, 100);
 
   lbl_Version->setFont(base);
   setTextColour(lbl_Version, QColor(173, 173, 173));
-  lbl_Version->setText(
-      QStringLiteral("Copyright \u00A9 2026 %1.\nAll rights reserved.").arg(QLatin1String(product::kMaker)));
+  lbl_Version->setText(tr("Copyright © 2026 %1.\nAll rights reserved.").arg(QLatin1String(product::kMaker)));
   lbl_Version->adjustSize();
   lbl_Version->move(kTextLeft, 152);
 

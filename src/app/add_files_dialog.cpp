@@ -130,7 +130,7 @@ QString Tfrm_AddFiles::desktopFolder() {
 
 Tfrm_AddFiles::Tfrm_AddFiles(Tfrm_Main* main) : QDialog(main), main_(main) {
   setObjectName(QStringLiteral("frm_AddFiles"));
-  setWindowTitle(QStringLiteral("Add files"));
+  setWindowTitle(tr("Add files"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setMinimumSize(200, 200);
   resize(624, 437);
@@ -217,12 +217,12 @@ Tfrm_AddFiles::Tfrm_AddFiles(Tfrm_Main* main) : QDialog(main), main_(main) {
   cb_View = new QComboBox(this);
   cb_View->setObjectName(QStringLiteral("cb_View"));
   cb_View->setAccessibleName(tr("View"));
-  cb_View->addItems({QStringLiteral("Icons"), QStringLiteral("List"), QStringLiteral("Details")});
+  cb_View->addItems({tr("Icons"), tr("List"), tr("Details")});
   cb_View->setCurrentIndex(kList);
-  btn_Add = new QPushButton(QStringLiteral("Add"), this);
+  btn_Add = new QPushButton(tr("Add"), this);
   btn_Add->setObjectName(QStringLiteral("btn_Add"));
   btn_Add->setEnabled(false);
-  btn_Close = new QPushButton(QStringLiteral("Close"), this);
+  btn_Close = new QPushButton(tr("Close"), this);
   btn_Close->setObjectName(QStringLiteral("btn_Close"));
   bottom->addWidget(cb_View);
   bottom->addStretch(1);

@@ -18,7 +18,10 @@ void setSortMark(QHeaderView* header, int column, bool descending) {
 }
 
 namespace {
-const char* const kHeaders[] = {"Name", "Size", "Type", "Date Modified", "Path"};
+const char* const kHeaders[] = {
+    QT_TRANSLATE_NOOP("halvane::FileListModel", "Name"), QT_TRANSLATE_NOOP("halvane::FileListModel", "Size"),
+    QT_TRANSLATE_NOOP("halvane::FileListModel", "Type"), QT_TRANSLATE_NOOP("halvane::FileListModel", "Date Modified"),
+    QT_TRANSLATE_NOOP("halvane::FileListModel", "Path")};
 }
 
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {
@@ -56,7 +59,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section > 4) return {};
-  if (role == Qt::DisplayRole) return QString::fromLatin1(kHeaders[section]);
+  if (role == Qt::DisplayRole) return tr(kHeaders[section]);
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(
         Qt::Alignment(section == 1 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));

@@ -27,13 +27,13 @@ FilesTab::FilesTab(QWidget* parent) : QWidget(parent) {
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(0);
-  btn_Encrypt = toolButton(this, "btn_Encrypt", QStringLiteral("Encrypt "), QStringLiteral("Encrypt files (F7)"));
-  btn_Decrypt = toolButton(this, "btn_Decrypt", QStringLiteral("Decrypt"), QStringLiteral("Decrypt files (F8)"));
-  btn_Add = toolButton(this, "btn_Add", {}, QStringLiteral("Add files (Ctrl+D)"));
-  btn_Paste = toolButton(this, "btn_Paste", {}, QStringLiteral("Paste (Ctrl+V)"));
-  btn_Checksum = toolButton(this, "btn_Checksum", {}, QStringLiteral("Checksum (F3)"));
+  btn_Encrypt = toolButton(this, "btn_Encrypt", tr("Encrypt "), tr("Encrypt files (F7)"));
+  btn_Decrypt = toolButton(this, "btn_Decrypt", tr("Decrypt"), tr("Decrypt files (F8)"));
+  btn_Add = toolButton(this, "btn_Add", {}, tr("Add files (Ctrl+D)"));
+  btn_Paste = toolButton(this, "btn_Paste", {}, tr("Paste (Ctrl+V)"));
+  btn_Checksum = toolButton(this, "btn_Checksum", {}, tr("Checksum (F3)"));
   btn_Checksum->setCheckable(true);
-  btn_Remove = toolButton(this, "btn_Remove", {}, QStringLiteral("Remove (Del)"));
+  btn_Remove = toolButton(this, "btn_Remove", {}, tr("Remove (Del)"));
   // What a screen reader says for each button: the caption without its
   // trailing blank, or the hint without its key, which is told as the description.
   const std::pair<TGlassButton*, QString> names[] = {
@@ -61,7 +61,7 @@ FilesTab::FilesTab(QWidget* parent) : QWidget(parent) {
   lw_Files->header()->setSortIndicatorShown(true);
   outlineFocus(lw_Files);
   v->addWidget(lw_Files, 1);
-  lbl_Files = new QLabel(QStringLiteral("Files: 0"), this);
+  lbl_Files = new QLabel(tr("Files: 0"), this);
   lbl_Files->setObjectName(QStringLiteral("lbl_Files"));
   lbl_Files->setContentsMargins(6, 3, 6, 3);
   v->addWidget(lbl_Files);
@@ -190,7 +190,7 @@ QList<int> FilesTab::selectedRows() const {
 }
 
 void FilesTab::UpdateFileCount() {
-  lbl_Files->setText(QStringLiteral("Files: %1").arg(model_->count()));
+  lbl_Files->setText(tr("Files: %1").arg(model_->count()));
   btn_Remove->setEnabled(lw_Files->selectionModel()->hasSelection());
 }
 

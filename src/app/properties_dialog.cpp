@@ -28,7 +28,7 @@ QString permissionText(QFile::Permissions p) {
 Tfrm_Properties::Tfrm_Properties(const QString& path, QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frm_Properties"));
   QFileInfo info(path);
-  setWindowTitle(QStringLiteral("Properties"));
+  setWindowTitle(tr("Properties"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   auto add = [&](const QString& label, const QString& value) {
@@ -38,17 +38,17 @@ Tfrm_Properties::Tfrm_Properties(const QString& path, QWidget* owner) : QDialog(
   };
   const QLocale locale;
   const bool exists = info.exists();
-  add(QStringLiteral("Name:"), info.fileName());
-  add(QStringLiteral("Folder:"), info.absolutePath());
+  add(tr("Name:"), info.fileName());
+  add(tr("Folder:"), info.absolutePath());
   if (!exists) {
-    add(QStringLiteral("Status:"), QStringLiteral("It no longer exists."));
+    add(tr("Status:"), tr("It no longer exists."));
   } else {
-    add(QStringLiteral("Type:"), typeNameFor(path, info.isDir()));
-    if (!info.isDir()) add(QStringLiteral("Size:"), QStringLiteral("%1 bytes").arg(formatSize(info.size(), locale)));
-    add(QStringLiteral("Modified:"), locale.toString(info.lastModified(), QLocale::LongFormat));
-    add(QStringLiteral("Accessed:"), locale.toString(info.lastRead(), QLocale::LongFormat));
-    add(QStringLiteral("Owner:"), info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner());
-    add(QStringLiteral("Permissions:"), permissionText(info.permissions()));
+    add(tr("Type:"), typeNameFor(path, info.isDir()));
+    if (!info.isDir()) add(tr("Size:"), tr("%1 bytes").arg(formatSize(info.size(), locale)));
+    add(tr("Modified:"), locale.toString(info.lastModified(), QLocale::LongFormat));
+    add(tr("Accessed:"), locale.toString(info.lastRead(), QLocale::LongFormat));
+    add(tr("Owner:"), info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner());
+    add(tr("Permissions:"), permissionText(info.permissions()));
   }
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -39,29 +39,29 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
   cb_Format->setObjectName(QStringLiteral("cb_Format"));
   cb_Format->setAccessibleName(tr("File format"));
   formatLabel->setBuddy(cb_Format);
-  cb_Format->addItem(QStringLiteral("Classic"));
-  cb_Format->addItem(QStringLiteral("age (authenticated)"));
+  cb_Format->addItem(tr("Classic"));
+  cb_Format->addItem(tr("age (authenticated)"));
   cb_Format->setToolTip(
-      QStringLiteral("age files carry a salt and an integrity check, and open with the age tool; "
-                     "decryption reads both formats"));
+      tr("age files carry a salt and an integrity check, and open with the age tool; "
+         "decryption reads both formats"));
   grid->addWidget(cb_Format, 1, 1, Qt::AlignLeft);
-  grid->addWidget(new QLabel(QStringLiteral("Output folder:"), this), 2, 0, Qt::AlignTop);
-  radio_Select = new QRadioButton(QStringLiteral("Select output folder before processing"), this);
+  grid->addWidget(new QLabel(tr("Output folder:"), this), 2, 0, Qt::AlignTop);
+  radio_Select = new QRadioButton(tr("Select output folder before processing"), this);
   radio_Select->setObjectName(QStringLiteral("radio_Select"));
-  radio_Same = new QRadioButton(QStringLiteral("Use original folder as output folder"), this);
+  radio_Same = new QRadioButton(tr("Use original folder as output folder"), this);
   radio_Same->setObjectName(QStringLiteral("radio_Same"));
   radio_Select->setChecked(true);
   auto* radios = new QVBoxLayout;
   radios->addWidget(radio_Select);
   radios->addWidget(radio_Same);
   grid->addLayout(radios, 2, 1);
-  chk_Hex = new QCheckBox(QStringLiteral("Hex encode output data"), this);
+  chk_Hex = new QCheckBox(tr("Hex encode output data"), this);
   chk_Hex->setObjectName(QStringLiteral("chk_Hex"));
   chk_Hex->setChecked(true);
-  chk_Backup = new QCheckBox(QStringLiteral("Backup original files"), this);
+  chk_Backup = new QCheckBox(tr("Backup original files"), this);
   chk_Backup->setObjectName(QStringLiteral("chk_Backup"));
   chk_Backup->setChecked(true);
-  chk_Scrollbar = new QCheckBox(QStringLiteral("Display horizontal scrollbar in text fields"), this);
+  chk_Scrollbar = new QCheckBox(tr("Display horizontal scrollbar in text fields"), this);
   chk_Scrollbar->setObjectName(QStringLiteral("chk_Scrollbar"));
   grid->addWidget(chk_Hex, 3, 1);
   grid->addWidget(chk_Backup, 4, 1);

@@ -77,17 +77,16 @@ TextTab::TextTab(QWidget* parent) : QWidget(parent) {
   Splitter2->setObjectName(QStringLiteral("Splitter2"));
   Splitter2->setChildrenCollapsible(false);
 
-  btn_EncryptText =
-      toolButton(this, "btn_EncryptText", QStringLiteral("Encrypt "), QStringLiteral("Encrypt text (F7)"));
-  btn_Paste2 = toolButton(this, "btn_Paste2", {}, QStringLiteral("Paste (Ctrl+V)"));
-  btn_CopyText = toolButton(this, "btn_CopyText", {}, QStringLiteral("Copy original text"));
-  btn_ChecksumText = toolButton(this, "btn_ChecksumText", {}, QStringLiteral("Checksum (F3)"));
+  btn_EncryptText = toolButton(this, "btn_EncryptText", tr("Encrypt "), tr("Encrypt text (F7)"));
+  btn_Paste2 = toolButton(this, "btn_Paste2", {}, tr("Paste (Ctrl+V)"));
+  btn_CopyText = toolButton(this, "btn_CopyText", {}, tr("Copy original text"));
+  btn_ChecksumText = toolButton(this, "btn_ChecksumText", {}, tr("Checksum (F3)"));
   btn_ChecksumText->setCheckable(true);
-  btn_ClearText = toolButton(this, "btn_ClearText", {}, QStringLiteral("Clear text"));
-  btn_DecryptText = toolButton(this, "btn_DecryptText", QStringLiteral("Decrypt"), QStringLiteral("Decrypt text (F8)"));
-  btn_Paste3 = toolButton(this, "btn_Paste3", {}, QStringLiteral("Paste (Ctrl+V)"));
-  btn_CopyText2 = toolButton(this, "btn_CopyText2", {}, QStringLiteral("Copy encrypted text"));
-  btn_ClearText2 = toolButton(this, "btn_ClearText2", {}, QStringLiteral("Clear text"));
+  btn_ClearText = toolButton(this, "btn_ClearText", {}, tr("Clear text"));
+  btn_DecryptText = toolButton(this, "btn_DecryptText", tr("Decrypt"), tr("Decrypt text (F8)"));
+  btn_Paste3 = toolButton(this, "btn_Paste3", {}, tr("Paste (Ctrl+V)"));
+  btn_CopyText2 = toolButton(this, "btn_CopyText2", {}, tr("Copy encrypted text"));
+  btn_ClearText2 = toolButton(this, "btn_ClearText2", {}, tr("Clear text"));
   // Both panes' buttons are shown at once: each name says which pane it is for.
   const std::pair<TGlassButton*, QString> names[] = {
       {btn_EncryptText, tr("Encrypt")},

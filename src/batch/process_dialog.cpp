@@ -1,6 +1,7 @@
 #include "batch/process_dialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -33,7 +34,7 @@ class Tfrm_Process::Sink : public BatchSink {
 void Tfrm_Process::setOnFinished(std::function<void(Tfrm_Process&)> hook) { finishedHook() = std::move(hook); }
 
 QString totalTimeText(int seconds) {
-  return QStringLiteral("Total time: %1:%2")
+  return QCoreApplication::translate("halvane::Tfrm_Process", "Total time: %1:%2")
       .arg(seconds / 60, 2, 10, QLatin1Char('0'))
       .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
@@ -41,20 +42,20 @@ QString totalTimeText(int seconds) {
 Tfrm_Process::Tfrm_Process(ThvCipher& cipher, Inputs inputs, QWidget* owner)
     : QDialog(owner), cipher_(cipher), inputs_(std::move(inputs)) {
   setObjectName(QStringLiteral("frm_Process"));
-  setWindowTitle(QStringLiteral("Process"));
+  setWindowTitle(tr("Process"));
   // A fixed dialog without a close box: it closes through OK once the batch has ended.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(470, 363);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 8);
-  lbl_Count = new QLabel(QStringLiteral("Processing files, please wait..."), this);
+  lbl_Count = new QLabel(tr("Processing files, please wait..."), this);
   lbl_Count->setObjectName(QStringLiteral("lbl_Count"));
   lbl_Count->setFixedHeight(28);
   lbl_Count->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   QFont bold = lbl_Count->font();
   bold.setBold(true);
   lbl_Count->setFont(bold);
-  lbl_Time = new QLabel(QStringLiteral("Total time: 00:00"), this);
+  lbl_Time = new QLabel(tr("Total time: 00:00"), this);
   lbl_Time->setObjectName(QStringLiteral("lbl_Time"));
   lbl_Time->setAlignment(Qt::AlignCenter);
   log_Main = new QTextEdit(this);
@@ -67,7 +68,7 @@ Tfrm_Process::Tfrm_Process(ThvCipher& cipher, Inputs inputs, QWidget* owner)
   log_Main->setLineWrapMode(QTextEdit::WidgetWidth);
   log_Main->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   log_Main->setAccessibleName(tr("Log"));
-  btn_OK = new QPushButton(QStringLiteral("Abort"), this);
+  btn_OK = new QPushButton(tr("Abort"), this);
   btn_OK->setObjectName(QStringLiteral("btn_OK"));
   btn_OK->setDefault(true);
   layout->addWidget(lbl_Count);
@@ -104,7 +105,7 @@ void Tfrm_Process::showEvent(QShowEvent* event) {
   if (started_) return;
   started_ = true;
   seconds_ = 0;
-  str_Main = inputs_.settings.encrypt ? QStringLiteral("Encrypting...") : QStringLiteral("Decrypting...");
+  str_Main = inputs_.settings.encrypt ? tr("Encrypting...") : tr("Decrypting...");
   work_.start([this](Work::Job& job) {
     Sink sink(job);
     BatchRunner runner(cipher_, sink);
@@ -130,11 +131,11 @@ void Tfrm_Process::showReports(std::vector<Report>& reports) {
 
 // After the worker has ended (BackgroundWork has joined it).
 void Tfrm_Process::thr_Terminate() {
-  btn_OK->setText(QStringLiteral("OK"));
+  btn_OK->setText(tr("OK"));
   tag_ = 1;
   Timer2->stop();
-  lbl_Count->setText(QStringLiteral("Done."));
-  AddToLog(QStringLiteral("Done."), LogStyle::Final);
+  lbl_Count->setText(tr("Done."));
+  AddToLog(tr("Done."), LogStyle::Final);
   if (finishedHook()) finishedHook()(*this);
 }
 
@@ -144,7 +145,7 @@ void Tfrm_Process::btn_OKClick() {
     return;
   }
   work_.cancel();  // bool_Abort: the worker reads it before each row and each file of a folder
-  AddToLog(QStringLiteral("Cancelling..."), LogStyle::Error);
+  AddToLog(tr("Cancelling..."), LogStyle::Error);
 }
 
 // While the batch runs, Esc and close requests do nothing (only Abort acts);

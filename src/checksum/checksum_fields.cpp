@@ -2,6 +2,8 @@
 
 #include "core/pane_text.h"
 
+#include <QCoreApplication>
+
 namespace halvane {
 
 QByteArray checksumTextBytes(const QString& paneText) { return paneToText(paneText).toUtf8(); }
@@ -30,12 +32,15 @@ QString trimPasted(const QString& text) {
 
 VerifyAnswer verifyChecksum(const QString& input, const ChecksumFields& fields) {
   const QString wanted = trimPasted(input);
-  if (wanted.isEmpty()) return {VerifyKind::Blank, QStringLiteral("Please enter a checksum to verify!")};
+  if (wanted.isEmpty())
+    return {VerifyKind::Blank,
+            QCoreApplication::translate("halvane::ChecksumVerify", "Please enter a checksum to verify!")};
   for (std::size_t i = 0; i < kChecksumCount; ++i) {
     if (!fields[i].isEmpty() && fields[i].compare(wanted, Qt::CaseInsensitive) == 0)
-      return {VerifyKind::Valid, QStringLiteral("Valid %1 checksum!").arg(checksumName(static_cast<ChecksumKind>(i)))};
+      return {VerifyKind::Valid, QCoreApplication::translate("halvane::ChecksumVerify", "Valid %1 checksum!")
+                                     .arg(checksumName(static_cast<ChecksumKind>(i)))};
   }
-  return {VerifyKind::NotFound, QStringLiteral("Checksum is not found!")};
+  return {VerifyKind::NotFound, QCoreApplication::translate("halvane::ChecksumVerify", "Checksum is not found!")};
 }
 
 }  // namespace halvane

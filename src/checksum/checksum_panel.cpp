@@ -56,11 +56,11 @@ ChecksumPanel::ChecksumPanel(QWidget* parent) : QWidget(parent) {
     connect(btn_Copy[at], &QPushButton::clicked, this, [this, kind] { copyChecksum(kind); });
   }
   auto* buttons = new QHBoxLayout;
-  btn_Generate = new QPushButton(QStringLiteral("Refresh all"), this);
+  btn_Generate = new QPushButton(tr("Refresh all"), this);
   btn_Generate->setObjectName(QStringLiteral("btn_Generate"));
-  btn_CopyAll = new QPushButton(QStringLiteral("Copy all"), this);
+  btn_CopyAll = new QPushButton(tr("Copy all"), this);
   btn_CopyAll->setObjectName(QStringLiteral("btn_CopyAll"));
-  Button6 = new QPushButton(QStringLiteral("Clear all"), this);
+  Button6 = new QPushButton(tr("Clear all"), this);
   Button6->setObjectName(QStringLiteral("Button6"));
   buttons->addWidget(btn_Generate);
   buttons->addWidget(btn_CopyAll);
@@ -75,7 +75,7 @@ ChecksumPanel::ChecksumPanel(QWidget* parent) : QWidget(parent) {
   txt_Verify->setAccessibleDescription(tr("A checksum to compare with the five above"));
   verifyLabel->setBuddy(txt_Verify);
   grid->addWidget(txt_Verify, 6, 1);
-  btn_Verify = new QPushButton(QStringLiteral("Verify"), this);
+  btn_Verify = new QPushButton(tr("Verify"), this);
   btn_Verify->setObjectName(QStringLiteral("btn_Verify"));
   grid->addWidget(btn_Verify, 6, 2);
   grid->setColumnStretch(1, 1);
@@ -137,8 +137,7 @@ void ChecksumPanel::RunChecksum(int code, const ChecksumFields* before) {
     if (wanted[i]) field(static_cast<ChecksumKind>(i))->clear();
 
   if (!reader_) reader_ = std::make_unique<MultiDigestReader>();
-  const QString stem =
-      code == 6 ? QStringLiteral("Computing checksum...") : exportDigestStem(static_cast<ChecksumKind>(code - 1));
+  const QString stem = code == 6 ? tr("Computing checksum...") : exportDigestStem(static_cast<ChecksumKind>(code - 1));
   // The subject as bytes, taken now: the work's thread touches no widget.
   const QByteArray input = what.kind == ChecksumSubject::Kind::File   ? QFile::encodeName(what.path)
                            : what.kind == ChecksumSubject::Kind::Text ? checksumTextBytes(what.text)
@@ -168,7 +167,7 @@ void ChecksumPanel::RunChecksum(int code, const ChecksumFields* before) {
       }
       return;
     }
-    if (dialog.workFailed()) result.error = QStringLiteral("Out of memory.");
+    if (dialog.workFailed()) result.error = tr("Out of memory.");
   }
   for (size_t i = 0; i < kChecksumCount; ++i)
     if (wanted[i] && !result.values[i].isEmpty()) {
@@ -192,18 +191,18 @@ void ChecksumPanel::refreshAll() {
   const ChecksumSubject what = subject();
   switch (what.kind) {
     case ChecksumSubject::Kind::NoFileSelected:
-      MessageBox::warning(this, QStringLiteral("Please select a file!"));
+      MessageBox::warning(this, tr("Please select a file!"));
       return;
     case ChecksumSubject::Kind::File:
       if (!QFileInfo(what.path).isFile()) {
-        MessageBox::error(this, QStringLiteral("File not found!"));
+        MessageBox::error(this, tr("File not found!"));
         return;
       }
       RunChecksum(6, &before);
       return;
     case ChecksumSubject::Kind::Text:
       if (checksumTextIsBlank(what.text)) {
-        MessageBox::warning(this, QStringLiteral("Please enter a text!"));
+        MessageBox::warning(this, tr("Please enter a text!"));
         return;
       }
       RunChecksum(6, &before);

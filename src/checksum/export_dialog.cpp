@@ -48,20 +48,20 @@ QCheckBox* makeBox(QWidget* parent, const char* objectName, const QString& capti
 Tfrm_Export::Tfrm_Export(QWidget* owner, std::vector<ExportSource> rows)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), rows_(std::move(rows)) {
   setObjectName(QStringLiteral("frm_Export"));
-  setWindowTitle(QStringLiteral("Export checksums"));
+  setWindowTitle(tr("Export checksums"));
   setFont(QApplication::font());
   setFixedSize(413, 245);
 
   auto* columns = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  chk_Name = makeBox(this, "chk_Name", QStringLiteral("Include file name"));
-  chk_Path = makeBox(this, "chk_Path", QStringLiteral("Include file path"));
-  chk_Hash = makeBox(this, "chk_Hash", QStringLiteral("Include hash name"));
+  chk_Name = makeBox(this, "chk_Name", tr("Include file name"));
+  chk_Path = makeBox(this, "chk_Path", tr("Include file path"));
+  chk_Hash = makeBox(this, "chk_Hash", tr("Include hash name"));
   left->addWidget(chk_Name);
   left->addWidget(chk_Path);
   left->addWidget(chk_Hash);
   left->addStretch(1);
-  auto* group = new QGroupBox(QStringLiteral("Checksums"), this);
+  auto* group = new QGroupBox(tr("Checksums"), this);
   auto* inGroup = new QVBoxLayout(group);
   const char* boxNames[] = {"chk_MD5", "chk_SHA1", "chk_SHA256", "chk_SHA384", "chk_SHA512"};
   QCheckBox** boxes[] = {&chk_MD5, &chk_SHA1, &chk_SHA256, &chk_SHA384, &chk_SHA512};
@@ -74,10 +74,10 @@ Tfrm_Export::Tfrm_Export(QWidget* owner, std::vector<ExportSource> rows)
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  btn_Save = new QPushButton(QStringLiteral("Save"), this);
+  btn_Save = new QPushButton(tr("Save"), this);
   btn_Save->setObjectName(QStringLiteral("btn_Save"));
   btn_Save->setDefault(true);
-  btn_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btn_Cancel = new QPushButton(tr("Cancel"), this);
   btn_Cancel->setObjectName(QStringLiteral("btn_Cancel"));
   buttons->addWidget(btn_Save);
   buttons->addWidget(btn_Cancel);
@@ -147,11 +147,11 @@ ExportOptions Tfrm_Export::options() const {
 void Tfrm_Export::btn_SaveClick() {
   const ExportOptions chosen = options();
   if (!chosen.anyChosen()) {
-    MessageBox::warning(this, QStringLiteral("Please select at least one option!"));
+    MessageBox::warning(this, tr("Please select at least one option!"));
     return;
   }
-  const QString target = FileDialog::getSaveFileName(this, QStringLiteral("Save As"), {},
-                                                     QStringLiteral("TXT File (*.txt)"), QStringLiteral("txt"));
+  const QString target =
+      FileDialog::getSaveFileName(this, tr("Save As"), {}, tr("TXT File (*.txt)"), QStringLiteral("txt"));
   if (target.isEmpty()) {
     reject();
     return;
@@ -159,7 +159,7 @@ void Tfrm_Export::btn_SaveClick() {
 
   // The stem shown while a file is read: its first chosen checksum, as all
   // chosen ones are computed in the same pass.
-  QString stem = QStringLiteral("Computing checksum...");
+  QString stem = tr("Computing checksum...");
   for (size_t i = 0; i < kChecksumCount; ++i) {
     if (chosen.digests[i]) {
       stem = exportDigestStem(static_cast<ChecksumKind>(i));

@@ -19,8 +19,7 @@ QString Tfrm_Generate::progressText(const QString& stem, int percent) {
 }
 
 Tfrm_Generate::Tfrm_Generate(QWidget* owner, Work work)
-    : WaitDialog(owner, QStringLiteral("frm_Generate"), QStringLiteral("Computing..."),
-                 QStringLiteral("Computing checksum...")),
+    : WaitDialog(owner, QStringLiteral("frm_Generate"), tr("Computing..."), tr("Computing checksum...")),
       work_(std::move(work)) {
   tmr_Generate = new QTimer(this);
   tmr_Generate->setInterval(10);

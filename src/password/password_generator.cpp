@@ -28,8 +28,6 @@ constexpr auto kWordListName = "eff_large_wordlist.txt";
 // SHA-256 of the published eff_large_wordlist.txt.
 constexpr std::string_view kWordListSha256 = "addd35536511597a02fa0a9ff1e5284677b8883b83e986e43f15a3db996b903e";
 
-QString tr(const char* text) { return QCoreApplication::translate("PasswordGenerator", text); }
-
 // The folder of the running program; empty where it cannot be told.
 QString programFolder() {
   if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
@@ -100,7 +98,8 @@ GeneratedPassword failed(const QString& error) {
 }  // namespace
 
 std::optional<QStringList> loadWordList(const QString& path, QString* error) {
-  const QString damaged = tr("The word list %1 is missing or damaged.").arg(QDir::toNativeSeparators(path));
+  const QString damaged = QCoreApplication::translate("PasswordGenerator", "The word list %1 is missing or damaged.")
+                              .arg(QDir::toNativeSeparators(path));
   auto refuse = [&]() -> std::optional<QStringList> {
     if (error) *error = damaged;
     return std::nullopt;
@@ -158,7 +157,9 @@ quint32 uniformRandom(quint32 bound) {
 
 GeneratedPassword generateWords(const WordOptions& options) {
   if (options.words < kMinWords || options.words > kMaxWords)
-    return failed(tr("The number of words must be between %1 and %2.").arg(kMinWords).arg(kMaxWords));
+    return failed(QCoreApplication::translate("PasswordGenerator", "The number of words must be between %1 and %2.")
+                      .arg(kMinWords)
+                      .arg(kMaxWords));
   QString error;
   const QStringList* list = standardWordList(&error);
   if (!list) return failed(error);
@@ -169,7 +170,7 @@ GeneratedPassword generateWords(const WordOptions& options) {
       out.text += list->at(static_cast<qsizetype>(uniformRandom(static_cast<quint32>(list->size()))));
     }
   } catch (const std::exception&) {
-    return failed(tr("No random numbers could be had from the system."));
+    return failed(QCoreApplication::translate("PasswordGenerator", "No random numbers could be had from the system."));
   }
   // No word of the list begins another, so every choice of words gives a
   // text of its own, whatever the separator.
@@ -179,7 +180,9 @@ GeneratedPassword generateWords(const WordOptions& options) {
 
 GeneratedPassword generateCharacters(const CharacterOptions& options) {
   if (options.length < kMinLength || options.length > kMaxLength)
-    return failed(tr("The length must be between %1 and %2 characters.").arg(kMinLength).arg(kMaxLength));
+    return failed(QCoreApplication::translate("PasswordGenerator", "The length must be between %1 and %2 characters.")
+                      .arg(kMinLength)
+                      .arg(kMaxLength));
   std::string alphabet;
   std::vector<int> sizes;
   std::vector<std::string_view> chosen;
@@ -189,7 +192,8 @@ GeneratedPassword generateCharacters(const CharacterOptions& options) {
     sizes.push_back(static_cast<int>(c.characters.size()));
     chosen.push_back(c.characters);
   }
-  if (alphabet.empty()) return failed(tr("Choose at least one kind of character."));
+  if (alphabet.empty())
+    return failed(QCoreApplication::translate("PasswordGenerator", "Choose at least one kind of character."));
   GeneratedPassword out;
   try {
     // A password that lacks a chosen class is drawn again whole: every
@@ -205,7 +209,7 @@ GeneratedPassword generateCharacters(const CharacterOptions& options) {
     out.text = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     OPENSSL_cleanse(text.data(), text.size());
   } catch (const std::exception&) {
-    return failed(tr("No random numbers could be had from the system."));
+    return failed(QCoreApplication::translate("PasswordGenerator", "No random numbers could be had from the system."));
   }
   out.entropyBits = characterEntropy(sizes, options.length);
   return out;

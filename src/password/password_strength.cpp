@@ -47,14 +47,14 @@ QString crackTimeText(double seconds) {
       {kMinute, QT_TRANSLATE_NOOP("PasswordStrength", "1 minute"), QT_TRANSLATE_NOOP("PasswordStrength", "%1 minutes")},
       {1, QT_TRANSLATE_NOOP("PasswordStrength", "1 second"), QT_TRANSLATE_NOOP("PasswordStrength", "%1 seconds")},
   };
-  if (seconds < 1) return tr("less than a second");
-  if (seconds >= kCentury) return tr("centuries");
+  if (seconds < 1) return QCoreApplication::translate("PasswordStrength", "less than a second");
+  if (seconds >= kCentury) return QCoreApplication::translate("PasswordStrength", "centuries");
   for (const Unit& unit : kUnits) {
     if (seconds < unit.seconds) continue;
     const auto count = static_cast<long long>(std::llround(seconds / unit.seconds));
     return count == 1 ? tr(unit.one) : tr(unit.many).arg(count);
   }
-  return tr("less than a second");
+  return QCoreApplication::translate("PasswordStrength", "less than a second");
 }
 
 namespace {
@@ -62,15 +62,15 @@ namespace {
 QString summaryOf(int score, const QString& crackTime) {
   switch (score) {
     case 0:
-      return tr("Very weak: could be guessed in %1").arg(crackTime);
+      return QCoreApplication::translate("PasswordStrength", "Very weak: could be guessed in %1").arg(crackTime);
     case 1:
-      return tr("Weak: could be guessed in %1").arg(crackTime);
+      return QCoreApplication::translate("PasswordStrength", "Weak: could be guessed in %1").arg(crackTime);
     case 2:
-      return tr("Fair: could be guessed in %1").arg(crackTime);
+      return QCoreApplication::translate("PasswordStrength", "Fair: could be guessed in %1").arg(crackTime);
     case 3:
-      return tr("Strong: could be guessed in %1").arg(crackTime);
+      return QCoreApplication::translate("PasswordStrength", "Strong: could be guessed in %1").arg(crackTime);
     default:
-      return tr("Very strong");
+      return QCoreApplication::translate("PasswordStrength", "Very strong");
   }
 }
 

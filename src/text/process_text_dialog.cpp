@@ -20,8 +20,7 @@ void Tfrm_ProcessText::setOnProgress(std::function<void(Tfrm_ProcessText&, int)>
 }
 
 Tfrm_ProcessText::Tfrm_ProcessText(ThvCipher& cipher, Job job, QWidget* owner)
-    : WaitDialog(owner, QStringLiteral("frm_ProcessText"), QStringLiteral("Processing..."),
-                 QStringLiteral("Encrypting text...")),
+    : WaitDialog(owner, QStringLiteral("frm_ProcessText"), tr("Processing..."), tr("Encrypting text...")),
       cipher_(cipher),
       job_(std::move(job)) {
   for (QTimer** timer : {&tmr_Encrypt, &tmr_Decrypt}) {

@@ -5,6 +5,7 @@
 #include "update/web_data.h"
 #include "widgets/message_box.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,8 +53,9 @@ void UpdateCheck::UpdateDataReceived(const QString& data) {
 // The box belongs to the window's thread.
 void UpdateCheck::askToVisit() {
   if (newer_.isEmpty() || !owner_) return;
-  const auto answer = MessageBox::show(owner_, QStringLiteral("Update"), updateQuestion(newer_),
-                                       QMessageBox::Information, QMessageBox::Yes | QMessageBox::No);
+  const auto answer =
+      MessageBox::show(owner_, QCoreApplication::translate("halvane::UpdateCheck", "Update"), updateQuestion(newer_),
+                       QMessageBox::Information, QMessageBox::Yes | QMessageBox::No);
   if (answer == QMessageBox::Yes && openSite_) openSite_();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/product.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <optional>
@@ -58,8 +59,9 @@ bool isNewerVersion(const QString& data, const QString& own) {
 }
 
 QString updateQuestion(const QString& version) {
-  return QStringLiteral("A new version is available: ") + version +
-         QStringLiteral("\n\nDo you want to visit the download page now?");
+  return QCoreApplication::translate("halvane::UpdateCheck",
+                                     "A new version is available: %1\n\nDo you want to visit the download page now?")
+      .arg(version);
 }
 
 }  // namespace halvane

@@ -1,5 +1,7 @@
 #include "widgets/message_box.h"
 
+#include <QCoreApplication>
+
 #include <deque>
 
 namespace halvane {
@@ -17,13 +19,16 @@ State& state() {
 }  // namespace
 
 void MessageBox::warning(QWidget* owner, const QString& text) {
-  show(owner, QStringLiteral("Warning"), text, QMessageBox::Warning, QMessageBox::Ok);
+  show(owner, QCoreApplication::translate("halvane::MessageBox", "Warning"), text, QMessageBox::Warning,
+       QMessageBox::Ok);
 }
 void MessageBox::error(QWidget* owner, const QString& text) {
-  show(owner, QStringLiteral("Error"), text, QMessageBox::Critical, QMessageBox::Ok);
+  show(owner, QCoreApplication::translate("halvane::MessageBox", "Error"), text, QMessageBox::Critical,
+       QMessageBox::Ok);
 }
 void MessageBox::information(QWidget* owner, const QString& text) {
-  show(owner, QStringLiteral("Information"), text, QMessageBox::Information, QMessageBox::Ok);
+  show(owner, QCoreApplication::translate("halvane::MessageBox", "Information"), text, QMessageBox::Information,
+       QMessageBox::Ok);
 }
 
 QMessageBox::StandardButton MessageBox::show(QWidget* owner, const QString& title, const QString& text,
