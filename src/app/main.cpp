@@ -1,5 +1,6 @@
 // halvane: the desktop program.
 #include "app/main_window.h"
+#include "app/translations.h"
 #include "app/pictures.h"
 #include "core/app_paths.h"
 #include "core/file_system.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   halvane::ignoreFileSizeSignal();
   QApplication app(argc, argv);
+  halvane::installTranslations(app);
   QApplication::setApplicationName(QStringLiteral("Halvane"));
   QApplication::setApplicationVersion(QLatin1String(halvane::product::kVersion));
   QApplication::setOrganizationName(QStringLiteral("Morvessa"));

@@ -1,0 +1,1252 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>PasswordGenerator</name>
+    <message>
+        <source>The word list %1 is missing or damaged.</source>
+        <translation>Die Wortliste %1 fehlt oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The number of words must be between %1 and %2.</source>
+        <translation>Die Anzahl der Wörter muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>No random numbers could be had from the system.</source>
+        <translation>Das System konnte keine Zufallszahlen liefern.</translation>
+    </message>
+    <message>
+        <source>The length must be between %1 and %2 characters.</source>
+        <translation>Die Länge muss zwischen %1 und %2 Zeichen liegen.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of character.</source>
+        <translation>Wählen Sie mindestens eine Zeichenart.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahren</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monaten</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tagen</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Add another word or two. Uncommon words are better.</source>
+        <translation>Fügen Sie ein oder zwei Wörter hinzu. Ungewöhnliche Wörter sind besser.</translation>
+    </message>
+    <message>
+        <source>Avoid repeated words and characters.</source>
+        <translation>Vermeiden Sie wiederholte Wörter und Zeichen.</translation>
+    </message>
+    <message>
+        <source>A single common word is easy to guess.</source>
+        <translation>Ein einzelnes häufiges Wort ist leicht zu erraten.</translation>
+    </message>
+    <message>
+        <source>Predictable substitutions like &apos;@&apos; instead of &apos;a&apos; don&apos;t help very much.</source>
+        <translation>Vorhersehbare Ersetzungen wie „@“ statt „a“ helfen kaum.</translation>
+    </message>
+    <message>
+        <source>All-uppercase is almost as easy to guess as all-lowercase.</source>
+        <translation>Nur Großbuchstaben sind fast so leicht zu erraten wie nur Kleinbuchstaben.</translation>
+    </message>
+    <message>
+        <source>Capitalization doesn&apos;t help very much.</source>
+        <translation>Großschreibung hilft kaum.</translation>
+    </message>
+    <message>
+        <source>Avoid sequences.</source>
+        <translation>Vermeiden Sie Zeichenfolgen.</translation>
+    </message>
+    <message>
+        <source>Short keyboard patterns are easy to guess.</source>
+        <translation>Kurze Tastaturmuster sind leicht zu erraten.</translation>
+    </message>
+    <message>
+        <source>Avoid recent years and dates.</source>
+        <translation>Vermeiden Sie jüngere Jahreszahlen und Daten.</translation>
+    </message>
+    <message>
+        <source>Short passwords are easy to guess: use a few uncommon words.</source>
+        <translation>Kurze Passwörter sind leicht zu erraten: Verwenden Sie einige ungewöhnliche Wörter.</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>weniger als einer Sekunde</translation>
+    </message>
+    <message>
+        <source>centuries</source>
+        <translation>Jahrhunderten</translation>
+    </message>
+    <message>
+        <source>Very weak: could be guessed in %1</source>
+        <translation>Sehr schwach: könnte in %1 erraten werden</translation>
+    </message>
+    <message>
+        <source>Weak: could be guessed in %1</source>
+        <translation>Schwach: könnte in %1 erraten werden</translation>
+    </message>
+    <message>
+        <source>Fair: could be guessed in %1</source>
+        <translation>Mittel: könnte in %1 erraten werden</translation>
+    </message>
+    <message>
+        <source>Strong: could be guessed in %1</source>
+        <translation>Stark: könnte in %1 erraten werden</translation>
+    </message>
+    <message>
+        <source>Very strong</source>
+        <translation>Sehr stark</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Feststelltaste ist aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ChecksumPanel</name>
+    <message>
+        <source>%1 checksum</source>
+        <translation>%1-Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh %1</source>
+        <translation>%1 aktualisieren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>%1 kopieren</translation>
+    </message>
+    <message>
+        <source>Refresh all</source>
+        <translation>Alle aktualisieren</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alle kopieren</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation>Prüfen:</translation>
+    </message>
+    <message>
+        <source>Verify value</source>
+        <translation>Prüfwert</translation>
+    </message>
+    <message>
+        <source>A checksum to compare with the five above</source>
+        <translation>Eine Prüfsumme zum Vergleich mit den fünf obigen</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Computing checksum...</source>
+        <translation>Prüfsumme wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>Please select a file!</source>
+        <translation>Bitte wählen Sie eine Datei!</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Please enter a text!</source>
+        <translation>Bitte geben Sie einen Text ein!</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ChecksumVerify</name>
+    <message>
+        <source>Please enter a checksum to verify!</source>
+        <translation>Bitte geben Sie eine zu prüfende Prüfsumme ein!</translation>
+    </message>
+    <message>
+        <source>Valid %1 checksum!</source>
+        <translation>Gültige %1-Prüfsumme!</translation>
+    </message>
+    <message>
+        <source>Checksum is not found!</source>
+        <translation>Prüfsumme nicht gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::FileListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::FileListView</name>
+    <message>
+        <source>Drop files and folders here, or press Ctrl+D to add files.</source>
+        <translation>Dateien und Ordner hier ablegen oder Strg+D drücken, um Dateien hinzuzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::FilesTab</name>
+    <message>
+        <source>Encrypt </source>
+        <translation>Verschlüsseln </translation>
+    </message>
+    <message>
+        <source>Encrypt files (F7)</source>
+        <translation>Dateien verschlüsseln (F7)</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Entschlüsseln</translation>
+    </message>
+    <message>
+        <source>Decrypt files (F8)</source>
+        <translation>Dateien entschlüsseln (F8)</translation>
+    </message>
+    <message>
+        <source>Add files (Ctrl+D)</source>
+        <translation>Dateien hinzufügen (Strg+D)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Checksum (F3)</source>
+        <translation>Prüfsumme (F3)</translation>
+    </message>
+    <message>
+        <source>Remove (Del)</source>
+        <translation>Entfernen (Entf)</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>File list</source>
+        <translation>Dateiliste</translation>
+    </message>
+    <message>
+        <source>Files: 0</source>
+        <translation>Dateien: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Einfügen	Strg+V</translation>
+    </message>
+    <message>
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>&amp;Alles auswählen	Strg+A</translation>
+    </message>
+    <message>
+        <source>Add &amp;files</source>
+        <translation>Dateien &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt	F7</source>
+        <translation>&amp;Verschlüsseln	F7</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt	F8</source>
+        <translation>E&amp;ntschlüsseln	F8</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties</source>
+        <translation>Ei&amp;genschaften</translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>Dateien: %1</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::GeneratorDialog</name>
+    <message>
+        <source>Generate password</source>
+        <translation>Passwort erzeugen</translation>
+    </message>
+    <message>
+        <source>Made of</source>
+        <translation>Bestehend aus</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Wörtern</translation>
+    </message>
+    <message>
+        <source>C&amp;haracters</source>
+        <translation>&amp;Zeichen</translation>
+    </message>
+    <message>
+        <source>Number of words</source>
+        <translation>Anzahl der Wörter</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Hyphen (-)</source>
+        <translation>Bindestrich (-)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Period (.)</source>
+        <translation>Punkt (.)</translation>
+    </message>
+    <message>
+        <source>Underscore (_)</source>
+        <translation>Unterstrich (_)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Komma (,)</translation>
+    </message>
+    <message>
+        <source>Number of characters</source>
+        <translation>Anzahl der Zeichen</translation>
+    </message>
+    <message>
+        <source>&amp;a-z</source>
+        <translation>&amp;a-z</translation>
+    </message>
+    <message>
+        <source>Lower-case letters</source>
+        <translation>Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>A-&amp;Z</source>
+        <translation>A-&amp;Z</translation>
+    </message>
+    <message>
+        <source>Upper-case letters</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>&amp;0-9</source>
+        <translation>&amp;0-9</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;!@#$</source>
+        <translation>&amp;!@#$</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>C&amp;ount:</source>
+        <translation>A&amp;nzahl:</translation>
+    </message>
+    <message>
+        <source>S&amp;eparator:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>Erzeugtes Passwort</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the password; the clipboard is cleared after %n seconds</source>
+        <translation>
+            <numerusform>Passwort kopieren; die Zwischenablage wird nach %n Sekunde geleert</numerusform>
+            <numerusform>Passwort kopieren; die Zwischenablage wird nach %n Sekunden geleert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Regenerate</source>
+        <translation>&amp;Neu erzeugen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No password could be made: %1</source>
+        <translation>Es konnte kein Passwort erzeugt werden: %1</translation>
+    </message>
+    <message>
+        <source>Entropy: %1 bits</source>
+        <translation>Entropie: %1 Bit</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::MessageBox</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::PasswordField</name>
+    <message>
+        <source>Hide password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::SettingsTab</name>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithmus:</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algorithmus</translation>
+    </message>
+    <message>
+        <source>File format:</source>
+        <translation>Dateiformat:</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>Dateiformat</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>age (authenticated)</source>
+        <translation>age (authentifiziert)</translation>
+    </message>
+    <message>
+        <source>age files carry a salt and an integrity check, and open with the age tool; decryption reads both formats</source>
+        <translation>age-Dateien enthalten ein Salt und eine Integritätsprüfung und lassen sich mit dem Programm age öffnen; beim Entschlüsseln werden beide Formate gelesen</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Ausgabeordner:</translation>
+    </message>
+    <message>
+        <source>Select output folder before processing</source>
+        <translation>Ausgabeordner vor der Verarbeitung wählen</translation>
+    </message>
+    <message>
+        <source>Use original folder as output folder</source>
+        <translation>Ursprünglichen Ordner als Ausgabeordner verwenden</translation>
+    </message>
+    <message>
+        <source>Hex encode output data</source>
+        <translation>Ausgabedaten hexadezimal kodieren</translation>
+    </message>
+    <message>
+        <source>Backup original files</source>
+        <translation>Originaldateien sichern</translation>
+    </message>
+    <message>
+        <source>Display horizontal scrollbar in text fields</source>
+        <translation>Horizontale Bildlaufleiste in Textfeldern anzeigen</translation>
+    </message>
+    <message>
+        <source>Changes of the algorithm, output folder, hex and backup take effect the next time Halvane starts. The file format applies at once.</source>
+        <translation>Änderungen an Algorithmus, Ausgabeordner, Hex-Kodierung und Sicherung gelten ab dem nächsten Start von Halvane. Das Dateiformat gilt sofort.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::StrengthBar</name>
+    <message>
+        <source>Password strength</source>
+        <translation>Passwortstärke</translation>
+    </message>
+    <message>
+        <source>Weak password</source>
+        <translation>Schwaches Passwort</translation>
+    </message>
+    <message>
+        <source>This password could be guessed in %1. Encrypt anyway?</source>
+        <translation>Dieses Passwort könnte in %1 erraten werden. Trotzdem verschlüsseln?</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TextTab</name>
+    <message>
+        <source>Encrypt </source>
+        <translation>Verschlüsseln </translation>
+    </message>
+    <message>
+        <source>Encrypt text (F7)</source>
+        <translation>Text verschlüsseln (F7)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Copy original text</source>
+        <translation>Originaltext kopieren</translation>
+    </message>
+    <message>
+        <source>Checksum (F3)</source>
+        <translation>Prüfsumme (F3)</translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation>Text löschen</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Entschlüsseln</translation>
+    </message>
+    <message>
+        <source>Decrypt text (F8)</source>
+        <translation>Text entschlüsseln (F8)</translation>
+    </message>
+    <message>
+        <source>Copy encrypted text</source>
+        <translation>Verschlüsselten Text kopieren</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Paste into original text</source>
+        <translation>In den Originaltext einfügen</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Clear original text</source>
+        <translation>Originaltext löschen</translation>
+    </message>
+    <message>
+        <source>Paste into encrypted text</source>
+        <translation>In den verschlüsselten Text einfügen</translation>
+    </message>
+    <message>
+        <source>Clear encrypted text</source>
+        <translation>Verschlüsselten Text löschen</translation>
+    </message>
+    <message>
+        <source>Original Text</source>
+        <translation>Originaltext</translation>
+    </message>
+    <message>
+        <source>Encrypted Text</source>
+        <translation>Verschlüsselter Text</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_About</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Version %1 (64-bit)</source>
+        <translation>Version %1 (64-Bit)</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1.
+All rights reserved.</source>
+        <translation>Copyright © 2026 %1.
+Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_AddFiles</name>
+    <message>
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Ordnerinhalt</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Export</name>
+    <message>
+        <source>Export checksums</source>
+        <translation>Prüfsummen exportieren</translation>
+    </message>
+    <message>
+        <source>Include file name</source>
+        <translation>Dateiname einschließen</translation>
+    </message>
+    <message>
+        <source>Include file path</source>
+        <translation>Dateipfad einschließen</translation>
+    </message>
+    <message>
+        <source>Include hash name</source>
+        <translation>Name des Hashverfahrens einschließen</translation>
+    </message>
+    <message>
+        <source>Checksums</source>
+        <translation>Prüfsummen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please select at least one option!</source>
+        <translation>Bitte wählen Sie mindestens eine Option!</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>TXT File (*.txt)</source>
+        <translation>TXT-Datei (*.txt)</translation>
+    </message>
+    <message>
+        <source>Computing checksum...</source>
+        <translation>Prüfsumme wird berechnet...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Generate</name>
+    <message>
+        <source>Computing...</source>
+        <translation>Wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Computing checksum...</source>
+        <translation>Prüfsumme wird berechnet...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_LaunchPassword</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Encrypt with Halvane</source>
+        <translation>Mit Halvane verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Decrypt with Halvane</source>
+        <translation>Mit Halvane entschlüsseln</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypt %n item(s) with this password:</source>
+        <translation>
+            <numerusform>%n Element mit diesem Passwort verschlüsseln:</numerusform>
+            <numerusform>%n Elemente mit diesem Passwort verschlüsseln:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypt %n item(s) with this password:</source>
+        <translation>
+            <numerusform>%n Element mit diesem Passwort entschlüsseln:</numerusform>
+            <numerusform>%n Elemente mit diesem Passwort entschlüsseln:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm:</source>
+        <translation>&amp;Bestätigen:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Entschlüsseln</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Main</name>
+    <message>
+        <source>These names are not UTF-8 text, which the file list cannot hold; they were left out:
+
+%1</source>
+        <translation>Diese Namen sind kein UTF-8-Text, den die Dateiliste aufnehmen kann; sie wurden ausgelassen:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The file is not found:
+
+%1</source>
+        <translation>Die Datei wurde nicht gefunden:
+
+%1</translation>
+    </message>
+    <message>
+        <source>None of these files and folders is found:
+
+%1</source>
+        <translation>Keine dieser Dateien und Ordner wurde gefunden:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate a password</source>
+        <translation>Ein Passwort erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate password</source>
+        <translation>Passwort erzeugen</translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation>Passwort merken</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt files</source>
+        <translation>Dateien &amp;verschlüsseln</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt files</source>
+        <translation>Dateien &amp;entschlüsseln</translation>
+    </message>
+    <message>
+        <source>&amp;Restore default settings</source>
+        <translation>Standardeinstellungen &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Checksum</source>
+        <translation>&amp;Prüfsumme</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Generate and export</source>
+        <translation>&amp;Erzeugen und exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Verify checksum file...</source>
+        <translation>Prüfsummendatei &amp;prüfen...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Dark theme</source>
+        <translation>&amp;Dunkles Design</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Check for &amp;update on startup</source>
+        <translation>Beim Start nach &amp;Updates suchen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s secret store, so it will not be remembered.
+
+</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund des Desktops abgelegt werden und wird daher nicht gespeichert.
+
+</translation>
+    </message>
+    <message>
+        <source>The secret store did not keep it.</source>
+        <translation>Der Schlüsselbund hat es nicht behalten.</translation>
+    </message>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Standardeinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore the default settings? Every setting goes back to its default value.</source>
+        <translation>Standardeinstellungen wiederherstellen? Jede Einstellung wird auf ihren Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt text</source>
+        <translation>Text &amp;verschlüsseln</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt text</source>
+        <translation>Text e&amp;ntschlüsseln</translation>
+    </message>
+    <message>
+        <source>The help file cannot be shown: no program to open it was found.
+
+%1</source>
+        <translation>Die Hilfedatei kann nicht angezeigt werden: Es wurde kein Programm zum Öffnen gefunden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The help file is not found. Please re-install the program.</source>
+        <translation>Die Hilfedatei wurde nicht gefunden. Bitte installieren Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Select output directory.</source>
+        <translation>Ausgabeordner wählen.</translation>
+    </message>
+    <message>
+        <source>Verify checksum file</source>
+        <translation>Prüfsummendatei prüfen</translation>
+    </message>
+    <message>
+        <source>Checksum files (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;All files (*)</source>
+        <translation>Prüfsummendateien (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Process</name>
+    <message>
+        <source>Total time: %1:%2</source>
+        <translation>Gesamtzeit: %1:%2</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <source>Processing files, please wait...</source>
+        <translation>Dateien werden verarbeitet, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Total time: 00:00</source>
+        <translation>Gesamtzeit: 00:00</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Entschlüsseln...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_ProcessText</name>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Encrypting text...</source>
+        <translation>Text wird verschlüsselt...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Entschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Decrypting text...</source>
+        <translation>Text wird entschlüsselt...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Properties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>It no longer exists.</source>
+        <translation>Sie existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Geändert:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Letzter Zugriff:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Besitzer:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Berechtigungen:</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Verify</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Verify checksum file - %1</source>
+        <translation>Prüfsummendatei prüfen - %1</translation>
+    </message>
+    <message>
+        <source>Reading the checksum file...</source>
+        <translation>Prüfsummendatei wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Show problems only</source>
+        <translation>Nur Probleme anzeigen</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Bericht kopieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The checksum file cannot be read: %1</source>
+        <translation>Die Prüfsummendatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2%)</source>
+        <translation>%1 wird geprüft (%2%)</translation>
+    </message>
+    <message>
+        <source>No properly formatted checksum lines found.</source>
+        <translation>Keine korrekt formatierten Prüfsummenzeilen gefunden.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::UpdateCheck</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>A new version is available: %1
+
+Do you want to visit the download page now?</source>
+        <translation>Eine neue Version ist verfügbar: %1
+
+Möchten Sie jetzt die Downloadseite besuchen?</translation>
+    </message>
+</context>
+</TS>
