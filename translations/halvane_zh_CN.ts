@@ -1,0 +1,1248 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>PasswordGenerator</name>
+    <message>
+        <source>The word list %1 is missing or damaged.</source>
+        <translation>单词表 %1 缺失或已损坏。</translation>
+    </message>
+    <message>
+        <source>The number of words must be between %1 and %2.</source>
+        <translation>单词数必须介于 %1 和 %2 之间。</translation>
+    </message>
+    <message>
+        <source>No random numbers could be had from the system.</source>
+        <translation>无法从系统获取随机数。</translation>
+    </message>
+    <message>
+        <source>The length must be between %1 and %2 characters.</source>
+        <translation>长度必须介于 %1 到 %2 个字符之间。</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of character.</source>
+        <translation>请至少选择一种字符类型。</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>1 year</source>
+        <translation>1年</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1年</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1个月</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1个月</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1天</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1天</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1小时</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1小时</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1分钟</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Add another word or two. Uncommon words are better.</source>
+        <translation>再添加一两个单词。不常见的单词更好。</translation>
+    </message>
+    <message>
+        <source>Avoid repeated words and characters.</source>
+        <translation>避免重复的单词和字符。</translation>
+    </message>
+    <message>
+        <source>A single common word is easy to guess.</source>
+        <translation>单个常用单词很容易被猜到。</translation>
+    </message>
+    <message>
+        <source>Predictable substitutions like '@' instead of 'a' don't help very much.</source>
+        <translation>用“@”代替“a”这类可预测的替换帮助不大。</translation>
+    </message>
+    <message>
+        <source>All-uppercase is almost as easy to guess as all-lowercase.</source>
+        <translation>全部大写几乎和全部小写一样容易被猜到。</translation>
+    </message>
+    <message>
+        <source>Capitalization doesn't help very much.</source>
+        <translation>首字母大写帮助不大。</translation>
+    </message>
+    <message>
+        <source>Avoid sequences.</source>
+        <translation>避免使用连续的字符序列。</translation>
+    </message>
+    <message>
+        <source>Short keyboard patterns are easy to guess.</source>
+        <translation>简短的键盘排列模式很容易被猜到。</translation>
+    </message>
+    <message>
+        <source>Avoid recent years and dates.</source>
+        <translation>避免使用最近的年份和日期。</translation>
+    </message>
+    <message>
+        <source>Short passwords are easy to guess: use a few uncommon words.</source>
+        <translation>短密码很容易被猜到：请使用几个不常见的单词。</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>不到1秒</translation>
+    </message>
+    <message>
+        <source>centuries</source>
+        <translation>几个世纪</translation>
+    </message>
+    <message>
+        <source>Very weak: could be guessed in %1</source>
+        <translation>非常弱：可能在%1内被猜到</translation>
+    </message>
+    <message>
+        <source>Weak: could be guessed in %1</source>
+        <translation>弱：可能在%1内被猜到</translation>
+    </message>
+    <message>
+        <source>Fair: could be guessed in %1</source>
+        <translation>一般：可能在%1内被猜到</translation>
+    </message>
+    <message>
+        <source>Strong: could be guessed in %1</source>
+        <translation>强：可能在%1内被猜到</translation>
+    </message>
+    <message>
+        <source>Very strong</source>
+        <translation>非常强</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>大写锁定已打开</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ChecksumPanel</name>
+    <message>
+        <source>%1 checksum</source>
+        <translation>%1 校验和</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Refresh %1</source>
+        <translation>刷新 %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>复制 %1</translation>
+    </message>
+    <message>
+        <source>Refresh all</source>
+        <translation>全部刷新</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>全部复制</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation>验证：</translation>
+    </message>
+    <message>
+        <source>Verify value</source>
+        <translation>验证值</translation>
+    </message>
+    <message>
+        <source>A checksum to compare with the five above</source>
+        <translation>用于与上面五项比较的校验和</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>验证</translation>
+    </message>
+    <message>
+        <source>Computing checksum...</source>
+        <translation>正在计算校验和...</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+    <message>
+        <source>Please select a file!</source>
+        <translation>请选择一个文件！</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>未找到文件！</translation>
+    </message>
+    <message>
+        <source>Please enter a text!</source>
+        <translation>请输入文本！</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ChecksumVerify</name>
+    <message>
+        <source>Please enter a checksum to verify!</source>
+        <translation>请输入要验证的校验和！</translation>
+    </message>
+    <message>
+        <source>Valid %1 checksum!</source>
+        <translation>%1 校验和有效！</translation>
+    </message>
+    <message>
+        <source>Checksum is not found!</source>
+        <translation>未找到校验和！</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::FileListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::FileListView</name>
+    <message>
+        <source>Drop files and folders here, or press Ctrl+D to add files.</source>
+        <translation>将文件和文件夹拖放到此处，或按 Ctrl+D 添加文件。</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::FilesTab</name>
+    <message>
+        <source>Encrypt </source>
+        <translation>加密 </translation>
+    </message>
+    <message>
+        <source>Encrypt files (F7)</source>
+        <translation>加密文件 (F7)</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>解密</translation>
+    </message>
+    <message>
+        <source>Decrypt files (F8)</source>
+        <translation>解密文件 (F8)</translation>
+    </message>
+    <message>
+        <source>Add files (Ctrl+D)</source>
+        <translation>添加文件 (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>粘贴 (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Checksum (F3)</source>
+        <translation>校验和 (F3)</translation>
+    </message>
+    <message>
+        <source>Remove (Del)</source>
+        <translation>移除 (Del)</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>校验和</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>File list</source>
+        <translation>文件列表</translation>
+    </message>
+    <message>
+        <source>Files: 0</source>
+        <translation>文件：0</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>粘贴(&amp;P)	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>全选(&amp;A)	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Add &amp;files</source>
+        <translation>添加文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt	F7</source>
+        <translation>加密(&amp;E)	F7</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt	F8</source>
+        <translation>解密(&amp;D)	F8</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties</source>
+        <translation>属性(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::GeneratorDialog</name>
+    <message>
+        <source>Generate password</source>
+        <translation>生成密码</translation>
+    </message>
+    <message>
+        <source>Made of</source>
+        <translation>组成方式</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>单词(&amp;W)</translation>
+    </message>
+    <message>
+        <source>C&amp;haracters</source>
+        <translation>字符(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Number of words</source>
+        <translation>单词数</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分隔符</translation>
+    </message>
+    <message>
+        <source>Hyphen (-)</source>
+        <translation>连字符 (-)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Period (.)</source>
+        <translation>句点 (.)</translation>
+    </message>
+    <message>
+        <source>Underscore (_)</source>
+        <translation>下划线 (_)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>逗号 (,)</translation>
+    </message>
+    <message>
+        <source>Number of characters</source>
+        <translation>字符数</translation>
+    </message>
+    <message>
+        <source>&amp;a-z</source>
+        <translation>&amp;a-z</translation>
+    </message>
+    <message>
+        <source>Lower-case letters</source>
+        <translation>小写字母</translation>
+    </message>
+    <message>
+        <source>A-&amp;Z</source>
+        <translation>A-&amp;Z</translation>
+    </message>
+    <message>
+        <source>Upper-case letters</source>
+        <translation>大写字母</translation>
+    </message>
+    <message>
+        <source>&amp;0-9</source>
+        <translation>&amp;0-9</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>&amp;!@#$</source>
+        <translation>&amp;!@#$</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>C&amp;ount:</source>
+        <translation>数量(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>S&amp;eparator:</source>
+        <translation>分隔符(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>长度(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>生成的密码</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>密码(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>使用(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the password; the clipboard is cleared after %n seconds</source>
+        <translation>
+            <numerusform>复制密码；剪贴板将在 %n 秒后清空</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Regenerate</source>
+        <translation>重新生成(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No password could be made: %1</source>
+        <translation>无法生成密码：%1</translation>
+    </message>
+    <message>
+        <source>Entropy: %1 bits</source>
+        <translation>熵：%1 位</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::MessageBox</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::PasswordField</name>
+    <message>
+        <source>Hide password</source>
+        <translation>隐藏密码</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::SettingsTab</name>
+    <message>
+        <source>Algorithm:</source>
+        <translation>算法：</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>算法</translation>
+    </message>
+    <message>
+        <source>File format:</source>
+        <translation>文件格式：</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>文件格式</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>age (authenticated)</source>
+        <translation>age（带认证）</translation>
+    </message>
+    <message>
+        <source>age files carry a salt and an integrity check, and open with the age tool; decryption reads both formats</source>
+        <translation>age 文件带有盐值和完整性校验，可用 age 工具打开；解密时两种格式均可读取</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>输出文件夹：</translation>
+    </message>
+    <message>
+        <source>Select output folder before processing</source>
+        <translation>处理前选择输出文件夹</translation>
+    </message>
+    <message>
+        <source>Use original folder as output folder</source>
+        <translation>使用原文件夹作为输出文件夹</translation>
+    </message>
+    <message>
+        <source>Hex encode output data</source>
+        <translation>以十六进制编码输出数据</translation>
+    </message>
+    <message>
+        <source>Backup original files</source>
+        <translation>备份原始文件</translation>
+    </message>
+    <message>
+        <source>Display horizontal scrollbar in text fields</source>
+        <translation>在文本框中显示水平滚动条</translation>
+    </message>
+    <message>
+        <source>Changes of the algorithm, output folder, hex and backup take effect the next time Halvane starts. The file format applies at once.</source>
+        <translation>对算法、输出文件夹、十六进制编码和备份的更改将在下次启动 Halvane 时生效。文件格式的更改立即生效。</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::StrengthBar</name>
+    <message>
+        <source>Password strength</source>
+        <translation>密码强度</translation>
+    </message>
+    <message>
+        <source>Weak password</source>
+        <translation>弱密码</translation>
+    </message>
+    <message>
+        <source>This password could be guessed in %1. Encrypt anyway?</source>
+        <translation>此密码可能在%1内被猜到。仍要加密吗？</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TextTab</name>
+    <message>
+        <source>Encrypt </source>
+        <translation>加密 </translation>
+    </message>
+    <message>
+        <source>Encrypt text (F7)</source>
+        <translation>加密文本 (F7)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>粘贴 (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Copy original text</source>
+        <translation>复制原始文本</translation>
+    </message>
+    <message>
+        <source>Checksum (F3)</source>
+        <translation>校验和 (F3)</translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation>清除文本</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>解密</translation>
+    </message>
+    <message>
+        <source>Decrypt text (F8)</source>
+        <translation>解密文本 (F8)</translation>
+    </message>
+    <message>
+        <source>Copy encrypted text</source>
+        <translation>复制已加密文本</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Paste into original text</source>
+        <translation>粘贴到原始文本</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>校验和</translation>
+    </message>
+    <message>
+        <source>Clear original text</source>
+        <translation>清除原始文本</translation>
+    </message>
+    <message>
+        <source>Paste into encrypted text</source>
+        <translation>粘贴到已加密文本</translation>
+    </message>
+    <message>
+        <source>Clear encrypted text</source>
+        <translation>清除已加密文本</translation>
+    </message>
+    <message>
+        <source>Original Text</source>
+        <translation>原始文本</translation>
+    </message>
+    <message>
+        <source>Encrypted Text</source>
+        <translation>已加密文本</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_About</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Version %1 (64-bit)</source>
+        <translation>版本 %1（64 位）</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1.
+All rights reserved.</source>
+        <translation>Copyright © 2026 %1.
+保留所有权利。</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_AddFiles</name>
+    <message>
+        <source>Add files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>文件夹内容</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Export</name>
+    <message>
+        <source>Export checksums</source>
+        <translation>导出校验和</translation>
+    </message>
+    <message>
+        <source>Include file name</source>
+        <translation>包含文件名</translation>
+    </message>
+    <message>
+        <source>Include file path</source>
+        <translation>包含文件路径</translation>
+    </message>
+    <message>
+        <source>Include hash name</source>
+        <translation>包含哈希算法名称</translation>
+    </message>
+    <message>
+        <source>Checksums</source>
+        <translation>校验和</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one option!</source>
+        <translation>请至少选择一个选项！</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>TXT File (*.txt)</source>
+        <translation>TXT 文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Computing checksum...</source>
+        <translation>正在计算校验和...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Generate</name>
+    <message>
+        <source>Computing...</source>
+        <translation>正在计算...</translation>
+    </message>
+    <message>
+        <source>Computing checksum...</source>
+        <translation>正在计算校验和...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_LaunchPassword</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及另外 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Encrypt with Halvane</source>
+        <translation>使用 Halvane 加密</translation>
+    </message>
+    <message>
+        <source>Decrypt with Halvane</source>
+        <translation>使用 Halvane 解密</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypt %n item(s) with this password:</source>
+        <translation>
+            <numerusform>使用此密码加密 %n 个项目：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypt %n item(s) with this password:</source>
+        <translation>
+            <numerusform>使用此密码解密 %n 个项目：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>密码(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm:</source>
+        <translation>确认(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>加密(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>解密(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Main</name>
+    <message>
+        <source>These names are not UTF-8 text, which the file list cannot hold; they were left out:
+
+%1</source>
+        <translation>这些名称不是 UTF-8 文本，文件列表无法容纳，已将其略过：
+
+%1</translation>
+    </message>
+    <message>
+        <source>The file is not found:
+
+%1</source>
+        <translation>未找到文件：
+
+%1</translation>
+    </message>
+    <message>
+        <source>None of these files and folders is found:
+
+%1</source>
+        <translation>这些文件和文件夹均未找到：
+
+%1</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>密码(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>生成(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Generate a password</source>
+        <translation>生成密码</translation>
+    </message>
+    <message>
+        <source>Generate password</source>
+        <translation>生成密码</translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation>记住密码</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt files</source>
+        <translation>加密文件(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt files</source>
+        <translation>解密文件(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore default settings</source>
+        <translation>恢复默认设置(&amp;R)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Checksum</source>
+        <translation>校验和(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>刷新(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Generate and export</source>
+        <translation>生成并导出(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Verify checksum file...</source>
+        <translation>验证校验和文件(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark theme</source>
+        <translation>深色主题(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Check for &amp;update on startup</source>
+        <translation>启动时检查更新(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop's secret store, so it will not be remembered.
+
+</source>
+        <translation>无法将密码保存到桌面的密钥环中，因此不会记住该密码。
+
+</translation>
+    </message>
+    <message>
+        <source>The secret store did not keep it.</source>
+        <translation>密钥环未能保存该密码。</translation>
+    </message>
+    <message>
+        <source>Restore default settings</source>
+        <translation>恢复默认设置</translation>
+    </message>
+    <message>
+        <source>Restore the default settings? Every setting goes back to its default value.</source>
+        <translation>要恢复默认设置吗？所有设置都将恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt text</source>
+        <translation>加密文本(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt text</source>
+        <translation>解密文本(&amp;D)</translation>
+    </message>
+    <message>
+        <source>The help file cannot be shown: no program to open it was found.
+
+%1</source>
+        <translation>无法显示帮助文件：未找到可以打开它的程序。
+
+%1</translation>
+    </message>
+    <message>
+        <source>The help file is not found. Please re-install the program.</source>
+        <translation>未找到帮助文件。请重新安装本程序。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Select output directory.</source>
+        <translation>选择输出文件夹。</translation>
+    </message>
+    <message>
+        <source>Verify checksum file</source>
+        <translation>验证校验和文件</translation>
+    </message>
+    <message>
+        <source>Checksum files (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;All files (*)</source>
+        <translation>校验和文件 (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Process</name>
+    <message>
+        <source>Total time: %1:%2</source>
+        <translation>总用时：%1:%2</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>处理</translation>
+    </message>
+    <message>
+        <source>Processing files, please wait...</source>
+        <translation>正在处理文件，请稍候...</translation>
+    </message>
+    <message>
+        <source>Total time: 00:00</source>
+        <translation>总用时：00:00</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>正在加密...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>正在解密...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>完成。</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_ProcessText</name>
+    <message>
+        <source>Processing...</source>
+        <translation>正在处理...</translation>
+    </message>
+    <message>
+        <source>Encrypting text...</source>
+        <translation>正在加密文本...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>正在加密...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>正在解密...</translation>
+    </message>
+    <message>
+        <source>Decrypting text...</source>
+        <translation>正在解密文本...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Properties</name>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>文件夹：</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>It no longer exists.</source>
+        <translation>该项已不存在。</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>修改时间：</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>访问时间：</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>所有者：</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>权限：</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Verify</name>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>校验和</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Verify checksum file - %1</source>
+        <translation>验证校验和文件 - %1</translation>
+    </message>
+    <message>
+        <source>Reading the checksum file...</source>
+        <translation>正在读取校验和文件...</translation>
+    </message>
+    <message>
+        <source>Show problems only</source>
+        <translation>仅显示有问题的项</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>复制报告</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The checksum file cannot be read: %1</source>
+        <translation>无法读取校验和文件：%1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是常规文件</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2%)</source>
+        <translation>正在检查 %1 (%2%)</translation>
+    </message>
+    <message>
+        <source>No properly formatted checksum lines found.</source>
+        <translation>未找到格式正确的校验和行。</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>完成。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::UpdateCheck</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>A new version is available: %1
+
+Do you want to visit the download page now?</source>
+        <translation>有新版本可用：%1
+
+要立即访问下载页面吗？</translation>
+    </message>
+</context>
+</TS>
