@@ -1,0 +1,1252 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>PasswordGenerator</name>
+    <message>
+        <source>The word list %1 is missing or damaged.</source>
+        <translation>L&apos;elenco di parole %1 manca o è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The number of words must be between %1 and %2.</source>
+        <translation>Il numero di parole deve essere compreso tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>No random numbers could be had from the system.</source>
+        <translation>Il sistema non ha fornito numeri casuali.</translation>
+    </message>
+    <message>
+        <source>The length must be between %1 and %2 characters.</source>
+        <translation>La lunghezza deve essere compresa tra %1 e %2 caratteri.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of character.</source>
+        <translation>Scegli almeno un tipo di carattere.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordStrength</name>
+    <message>
+        <source>1 year</source>
+        <translation>1 anno</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 anni</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mese</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mesi</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 ore</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 secondo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondi</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>meno di un secondo</translation>
+    </message>
+    <message>
+        <source>centuries</source>
+        <translation>secoli</translation>
+    </message>
+    <message>
+        <source>Very weak: could be guessed in %1</source>
+        <translation>Molto debole: potrebbe essere indovinata in %1</translation>
+    </message>
+    <message>
+        <source>Weak: could be guessed in %1</source>
+        <translation>Debole: potrebbe essere indovinata in %1</translation>
+    </message>
+    <message>
+        <source>Fair: could be guessed in %1</source>
+        <translation>Discreta: potrebbe essere indovinata in %1</translation>
+    </message>
+    <message>
+        <source>Strong: could be guessed in %1</source>
+        <translation>Forte: potrebbe essere indovinata in %1</translation>
+    </message>
+    <message>
+        <source>Very strong</source>
+        <translation>Molto forte</translation>
+    </message>
+    <message>
+        <source>Add another word or two. Uncommon words are better.</source>
+        <translation>Aggiungi una o due parole. Le parole poco comuni sono migliori.</translation>
+    </message>
+    <message>
+        <source>Avoid repeated words and characters.</source>
+        <translation>Evita parole e caratteri ripetuti.</translation>
+    </message>
+    <message>
+        <source>A single common word is easy to guess.</source>
+        <translation>Una singola parola comune è facile da indovinare.</translation>
+    </message>
+    <message>
+        <source>Predictable substitutions like &apos;@&apos; instead of &apos;a&apos; don&apos;t help very much.</source>
+        <translation>Sostituzioni prevedibili come «@» al posto di «a» non aiutano molto.</translation>
+    </message>
+    <message>
+        <source>All-uppercase is almost as easy to guess as all-lowercase.</source>
+        <translation>Tutto maiuscolo è facile da indovinare quasi quanto tutto minuscolo.</translation>
+    </message>
+    <message>
+        <source>Capitalization doesn&apos;t help very much.</source>
+        <translation>Le maiuscole non aiutano molto.</translation>
+    </message>
+    <message>
+        <source>Avoid sequences.</source>
+        <translation>Evita le sequenze.</translation>
+    </message>
+    <message>
+        <source>Short keyboard patterns are easy to guess.</source>
+        <translation>Le brevi sequenze di tasti sono facili da indovinare.</translation>
+    </message>
+    <message>
+        <source>Avoid recent years and dates.</source>
+        <translation>Evita anni e date recenti.</translation>
+    </message>
+    <message>
+        <source>Short passwords are easy to guess: use a few uncommon words.</source>
+        <translation>Le password brevi sono facili da indovinare: usa alcune parole poco comuni.</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Bloc Maiusc è attivo</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ChecksumPanel</name>
+    <message>
+        <source>%1 checksum</source>
+        <translation>Checksum %1</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Refresh %1</source>
+        <translation>Aggiorna %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copia %1</translation>
+    </message>
+    <message>
+        <source>Refresh all</source>
+        <translation>Aggiorna tutto</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copia tutto</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation>Verifica:</translation>
+    </message>
+    <message>
+        <source>Verify value</source>
+        <translation>Valore da verificare</translation>
+    </message>
+    <message>
+        <source>A checksum to compare with the five above</source>
+        <translation>Un checksum da confrontare con i cinque qui sopra</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Computing checksum...</source>
+        <translation>Calcolo del checksum...</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Please select a file!</source>
+        <translation>Seleziona un file!</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>File non trovato!</translation>
+    </message>
+    <message>
+        <source>Please enter a text!</source>
+        <translation>Inserisci un testo!</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ChecksumVerify</name>
+    <message>
+        <source>Please enter a checksum to verify!</source>
+        <translation>Inserisci un checksum da verificare!</translation>
+    </message>
+    <message>
+        <source>Valid %1 checksum!</source>
+        <translation>Checksum %1 valido!</translation>
+    </message>
+    <message>
+        <source>Checksum is not found!</source>
+        <translation>Checksum non trovato!</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::FileListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data modifica</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::FileListView</name>
+    <message>
+        <source>Drop files and folders here, or press Ctrl+D to add files.</source>
+        <translation>Trascina qui file e cartelle, oppure premi Ctrl+D per aggiungere file.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::FilesTab</name>
+    <message>
+        <source>Encrypt </source>
+        <translation>Cifra </translation>
+    </message>
+    <message>
+        <source>Encrypt files (F7)</source>
+        <translation>Cifra i file (F7)</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Decifra</translation>
+    </message>
+    <message>
+        <source>Decrypt files (F8)</source>
+        <translation>Decifra i file (F8)</translation>
+    </message>
+    <message>
+        <source>Add files (Ctrl+D)</source>
+        <translation>Aggiungi file (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Incolla (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Checksum (F3)</source>
+        <translation>Checksum (F3)</translation>
+    </message>
+    <message>
+        <source>Remove (Del)</source>
+        <translation>Rimuovi (Canc)</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Checksum</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>File list</source>
+        <translation>Elenco dei file</translation>
+    </message>
+    <message>
+        <source>Files: 0</source>
+        <translation>File: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Incolla	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>Seleziona &amp;tutto	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Add &amp;files</source>
+        <translation>Aggiungi &amp;file</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt	F7</source>
+        <translation>&amp;Cifra	F7</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt	F8</source>
+        <translation>&amp;Decifra	F8</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties</source>
+        <translation>&amp;Proprietà</translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>File: %1</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::GeneratorDialog</name>
+    <message>
+        <source>Generate password</source>
+        <translation>Genera password</translation>
+    </message>
+    <message>
+        <source>Made of</source>
+        <translation>Composta da</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Parole</translation>
+    </message>
+    <message>
+        <source>C&amp;haracters</source>
+        <translation>&amp;Caratteri</translation>
+    </message>
+    <message>
+        <source>Number of words</source>
+        <translation>Numero di parole</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>Hyphen (-)</source>
+        <translation>Trattino (-)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Period (.)</source>
+        <translation>Punto (.)</translation>
+    </message>
+    <message>
+        <source>Underscore (_)</source>
+        <translation>Trattino basso (_)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Virgola (,)</translation>
+    </message>
+    <message>
+        <source>Number of characters</source>
+        <translation>Numero di caratteri</translation>
+    </message>
+    <message>
+        <source>&amp;a-z</source>
+        <translation>&amp;a-z</translation>
+    </message>
+    <message>
+        <source>Lower-case letters</source>
+        <translation>Lettere minuscole</translation>
+    </message>
+    <message>
+        <source>A-&amp;Z</source>
+        <translation>A-&amp;Z</translation>
+    </message>
+    <message>
+        <source>Upper-case letters</source>
+        <translation>Lettere maiuscole</translation>
+    </message>
+    <message>
+        <source>&amp;0-9</source>
+        <translation>&amp;0-9</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Cifre</translation>
+    </message>
+    <message>
+        <source>&amp;!@#$</source>
+        <translation>&amp;!@#$</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Simboli</translation>
+    </message>
+    <message>
+        <source>C&amp;ount:</source>
+        <translation>&amp;Quantità:</translation>
+    </message>
+    <message>
+        <source>S&amp;eparator:</source>
+        <translation>&amp;Separatore:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Lunghezza:</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>Password generata</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Pass&amp;word:</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usa</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the password; the clipboard is cleared after %n seconds</source>
+        <translation>
+            <numerusform>Copia la password; gli appunti vengono svuotati dopo %n secondo</numerusform>
+            <numerusform>Copia la password; gli appunti vengono svuotati dopo %n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Regenerate</source>
+        <translation>&amp;Rigenera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>No password could be made: %1</source>
+        <translation>Non è stato possibile creare una password: %1</translation>
+    </message>
+    <message>
+        <source>Entropy: %1 bits</source>
+        <translation>Entropia: %1 bit</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::MessageBox</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::PasswordField</name>
+    <message>
+        <source>Hide password</source>
+        <translation>Nascondi password</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostra password</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::SettingsTab</name>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algoritmo</translation>
+    </message>
+    <message>
+        <source>File format:</source>
+        <translation>Formato file:</translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation>Formato file</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>age (authenticated)</source>
+        <translation>age (autenticato)</translation>
+    </message>
+    <message>
+        <source>age files carry a salt and an integrity check, and open with the age tool; decryption reads both formats</source>
+        <translation>I file age contengono un salt e un controllo di integrità e si aprono con lo strumento age; la decifratura legge entrambi i formati</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Cartella di destinazione:</translation>
+    </message>
+    <message>
+        <source>Select output folder before processing</source>
+        <translation>Scegli la cartella di destinazione prima dell&apos;elaborazione</translation>
+    </message>
+    <message>
+        <source>Use original folder as output folder</source>
+        <translation>Usa la cartella originale come destinazione</translation>
+    </message>
+    <message>
+        <source>Hex encode output data</source>
+        <translation>Codifica in esadecimale i dati in uscita</translation>
+    </message>
+    <message>
+        <source>Backup original files</source>
+        <translation>Esegui il backup dei file originali</translation>
+    </message>
+    <message>
+        <source>Display horizontal scrollbar in text fields</source>
+        <translation>Mostra la barra di scorrimento orizzontale nei campi di testo</translation>
+    </message>
+    <message>
+        <source>Changes of the algorithm, output folder, hex and backup take effect the next time Halvane starts. The file format applies at once.</source>
+        <translation>Le modifiche ad algoritmo, cartella di destinazione, codifica esadecimale e backup hanno effetto al prossimo avvio di Halvane. Il formato del file si applica subito.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::StrengthBar</name>
+    <message>
+        <source>Password strength</source>
+        <translation>Robustezza della password</translation>
+    </message>
+    <message>
+        <source>Weak password</source>
+        <translation>Password debole</translation>
+    </message>
+    <message>
+        <source>This password could be guessed in %1. Encrypt anyway?</source>
+        <translation>Questa password potrebbe essere indovinata in %1. Cifrare comunque?</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::TextTab</name>
+    <message>
+        <source>Encrypt </source>
+        <translation>Cifra </translation>
+    </message>
+    <message>
+        <source>Encrypt text (F7)</source>
+        <translation>Cifra il testo (F7)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Incolla (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Copy original text</source>
+        <translation>Copia il testo originale</translation>
+    </message>
+    <message>
+        <source>Checksum (F3)</source>
+        <translation>Checksum (F3)</translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation>Cancella il testo</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Decifra</translation>
+    </message>
+    <message>
+        <source>Decrypt text (F8)</source>
+        <translation>Decifra il testo (F8)</translation>
+    </message>
+    <message>
+        <source>Copy encrypted text</source>
+        <translation>Copia il testo cifrato</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <source>Paste into original text</source>
+        <translation>Incolla nel testo originale</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Checksum</translation>
+    </message>
+    <message>
+        <source>Clear original text</source>
+        <translation>Cancella il testo originale</translation>
+    </message>
+    <message>
+        <source>Paste into encrypted text</source>
+        <translation>Incolla nel testo cifrato</translation>
+    </message>
+    <message>
+        <source>Clear encrypted text</source>
+        <translation>Cancella il testo cifrato</translation>
+    </message>
+    <message>
+        <source>Original Text</source>
+        <translation>Testo originale</translation>
+    </message>
+    <message>
+        <source>Encrypted Text</source>
+        <translation>Testo cifrato</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_About</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Version %1 (64-bit)</source>
+        <translation>Versione %1 (64 bit)</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1.
+All rights reserved.</source>
+        <translation>Copyright © 2026 %1.
+Tutti i diritti riservati.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_AddFiles</name>
+    <message>
+        <source>Add files</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Contenuto della cartella</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icone</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Export</name>
+    <message>
+        <source>Export checksums</source>
+        <translation>Esporta checksum</translation>
+    </message>
+    <message>
+        <source>Include file name</source>
+        <translation>Includi il nome del file</translation>
+    </message>
+    <message>
+        <source>Include file path</source>
+        <translation>Includi il percorso del file</translation>
+    </message>
+    <message>
+        <source>Include hash name</source>
+        <translation>Includi il nome dell&apos;algoritmo di hash</translation>
+    </message>
+    <message>
+        <source>Checksums</source>
+        <translation>Checksum</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please select at least one option!</source>
+        <translation>Seleziona almeno un&apos;opzione!</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>TXT File (*.txt)</source>
+        <translation>File TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>Computing checksum...</source>
+        <translation>Calcolo del checksum...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Generate</name>
+    <message>
+        <source>Computing...</source>
+        <translation>Calcolo in corso...</translation>
+    </message>
+    <message>
+        <source>Computing checksum...</source>
+        <translation>Calcolo del checksum...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_LaunchPassword</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Encrypt with Halvane</source>
+        <translation>Cifra con Halvane</translation>
+    </message>
+    <message>
+        <source>Decrypt with Halvane</source>
+        <translation>Decifra con Halvane</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypt %n item(s) with this password:</source>
+        <translation>
+            <numerusform>Cifra %n elemento con questa password:</numerusform>
+            <numerusform>Cifra %n elementi con questa password:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypt %n item(s) with this password:</source>
+        <translation>
+            <numerusform>Decifra %n elemento con questa password:</numerusform>
+            <numerusform>Decifra %n elementi con questa password:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Pass&amp;word:</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Conferma password</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm:</source>
+        <translation>C&amp;onferma:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Cifra</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Decifra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Main</name>
+    <message>
+        <source>These names are not UTF-8 text, which the file list cannot hold; they were left out:
+
+%1</source>
+        <translation>Questi nomi non sono testo UTF-8, che l&apos;elenco dei file non può contenere; sono stati esclusi:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The file is not found:
+
+%1</source>
+        <translation>Il file non è stato trovato:
+
+%1</translation>
+    </message>
+    <message>
+        <source>None of these files and folders is found:
+
+%1</source>
+        <translation>Nessuno di questi file e cartelle è stato trovato:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Pass&amp;word:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Conferma password</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Genera</translation>
+    </message>
+    <message>
+        <source>Generate a password</source>
+        <translation>Genera una password</translation>
+    </message>
+    <message>
+        <source>Generate password</source>
+        <translation>Genera password</translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation>Ricorda la password</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt files</source>
+        <translation>&amp;Cifra file</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt files</source>
+        <translation>&amp;Decifra file</translation>
+    </message>
+    <message>
+        <source>&amp;Restore default settings</source>
+        <translation>&amp;Ripristina impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona &amp;tutto</translation>
+    </message>
+    <message>
+        <source>&amp;Checksum</source>
+        <translation>&amp;Checksum</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aggiorna</translation>
+    </message>
+    <message>
+        <source>&amp;Generate and export</source>
+        <translation>&amp;Genera ed esporta</translation>
+    </message>
+    <message>
+        <source>&amp;Verify checksum file...</source>
+        <translation>&amp;Verifica file di checksum...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Dark theme</source>
+        <translation>Tema &amp;scuro</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Check for &amp;update on startup</source>
+        <translation>Controlla a&amp;ggiornamenti all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the desktop&apos;s secret store, so it will not be remembered.
+
+</source>
+        <translation>Non è stato possibile conservare la password nel portachiavi del desktop, quindi non verrà ricordata.
+
+</translation>
+    </message>
+    <message>
+        <source>The secret store did not keep it.</source>
+        <translation>Il portachiavi non l&apos;ha conservata.</translation>
+    </message>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Ripristina impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Restore the default settings? Every setting goes back to its default value.</source>
+        <translation>Ripristinare le impostazioni predefinite? Ogni impostazione torna al suo valore predefinito.</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt text</source>
+        <translation>&amp;Cifra testo</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt text</source>
+        <translation>&amp;Decifra testo</translation>
+    </message>
+    <message>
+        <source>The help file cannot be shown: no program to open it was found.
+
+%1</source>
+        <translation>Impossibile mostrare il file della guida: non è stato trovato alcun programma per aprirlo.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The help file is not found. Please re-install the program.</source>
+        <translation>Il file della guida non è stato trovato. Reinstalla il programma.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Select output directory.</source>
+        <translation>Seleziona la cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>Verify checksum file</source>
+        <translation>Verifica file di checksum</translation>
+    </message>
+    <message>
+        <source>Checksum files (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;All files (*)</source>
+        <translation>File di checksum (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Process</name>
+    <message>
+        <source>Total time: %1:%2</source>
+        <translation>Tempo totale: %1:%2</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Elaborazione</translation>
+    </message>
+    <message>
+        <source>Processing files, please wait...</source>
+        <translation>Elaborazione dei file in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>Total time: 00:00</source>
+        <translation>Tempo totale: 00:00</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifratura in corso...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Decifratura in corso...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fatto.</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annullamento in corso...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_ProcessText</name>
+    <message>
+        <source>Processing...</source>
+        <translation>Elaborazione in corso...</translation>
+    </message>
+    <message>
+        <source>Encrypting text...</source>
+        <translation>Cifratura del testo in corso...</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifratura in corso...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Decifratura in corso...</translation>
+    </message>
+    <message>
+        <source>Decrypting text...</source>
+        <translation>Decifratura del testo in corso...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Properties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Cartella:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>It no longer exists.</source>
+        <translation>Non esiste più.</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Ultima modifica:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Ultimo accesso:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Proprietario:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Permessi:</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_Verify</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Checksum</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Verify checksum file - %1</source>
+        <translation>Verifica file di checksum - %1</translation>
+    </message>
+    <message>
+        <source>Reading the checksum file...</source>
+        <translation>Lettura del file di checksum...</translation>
+    </message>
+    <message>
+        <source>Show problems only</source>
+        <translation>Mostra solo i problemi</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Copia il rapporto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The checksum file cannot be read: %1</source>
+        <translation>Impossibile leggere il file di checksum: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>Checking %1 (%2%)</source>
+        <translation>Verifica di %1 (%2%)</translation>
+    </message>
+    <message>
+        <source>No properly formatted checksum lines found.</source>
+        <translation>Nessuna riga di checksum formattata correttamente.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fatto.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::UpdateCheck</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>A new version is available: %1
+
+Do you want to visit the download page now?</source>
+        <translation>È disponibile una nuova versione: %1
+
+Vuoi visitare ora la pagina di download?</translation>
+    </message>
+</context>
+</TS>
