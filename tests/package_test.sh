@@ -84,6 +84,14 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$wo
 for f in "${thunar_entries[@]}"; do
   desktop-file-validate "$root/$f" || fail "desktop-file-validate $f"
 done
+# Thunar offers an entry with a MimeType only to files of exactly those types
+# (application/octet-stream leaves out text files): only Verify is limited.
+for f in "${thunar_entries[@]}"; do
+  case $f in
+  *-verify.desktop) grep -qx 'MimeType=text/plain;' "$root/$f" || fail "$f: not limited to text/plain" ;;
+  *) grep -q '^MimeType=' "$root/$f" && fail "$f: limited by MimeType" ;;
+  esac
+done
 for f in "${dolphin_menus[@]}"; do
   [ -x "$root/$f" ] || fail "$f is not executable"
   desktop-file-validate "$root/$f" >"$work/dfv.log" 2>&1
