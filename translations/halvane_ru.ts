@@ -832,7 +832,7 @@ All rights reserved.</source>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Подтверждение пароля</translation>
+        <translation>Повторите пароль</translation>
     </message>
     <message>
         <source>&amp;Confirm:</source>
@@ -899,7 +899,7 @@ All rights reserved.</source>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Подтверждение пароля</translation>
+        <translation>Повторите пароль</translation>
     </message>
     <message>
         <source>&amp;Generate</source>
