@@ -895,7 +895,7 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirmar contraseña</translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>&amp;Generate</source>

@@ -895,7 +895,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirmer le mot de passe</translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>&amp;Generate</source>
