@@ -532,6 +532,10 @@
 <context>
     <name>halvane::SettingsTab</name>
     <message>
+        <source>%1 (default)</source>
+        <translation>%1 (domyślny)</translation>
+    </message>
+    <message>
         <source>Algorithm:</source>
         <translation>Algorytm:</translation>
     </message>

@@ -532,6 +532,10 @@
 <context>
     <name>halvane::SettingsTab</name>
     <message>
+        <source>%1 (default)</source>
+        <translation>%1 (по умолчанию)</translation>
+    </message>
+    <message>
         <source>Algorithm:</source>
         <translation>Алгоритм:</translation>
     </message>
