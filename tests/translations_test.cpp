@@ -113,8 +113,14 @@ class TranslationsTest : public QObject {
     QStringList faults;
     for (const Message& m : messages) {
       const QString where = m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\": ");
-      // A context named after the namespace alone is never looked up at run time.
-      if (m.context == QLatin1String("halvane")) faults << where + QStringLiteral("context without its class");
+      // The window's classes live in the namespace halvane, which is part of
+      // the context they look their texts up in (lupdate without the include
+      // root files them without it); only the contexts the code names itself
+      // in translate() and Qt's own classes stand alone.
+      static const QStringList kPlainContexts{QStringLiteral("PasswordGenerator"), QStringLiteral("PasswordStrength"),
+                                              QStringLiteral("QDialog")};
+      if (!m.context.startsWith(QLatin1String("halvane::")) && !kPlainContexts.contains(m.context))
+        faults << where + QStringLiteral("context without its namespace");
       if (!m.type.isEmpty()) faults << where + m.type;
       if (m.translations.isEmpty()) faults << where + QStringLiteral("no translation");
       for (const QString& t : m.translations) {

@@ -531,6 +531,10 @@
 <context>
     <name>halvane::SettingsTab</name>
     <message>
+        <source>%1 (default)</source>
+        <translation>%1 (predeterminado)</translation>
+    </message>
+    <message>
         <source>Algorithm:</source>
         <translation>Algoritmo:</translation>
     </message>

@@ -530,6 +530,10 @@
 <context>
     <name>halvane::SettingsTab</name>
     <message>
+        <source>%1 (default)</source>
+        <translation>%1 (既定)</translation>
+    </message>
+    <message>
         <source>Algorithm:</source>
         <translation>アルゴリズム:</translation>
     </message>

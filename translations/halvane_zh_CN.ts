@@ -530,6 +530,10 @@
 <context>
     <name>halvane::SettingsTab</name>
     <message>
+        <source>%1 (default)</source>
+        <translation>%1 (默认)</translation>
+    </message>
+    <message>
         <source>Algorithm:</source>
         <translation>算法：</translation>
     </message>

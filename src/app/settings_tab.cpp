@@ -29,7 +29,7 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < kAlgorithmCount; ++i) {
     const std::string_view name = AlgorithmName(i);
     QString item = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    if (i == 0) item += QStringLiteral(" (default)");
+    if (i == 0) item = tr("%1 (default)").arg(item);
     cb_Algorithm->addItem(item);
   }
   grid->addWidget(cb_Algorithm, 0, 1, Qt::AlignLeft);
