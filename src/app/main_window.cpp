@@ -478,7 +478,7 @@ bool Tfrm_Main::weakPasswordAccepted(const QString& password) {
 
 FileFormat Tfrm_Main::newFileFormat() const { return int_Format == 1 ? FileFormat::Age : FileFormat::Classic; }
 
-void Tfrm_Main::runBatch(bool encrypt) {
+void Tfrm_Main::runBatch(bool encrypt, bool weakAsked) {
   FileListModel* model = tab_Files->model();
   if (model->count() == 0) {
     drop_List = FileDialog::getOpenFileNames(this, tr("Open"), {}, tr("All Files (*)"));
@@ -494,7 +494,7 @@ void Tfrm_Main::runBatch(bool encrypt) {
     return;
   }
   // A weak password is asked about once for the whole batch, before anything is done.
-  if (encrypt && !weakPasswordAccepted(txt_PWD->text())) return;
+  if (encrypt && !weakAsked && !weakPasswordAccepted(txt_PWD->text())) return;
   Tfrm_Process::Inputs inputs;
   if (bool_Select) {
     QString folder = FileDialog::getExistingDirectory(this, tr("Select output directory."), lastOutputFolder_);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/crypt_options.h"
+#include "core/launch_request.h"
 #include "core/secret_store.h"
 #include "core/settings.h"
 #include "engine/hvcipher.h"
@@ -159,13 +160,20 @@ class Tfrm_Main : public QMainWindow {
   void Restoredefaultsettings1Click() { restoreDefaults(); }
   void Exit1Click() { close(); }
 
+  // A launch of the program, its own or handed over by a later start: the
+  // paths into the list and the action made ready (launch_actions.cpp).
+  void launch(const LaunchRequest& request);
+  // Shown, raised and activated, out of its minimized state.
+  void bringToFront();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void runBatch(bool encrypt);
+  // `weakAsked`: the weak-password question was already answered.
+  void runBatch(bool encrypt, bool weakAsked = false);
   void runText(bool encrypt);
   FileFormat newFileFormat() const;
   QWidget* passwordInQuestion() const;
