@@ -24,7 +24,7 @@ QString filesText(const QStringList& files) {
   QStringList shown = files.mid(0, kFilesShown);
   QString text = shown.join(u'\n');
   if (files.size() > kFilesShown)
-    text += u'\n' + Tfrm_LaunchPassword::tr("and %n more", nullptr, static_cast<int>(files.size() - kFilesShown));
+    text += u'\n' + Tfrm_LaunchPassword::tr("and %1 more").arg(files.size() - kFilesShown);
   return text;
 }
 
@@ -35,9 +35,7 @@ Tfrm_LaunchPassword::Tfrm_LaunchPassword(QWidget* parent, bool encrypt, const QS
   setObjectName(QStringLiteral("frm_LaunchPassword"));
   setWindowTitle(encrypt ? tr("Encrypt with Halvane") : tr("Decrypt with Halvane"));
   auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel(encrypt ? tr("Encrypt %n item(s) with this password:", nullptr, files.size())
-                                     : tr("Decrypt %n item(s) with this password:", nullptr, files.size()),
-                             this);
+  auto* heading = new QLabel(encrypt ? tr("Encrypt with this password:") : tr("Decrypt with this password:"), this);
   layout->addWidget(heading);
   lbl_Files = new QLabel(filesText(files), this);
   lbl_Files->setObjectName(QStringLiteral("lbl_Files"));
@@ -50,7 +48,7 @@ Tfrm_LaunchPassword::Tfrm_LaunchPassword(QWidget* parent, bool encrypt, const QS
   txt_PWD = new PasswordField(this);
   txt_PWD->setObjectName(QStringLiteral("txt_PWD"));
   txt_PWD->setAccessibleName(tr("Password"));
-  txt_PWD->setMinimumWidth(320);
+  txt_PWD->setMinimumWidth(360);
   form->addRow(tr("&Password:"), txt_PWD);
   if (encrypt) {
     txt_Confirm = new PasswordField(this);
@@ -60,7 +58,7 @@ Tfrm_LaunchPassword::Tfrm_LaunchPassword(QWidget* parent, bool encrypt, const QS
     form->addRow(tr("&Confirm:"), txt_Confirm);
     bar_Strength = new StrengthBar(this);
     bar_Strength->watch(txt_PWD);
-    form->addRow(QString(), bar_Strength);
+    form->addRow(bar_Strength);  // as wide as the dialog: its summary needs the room
   }
   lbl_CapsLock = new CapsLockWarning(this);
   lbl_CapsLock->watch(txt_PWD);
