@@ -3,9 +3,9 @@
 // another runs hands its request to that one.
 #include "app/launch_actions.h"
 #include "app/main_window.h"
-#include "app/translations.h"
 #include "app/pictures.h"
 #include "app/single_instance.h"
+#include "app/translations.h"
 #include "core/file_system.h"
 #include "core/launch_request.h"
 #include "core/product.h"
