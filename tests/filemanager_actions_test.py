@@ -19,6 +19,9 @@ import tempfile
 import time
 import types
 import unittest
+
+# The menus in English: the labels the cases below compare.
+os.environ["LANGUAGE"] = "en"
 from urllib.parse import quote_from_bytes
 
 SOURCE = None  # halvane_actions.py, from the command line
@@ -176,6 +179,23 @@ class ExtensionTest(unittest.TestCase):
 
     def labels(self, infos):
         return [item.properties["label"] for item in self.items(self.nautilus, infos, False)]
+
+    def test_labels_follow_the_language(self):
+        label_of = self.nautilus.label_of
+        cases = (
+            ({"LANGUAGE": "de_DE:en"}, "Mit Halvane verschlüsseln"),
+            ({"LANG": "pt_BR.UTF-8"}, "Criptografar com o Halvane"),
+            ({"LANG": "pt_PT.UTF-8"}, "Encrypt with Halvane"),
+            ({"LC_ALL": "ja_JP.UTF-8", "LANG": "de_DE.UTF-8"}, "Halvane で暗号化"),
+            ({"LANGUAGE": "en_GB:de", "LANG": "de_DE.UTF-8"}, "Encrypt with Halvane"),
+            ({"LANG": "C.UTF-8"}, "Encrypt with Halvane"),
+            ({}, "Encrypt with Halvane"),
+            ({"LANGUAGE": "zh_CN"}, "使用 Halvane 加密"),
+        )
+        for environ, expected in cases:
+            with self.subTest(environ=environ):
+                self.assertEqual(label_of("--encrypt", environ), expected)
+        self.assertEqual(label_of("--verify", {"LANG": "fr_FR.UTF-8"}), "Vérifier les sommes de contrôle avec Halvane")
 
     def test_paths_reach_halvane_as_single_arguments(self):
         paths = [b"/tmp/dir/" + name for name in NAMES]

@@ -79,6 +79,44 @@ ACTIONS = (
 OPTIONS = tuple(action[0] for action in ACTIONS)
 
 
+# The labels in the languages the program speaks, by the first of LANGUAGE,
+# LC_ALL, LC_MESSAGES and LANG that names one (English otherwise).
+LABELS = {
+    "de": ("Mit Halvane verschlüsseln", "Mit Halvane entschlüsseln", "Prüfsummen mit Halvane", "Prüfsummen mit Halvane prüfen"),
+    "fr": ("Chiffrer avec Halvane", "Déchiffrer avec Halvane", "Sommes de contrôle avec Halvane",
+           "Vérifier les sommes de contrôle avec Halvane"),
+    "es": ("Cifrar con Halvane", "Descifrar con Halvane", "Sumas de comprobación con Halvane",
+           "Verificar sumas de comprobación con Halvane"),
+    "pt_BR": ("Criptografar com o Halvane", "Descriptografar com o Halvane", "Somas de verificação com o Halvane",
+              "Verificar somas de verificação com o Halvane"),
+    "it": ("Cifra con Halvane", "Decifra con Halvane", "Checksum con Halvane", "Verifica checksum con Halvane"),
+    "pl": ("Zaszyfruj za pomocą Halvane", "Odszyfruj za pomocą Halvane", "Sumy kontrolne za pomocą Halvane",
+           "Sprawdź sumy kontrolne za pomocą Halvane"),
+    "ru": ("Зашифровать с помощью Halvane", "Расшифровать с помощью Halvane", "Контрольные суммы в Halvane",
+           "Проверить контрольные суммы в Halvane"),
+    "ja": ("Halvane で暗号化", "Halvane で復号", "Halvane でチェックサム", "Halvane でチェックサムを検証"),
+    "zh_CN": ("使用 Halvane 加密", "使用 Halvane 解密", "使用 Halvane 计算校验和", "使用 Halvane 验证校验和"),
+}
+
+
+def label_of(option, environ=os.environ):
+    """The menu label of an action in the user's language."""
+    index = OPTIONS.index(option)
+    for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+        for wanted in environ.get(variable, "").split(":"):
+            code = wanted.split(".")[0].split("@")[0]
+            if not code:
+                continue
+            if code in ("C", "POSIX") or code.startswith("en"):
+                return ACTIONS[index][1]
+            for key in (code, code.split("_")[0]):
+                if key in LABELS:
+                    return LABELS[key][index]
+        if environ.get(variable):
+            break
+    return ACTIONS[index][1]
+
+
 def offered(selection):
     """The actions that apply to a selection of (path bytes, is folder, mime type)."""
     if not selection:
@@ -163,7 +201,7 @@ else:
             items = []
             for option, label, tip, _, _, _ in offered(selection):
                 item = _FileManager.MenuItem(
-                    name="Halvane::" + option.lstrip("-"), label=label, tip=tip, icon="example.morvessa.Halvane"
+                    name="Halvane::" + option.lstrip("-"), label=label_of(option), tip=tip, icon="example.morvessa.Halvane"
                 )
                 item.connect("activate", self._activated, option, paths)
                 items.append(item)
