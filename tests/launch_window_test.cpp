@@ -87,6 +87,22 @@ class LaunchWindowTest : public QObject {
   std::unique_ptr<WindowTestEnv> env_;
   QString file(const QString& name) const { return env_->files.filePath(name); }
 
+  // How many batches `act` ran, each writing into the folder "out" (which
+  // must then hold a.txt).
+  int batchesRun(const std::function<void()>& act) {
+    QDir(env_->files.path()).mkdir(QStringLiteral("out"));
+    FileDialog::setNextDirectory(file(QStringLiteral("out")));
+    int batches = 0;
+    Tfrm_Process::setOnFinished([&](Tfrm_Process& d) {
+      ++batches;
+      d.btn_OK->click();
+    });
+    act();
+    Tfrm_Process::setOnFinished({});
+    if (batches > 0 && !QFileInfo::exists(file(QStringLiteral("out/a.txt")))) return -1;
+    return batches;
+  }
+
  private slots:
   void init() { env_ = std::make_unique<WindowTestEnv>(); }
   void cleanup() { env_.reset(); }
@@ -127,55 +143,67 @@ class LaunchWindowTest : public QObject {
     QVERIFY(w.txt_PWD->text().isEmpty());
   }
 
-  // OK with a password that does not match is refused in the dialog; with
-  // the right one the batch runs as F7 would, asked about nothing more.
+  // OK with a password that does not match is refused in the dialog; a
+  // weak one is asked about there, once. Then the batch runs as F7 would,
+  // asking nothing more. Each row shows one message box.
+  void encryptRunsOnceConfirmed_data() {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("mismatchFirst");
+    QTest::newRow("strong, a mismatch first") << kStrongPassword << true;
+    QTest::newRow("weak, accepted") << QStringLiteral("abc") << false;
+  }
   void encryptRunsOnceConfirmed() {
-    const QString a = env_->write(QStringLiteral("a.txt"), "alpha");
-    QDir(env_->files.path()).mkdir(QStringLiteral("out"));
+    QFETCH(QString, password);
+    QFETCH(bool, mismatchFirst);
     Tfrm_Main w;
     w.show();
-    FileDialog::setNextDirectory(file(QStringLiteral("out")));
-    int batches = 0;
-    Tfrm_Process::setOnFinished([&](Tfrm_Process& d) {
-      ++batches;
-      d.btn_OK->click();
-    });
-    withModal<Tfrm_LaunchPassword>([&] { w.launch(request(LaunchAction::Encrypt, {a})); },
-                                   [&](Tfrm_LaunchPassword& d) {
-                                     d.txt_PWD->setText(kStrongPassword);
-                                     d.txt_Confirm->setText(kStrongPassword + u'x');
-                                     d.buttons->button(QDialogButtonBox::Ok)->click();
-                                     QVERIFY(d.isVisible());
-                                     QCOMPARE(MessageBox::history().size(), size_t{1});
-                                     QCOMPARE(batches, 0);
-                                     d.txt_Confirm->setText(kStrongPassword);
-                                     d.buttons->button(QDialogButtonBox::Ok)->click();
-                                   });
-    Tfrm_Process::setOnFinished({});
-    QCOMPARE(batches, 1);
+    const QString a = env_->write(QStringLiteral("a.txt"), "alpha");
+    const auto inside = [&](Tfrm_LaunchPassword& d) {
+      d.txt_PWD->setText(password);
+      if (mismatchFirst) {
+        d.txt_Confirm->setText(password + u'x');
+        d.buttons->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(d.isVisible());
+        QCOMPARE(MessageBox::history().size(), size_t{1});
+      }
+      d.txt_Confirm->setText(password);
+      MessageBox::setNextAnswer(QMessageBox::Yes);
+      d.buttons->button(QDialogButtonBox::Ok)->click();
+    };
+    QCOMPARE(batchesRun([&] {
+               withModal<Tfrm_LaunchPassword>([&] { w.launch(request(LaunchAction::Encrypt, {a})); }, inside);
+             }),
+             1);
+    QCOMPARE(MessageBox::history().size(), size_t{1});
     QCOMPARE(readAll(a), QByteArray("alpha"));
-    QVERIFY(QFileInfo::exists(file(QStringLiteral("out/a.txt"))));
     QVERIFY(readAll(file(QStringLiteral("out/a.txt"))) != QByteArray("alpha"));
   }
 
   // A remembered password is used without the dialog.
   void rememberedPasswordAsksNothing() {
-    const QString a = env_->write(QStringLiteral("a.txt"), "alpha");
-    QDir(env_->files.path()).mkdir(QStringLiteral("out"));
     Tfrm_Main w(std::make_unique<MemorySecretStore>());
     w.chk_Remember->setChecked(true);
     w.txt_PWD->setText(kStrongPassword);
     w.txt_Confirm->setText(kStrongPassword);
-    FileDialog::setNextDirectory(file(QStringLiteral("out")));
-    int batches = 0;
-    Tfrm_Process::setOnFinished([&](Tfrm_Process& d) {
-      ++batches;
-      d.btn_OK->click();
-    });
-    w.launch(request(LaunchAction::Encrypt, {a}));
-    Tfrm_Process::setOnFinished({});
-    QCOMPARE(batches, 1);
-    QVERIFY(QFileInfo::exists(file(QStringLiteral("out/a.txt"))));
+    const QString a = env_->write(QStringLiteral("a.txt"), "alpha");
+    QCOMPARE(batchesRun([&] { w.launch(request(LaunchAction::Encrypt, {a})); }), 1);
+    QVERIFY(MessageBox::history().empty());
+  }
+
+  // A request that comes while a modal window is open waits for it to close.
+  void requestWaitsForAnOpenDialog() {
+    const QString a = env_->write(QStringLiteral("a.txt"), "alpha");
+    Tfrm_Main w;
+    QDialog busy(&w);
+    bool listedWhileBusy = true;
+    withModal<QDialog>([&] { busy.exec(); },
+                       [&](QDialog& d) {
+                         w.launch(request(LaunchAction::Open, {a}));
+                         listedWhileBusy = w.fileModel()->count() > 0;
+                         d.reject();
+                       });
+    QVERIFY(!listedWhileBusy);
+    QTRY_COMPARE_WITH_TIMEOUT(listed(w), QStringList{a}, 20000);
   }
 
   // --checksums: the panel shown with the file's checksums.
