@@ -793,12 +793,17 @@ Alle Rechte vorbehalten.</translation>
 </context>
 <context>
     <name>halvane::Tfrm_LaunchPassword</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>und %n weiteres</numerusform>
-            <numerusform>und %n weitere</numerusform>
-        </translation>
+    <message>
+        <source>Encrypt with this password:</source>
+        <translation>Mit diesem Passwort verschlüsseln:</translation>
+    </message>
+    <message>
+        <source>Decrypt with this password:</source>
+        <translation>Mit diesem Passwort entschlüsseln:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>Encrypt with Halvane</source>
@@ -807,20 +812,6 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Decrypt with Halvane</source>
         <translation>Mit Halvane entschlüsseln</translation>
-    </message>
-    <message numerus="yes">
-        <source>Encrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>%n Element mit diesem Passwort verschlüsseln:</numerusform>
-            <numerusform>%n Elemente mit diesem Passwort verschlüsseln:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Decrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>%n Element mit diesem Passwort entschlüsseln:</numerusform>
-            <numerusform>%n Elemente mit diesem Passwort entschlüsseln:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Password</source>

@@ -793,12 +793,17 @@ Todos los derechos reservados.</translation>
 </context>
 <context>
     <name>halvane::Tfrm_LaunchPassword</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
-        </translation>
+    <message>
+        <source>Encrypt with this password:</source>
+        <translation>Cifrar con esta contraseña:</translation>
+    </message>
+    <message>
+        <source>Decrypt with this password:</source>
+        <translation>Descifrar con esta contraseña:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <source>Encrypt with Halvane</source>
@@ -807,20 +812,6 @@ Todos los derechos reservados.</translation>
     <message>
         <source>Decrypt with Halvane</source>
         <translation>Descifrar con Halvane</translation>
-    </message>
-    <message numerus="yes">
-        <source>Encrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Cifrar %n elemento con esta contraseña:</numerusform>
-            <numerusform>Cifrar %n elementos con esta contraseña:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Decrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Descifrar %n elemento con esta contraseña:</numerusform>
-            <numerusform>Descifrar %n elementos con esta contraseña:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Password</source>

@@ -793,12 +793,17 @@ Tous droits réservés.</translation>
 </context>
 <context>
     <name>halvane::Tfrm_LaunchPassword</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
-        </translation>
+    <message>
+        <source>Encrypt with this password:</source>
+        <translation>Chiffrer avec ce mot de passe :</translation>
+    </message>
+    <message>
+        <source>Decrypt with this password:</source>
+        <translation>Déchiffrer avec ce mot de passe :</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <source>Encrypt with Halvane</source>
@@ -807,20 +812,6 @@ Tous droits réservés.</translation>
     <message>
         <source>Decrypt with Halvane</source>
         <translation>Déchiffrer avec Halvane</translation>
-    </message>
-    <message numerus="yes">
-        <source>Encrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Chiffrer %n élément avec ce mot de passe&#xa0;:</numerusform>
-            <numerusform>Chiffrer %n éléments avec ce mot de passe&#xa0;:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Decrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Déchiffrer %n élément avec ce mot de passe&#xa0;:</numerusform>
-            <numerusform>Déchiffrer %n éléments avec ce mot de passe&#xa0;:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Password</source>

@@ -793,12 +793,17 @@ Tutti i diritti riservati.</translation>
 </context>
 <context>
     <name>halvane::Tfrm_LaunchPassword</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>e %n altro</numerusform>
-            <numerusform>e altri %n</numerusform>
-        </translation>
+    <message>
+        <source>Encrypt with this password:</source>
+        <translation>Cifra con questa password:</translation>
+    </message>
+    <message>
+        <source>Decrypt with this password:</source>
+        <translation>Decifra con questa password:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
     </message>
     <message>
         <source>Encrypt with Halvane</source>
@@ -807,20 +812,6 @@ Tutti i diritti riservati.</translation>
     <message>
         <source>Decrypt with Halvane</source>
         <translation>Decifra con Halvane</translation>
-    </message>
-    <message numerus="yes">
-        <source>Encrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Cifra %n elemento con questa password:</numerusform>
-            <numerusform>Cifra %n elementi con questa password:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Decrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Decifra %n elemento con questa password:</numerusform>
-            <numerusform>Decifra %n elementi con questa password:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Password</source>

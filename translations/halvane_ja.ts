@@ -792,11 +792,17 @@ All rights reserved.</source>
 </context>
 <context>
     <name>halvane::Tfrm_LaunchPassword</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>ほか %n 件</numerusform>
-        </translation>
+    <message>
+        <source>Encrypt with this password:</source>
+        <translation>このパスワードで暗号化:</translation>
+    </message>
+    <message>
+        <source>Decrypt with this password:</source>
+        <translation>このパスワードで復号:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
     </message>
     <message>
         <source>Encrypt with Halvane</source>
@@ -805,18 +811,6 @@ All rights reserved.</source>
     <message>
         <source>Decrypt with Halvane</source>
         <translation>Halvane で復号</translation>
-    </message>
-    <message numerus="yes">
-        <source>Encrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>%n 個の項目をこのパスワードで暗号化します:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Decrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>%n 個の項目をこのパスワードで復号します:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Password</source>

@@ -794,13 +794,17 @@ Wszelkie prawa zastrzeżone.</translation>
 </context>
 <context>
     <name>halvane::Tfrm_LaunchPassword</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>i jeszcze %n</numerusform>
-            <numerusform>i jeszcze %n</numerusform>
-            <numerusform>i jeszcze %n</numerusform>
-        </translation>
+    <message>
+        <source>Encrypt with this password:</source>
+        <translation>Zaszyfruj tym hasłem:</translation>
+    </message>
+    <message>
+        <source>Decrypt with this password:</source>
+        <translation>Odszyfruj tym hasłem:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>i jeszcze %1</translation>
     </message>
     <message>
         <source>Encrypt with Halvane</source>
@@ -809,22 +813,6 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <source>Decrypt with Halvane</source>
         <translation>Odszyfruj za pomocą Halvane</translation>
-    </message>
-    <message numerus="yes">
-        <source>Encrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Zaszyfruj %n element tym hasłem:</numerusform>
-            <numerusform>Zaszyfruj %n elementy tym hasłem:</numerusform>
-            <numerusform>Zaszyfruj %n elementów tym hasłem:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Decrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Odszyfruj %n element tym hasłem:</numerusform>
-            <numerusform>Odszyfruj %n elementy tym hasłem:</numerusform>
-            <numerusform>Odszyfruj %n elementów tym hasłem:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Password</source>

@@ -793,12 +793,17 @@ Todos os direitos reservados.</translation>
 </context>
 <context>
     <name>halvane::Tfrm_LaunchPassword</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>e mais %n</numerusform>
-            <numerusform>e mais %n</numerusform>
-        </translation>
+    <message>
+        <source>Encrypt with this password:</source>
+        <translation>Criptografar com esta senha:</translation>
+    </message>
+    <message>
+        <source>Decrypt with this password:</source>
+        <translation>Descriptografar com esta senha:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
     </message>
     <message>
         <source>Encrypt with Halvane</source>
@@ -807,20 +812,6 @@ Todos os direitos reservados.</translation>
     <message>
         <source>Decrypt with Halvane</source>
         <translation>Descriptografar com o Halvane</translation>
-    </message>
-    <message numerus="yes">
-        <source>Encrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Criptografar %n item com esta senha:</numerusform>
-            <numerusform>Criptografar %n itens com esta senha:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Decrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Descriptografar %n item com esta senha:</numerusform>
-            <numerusform>Descriptografar %n itens com esta senha:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Password</source>

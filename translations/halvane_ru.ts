@@ -794,13 +794,17 @@ All rights reserved.</source>
 </context>
 <context>
     <name>halvane::Tfrm_LaunchPassword</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-        </translation>
+    <message>
+        <source>Encrypt with this password:</source>
+        <translation>Зашифровать с этим паролем:</translation>
+    </message>
+    <message>
+        <source>Decrypt with this password:</source>
+        <translation>Расшифровать с этим паролем:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
     </message>
     <message>
         <source>Encrypt with Halvane</source>
@@ -809,22 +813,6 @@ All rights reserved.</source>
     <message>
         <source>Decrypt with Halvane</source>
         <translation>Расшифровать с помощью Halvane</translation>
-    </message>
-    <message numerus="yes">
-        <source>Encrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Зашифровать %n элемент этим паролем:</numerusform>
-            <numerusform>Зашифровать %n элемента этим паролем:</numerusform>
-            <numerusform>Зашифровать %n элементов этим паролем:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Decrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>Расшифровать %n элемент этим паролем:</numerusform>
-            <numerusform>Расшифровать %n элемента этим паролем:</numerusform>
-            <numerusform>Расшифровать %n элементов этим паролем:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Password</source>

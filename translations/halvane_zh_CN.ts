@@ -792,11 +792,17 @@ All rights reserved.</source>
 </context>
 <context>
     <name>halvane::Tfrm_LaunchPassword</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>以及另外 %n 项</numerusform>
-        </translation>
+    <message>
+        <source>Encrypt with this password:</source>
+        <translation>使用此密码加密：</translation>
+    </message>
+    <message>
+        <source>Decrypt with this password:</source>
+        <translation>使用此密码解密：</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 项</translation>
     </message>
     <message>
         <source>Encrypt with Halvane</source>
@@ -805,18 +811,6 @@ All rights reserved.</source>
     <message>
         <source>Decrypt with Halvane</source>
         <translation>使用 Halvane 解密</translation>
-    </message>
-    <message numerus="yes">
-        <source>Encrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>使用此密码加密 %n 个项目：</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Decrypt %n item(s) with this password:</source>
-        <translation>
-            <numerusform>使用此密码解密 %n 个项目：</numerusform>
-        </translation>
     </message>
     <message>
         <source>Password</source>
