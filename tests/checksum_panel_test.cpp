@@ -146,6 +146,10 @@ class ChecksumPanelTest : public QObject {
     ChecksumFields mixed = expected("abc");
     mixed[2] = expected("changed")[2];
     QCOMPARE(w->pnl_Hash->fields(), mixed);
+
+    // File > New empties the list: the fields no longer show that file's values.
+    w->New1->trigger();
+    QCOMPARE(w->pnl_Hash->fields(), ChecksumFields{});
   }
 
   // The file vanishes: a single Refresh shows the engine's message and keeps

@@ -601,6 +601,9 @@ void Tfrm_Main::wireChecksums() {
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
     connect(rows, signal, this, &Tfrm_Main::updateChecksumCommands);
   connect(rows, &QAbstractItemModel::modelReset, this, &Tfrm_Main::updateChecksumCommands);
+  // An emptied list (File > New, a launch that lists new paths) changes the
+  // subject without a selection signal.
+  connect(rows, &QAbstractItemModel::modelReset, this, &Tfrm_Main::clearChecksumsShown);
   connect(menuBar()->findChild<QMenu*>(QStringLiteral("Checksum1")), &QMenu::aboutToShow, this,
           &Tfrm_Main::updateChecksumCommands);
   connect(Generate1, &QAction::triggered, pnl_Hash, &ChecksumPanel::refreshAll);
