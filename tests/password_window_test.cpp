@@ -12,6 +12,7 @@
 #include "password/password_generator.h"
 #include "password/strength_bar.h"
 #include "support/contrast.h"
+#include "support/modal_window.h"
 #include "support/qt_files.h"
 #include "support/window_test_env.h"
 #include "widgets/message_box.h"
@@ -63,19 +64,6 @@ int questionsAsked() {
   int n = 0;
   for (const auto& r : MessageBox::history()) n += r.text.startsWith(kQuestionStart) ? 1 : 0;
   return n;
-}
-
-// Runs `act`, which opens the generator modally, and `inside` on the dialog
-// once it is shown.
-void withGenerator(const std::function<void()>& act, const std::function<void(GeneratorDialog&)>& inside) {
-  bool reached = false;
-  QTimer::singleShot(0, [&] {
-    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<GeneratorDialog*>(QApplication::activeModalWidget()), 20000);
-    reached = true;
-    inside(*qobject_cast<GeneratorDialog*>(QApplication::activeModalWidget()));
-  });
-  act();
-  QVERIFY(reached);
 }
 
 }  // namespace
@@ -334,17 +322,18 @@ class PasswordWindowTest : public QObject {
     QVERIFY(w);
     w->txt_PWD->setText(QStringLiteral("old"));
     w->txt_Confirm->setText(QStringLiteral("old"));
-    withGenerator([&] { w->btn_Generate->click(); }, [](GeneratorDialog& d) { d.btn_Close->click(); });
+    test::withModal<GeneratorDialog>([&] { w->btn_Generate->click(); },
+                                     [](GeneratorDialog& d) { d.btn_Close->click(); });
     QCOMPARE(w->txt_PWD->text(), QStringLiteral("old"));
 
     QString made;
-    withGenerator([&] { w->btn_Generate->click(); },
-                  [&](GeneratorDialog& d) {
-                    d.radio_Characters->setChecked(true);
-                    d.sp_Length->setValue(24);
-                    made = d.password();
-                    d.btn_Use->click();
-                  });
+    test::withModal<GeneratorDialog>([&] { w->btn_Generate->click(); },
+                                     [&](GeneratorDialog& d) {
+                                       d.radio_Characters->setChecked(true);
+                                       d.sp_Length->setValue(24);
+                                       made = d.password();
+                                       d.btn_Use->click();
+                                     });
     QCOMPARE(made.size(), 24);
     QCOMPARE(w->txt_PWD->text(), made);
     QCOMPARE(w->txt_Confirm->text(), made);
