@@ -355,14 +355,8 @@ int runCrypt(std::span<char* const> args) {
 
   Wiped password;
   opt.cipher.password.confirm = opt.encrypt;
-  switch (readPassword(command, opt.cipher.password, password.text)) {
-    case PasswordOutcome::Ok:
-      break;
-    case PasswordOutcome::Refused:
-      return kExitUsage;
-    case PasswordOutcome::Interrupted:
-      return kExitFailed;
-  }
+  if (std::optional<int> failed = exitForPassword(readPassword(command, opt.cipher.password, password.text)))
+    return *failed;
   if (opt.encrypt) warnIfWeak(opt.cipher, password.text);
 
   BatchSettings settings;

@@ -325,6 +325,18 @@ PasswordOutcome askOnTerminal(const std::string& command, bool confirm, std::str
 }  // namespace
 
 // Reads the password from where the options say; prints the reason when there is none.
+std::optional<int> exitForPassword(PasswordOutcome outcome) {
+  switch (outcome) {
+    case PasswordOutcome::Ok:
+      break;
+    case PasswordOutcome::Refused:
+      return kExitUsage;
+    case PasswordOutcome::Interrupted:
+      return kExitFailed;
+  }
+  return std::nullopt;
+}
+
 PasswordOutcome readPassword(const std::string& command, const PasswordSource& opt, std::string& password) {
   if (opt.file) {
     SmallFileRead read = readSmallFile(*opt.file, password);

@@ -30,4 +30,8 @@ enum class PasswordOutcome { Ok, Refused, Interrupted };
 // SIGTSTP stops the process with echo restored and asks again on resuming.
 PasswordOutcome readPassword(const std::string& command, const PasswordSource& source, std::string& password);
 
+// The exit status a command ends with when the password could not be read
+// (kExitUsage when refused, kExitFailed when interrupted); none on Ok.
+std::optional<int> exitForPassword(PasswordOutcome outcome);
+
 }  // namespace halvane::cli

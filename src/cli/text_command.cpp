@@ -148,14 +148,8 @@ int runText(std::span<char* const> args) {
     if (std::optional<int> refused = takeText(opt.direction, input)) return *refused;
 
   Wiped password;
-  switch (readPassword(command, opt.cipher.password, password.text)) {
-    case PasswordOutcome::Ok:
-      break;
-    case PasswordOutcome::Refused:
-      return kExitUsage;
-    case PasswordOutcome::Interrupted:
-      return kExitFailed;
-  }
+  if (std::optional<int> failed = exitForPassword(readPassword(command, opt.cipher.password, password.text)))
+    return *failed;
   if (!textFirst)
     if (std::optional<int> refused = takeText(opt.direction, input)) return *refused;
   // Once the text is taken: a refused text needs no warning.
