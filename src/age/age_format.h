@@ -31,6 +31,10 @@ enum class Status {
   WriteError,         // the output could not be written (errno in `error`)
   Cancelled,          // the caller's cancel check said so
   Failed,             // anything else (out of memory, an OpenSSL failure)
+  // For recipients and identities (age_keys.h):
+  PassphraseNeeded,   // sealed with a passphrase, and none was given: ask for it and call again
+  NoIdentityMatched,  // an age file for keys, none of them among the identities given
+  BadKey,             // a recipient or identity that is malformed, unsupported or too weak
 };
 
 struct Outcome {
