@@ -3,7 +3,7 @@ _halvane_cli() {
   local cur prev words cword
   _init_completion || return
 
-  local commands="encrypt decrypt encrypt-text decrypt-text hash checksum check generate-password clean-up"
+  local commands="encrypt decrypt encrypt-text decrypt-text hash checksum check generate-password clean-up pack unpack"
   local ciphers="AES Blowfish CAST DES IDEA RC2 RC4 TEA TripleDES Twofish"
   local digests="md5 sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512 ripemd160"
   if [[ $cword -eq 1 ]]; then
@@ -53,6 +53,17 @@ _halvane_cli() {
       [[ $cur == -* ]] || return ;;
     clean-up)
       options="--yes --help --" ;;
+    pack)
+      options="--output --hex --keep-going --password-file --password-stdin --work-factor --quiet --help --"
+      case $prev in
+        -o | --output | --password-file) _filedir; return ;;
+      esac ;;
+    unpack)
+      options="--directory --same-owner --password-file --password-stdin --help --"
+      case $prev in
+        -C | --directory) _filedir -d; return ;;
+        --password-file) _filedir; return ;;
+      esac ;;
     *) return ;;
   esac
   if [[ $cur == -* ]]; then

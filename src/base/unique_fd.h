@@ -25,6 +25,8 @@ class UniqueFd {
   }
   int get() const { return fd_; }
   bool ok() const { return fd_ >= 0; }
+  // Gives the descriptor up without closing it.
+  int release() { return std::exchange(fd_, -1); }
   // Closes now; false when the close reports an error.
   bool close() {
     int fd = std::exchange(fd_, -1);

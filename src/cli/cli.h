@@ -26,6 +26,9 @@ int runChecksum(std::span<char* const> args);
 int runCheck(std::span<char* const> args);
 // generate-password: one random passphrase or password on stdout.
 int runGeneratePassword(std::span<char* const> args);
+// pack: files and folders as one age file holding a tar; unpack: the way back.
+int runPack(std::span<char* const> args);
+int runUnpack(std::span<char* const> args);
 // clean-up: what stopped runs of encrypt and decrypt left in folders.
 int runCleanUp(std::span<char* const> args);
 

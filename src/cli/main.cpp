@@ -37,6 +37,8 @@ constexpr std::array kCommands{
     Command{"check", "check files against checksum files (sha256sum -c lists and the export)", &runCheck},
     Command{"generate-password", "print a random passphrase of words, or a password of characters",
             &runGeneratePassword},
+    Command{"pack", "seal files and folders as one age file holding a tar", &runPack},
+    Command{"unpack", "open archives made by pack (or tar | age) into a folder, safely", &runUnpack},
     Command{"clean-up", "list or remove what stopped runs of encrypt and decrypt left in folders", &runCleanUp},
 };
 

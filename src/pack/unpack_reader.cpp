@@ -1,0 +1,369 @@
+// Unpacking: the age step decrypts on the calling thread into a pipe; a
+// thread of its own reads the tar from it with libarchive and writes the
+// sound entries into a hidden folder inside the target. Only when the age
+// layer has verified the last chunk do the entries move into the target,
+// none of them over a name that is taken there.
+#include "base/unique_fd.h"
+#include "core/file_system.h"
+
+#include "pack/archive_handles.h"
+#include "pack/pack_archive.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <thread>
+#include <unordered_set>
+
+namespace halvane::pack {
+
+namespace {
+
+using namespace detail;
+
+QString errorOf(archive* a) { return detail::errorOf(a, QT_TRANSLATE_NOOP("Pack", "the tar reader failed")); }
+
+// Removes a folder and everything in it, never following a link; folders
+// the archive made unreadable or read-only are opened up first.
+void removeTree(int parentFd, const QByteArray& name) {
+  struct stat st {};
+  if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return;
+  // A folder that stays closed is left behind; removing it would fail anyway.
+  if ((st.st_mode & 0700) != 0700 && ::fchmodat(parentFd, name.constData(), 0700, 0) != 0) return;
+  UniqueFd fd(::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (fd.ok()) {
+    for (const QByteArray& child : namesIn(fd.get()).value_or(std::vector<QByteArray>())) {
+      struct stat facts {};
+      if (::fstatat(fd.get(), child.constData(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(facts.st_mode))
+        removeTree(fd.get(), child);
+      else
+        ::unlinkat(fd.get(), child.constData(), 0);
+    }
+  }
+  ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
+}
+
+class Extractor {
+ public:
+  Extractor(const UnpackRequest& request, const QByteArray& temp) : request_(request), temp_(temp) {
+    struct statvfs room {};
+    if (::statvfs(temp.constData(), &room) == 0) {
+      bytesLeft_ = static_cast<int64_t>(room.f_bavail) * static_cast<int64_t>(room.f_frsize);
+      entriesLeft_ = room.f_favail > 0 ? static_cast<int64_t>(room.f_favail) : INT64_MAX;
+    }
+  }
+
+  void run(int in) {
+    ReadArchive reader(archive_read_new());
+    WriteArchive writer(archive_write_disk_new());
+    if (!reader || !writer) return fail(tr("out of memory"));
+    archive_read_support_format_tar(reader.get());
+    archive_read_support_filter_gzip(reader.get());
+    archive_read_support_filter_bzip2(reader.get());
+    archive_read_support_filter_xz(reader.get());
+    archive_read_support_filter_zstd(reader.get());
+    int flags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
+                ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_NO_OVERWRITE;
+    if (restoreOwners()) flags |= ARCHIVE_EXTRACT_OWNER;
+    archive_write_disk_set_options(writer.get(), flags);
+    if (restoreOwners()) archive_write_disk_set_standard_lookup(writer.get());
+    if (archive_read_open_fd(reader.get(), in, 64 * 1024) != ARCHIVE_OK)
+      return fail(tr("not a tar archive, or a damaged one: %1").arg(errorOf(reader.get())));
+    reader_ = reader.get();
+    writer_ = writer.get();
+    for (;;) {
+      archive_entry* entry = nullptr;
+      const int status = archive_read_next_header(reader_, &entry);
+      if (status == ARCHIVE_EOF) break;
+      if (status < ARCHIVE_WARN) return fail(tr("not a tar archive, or a damaged one: %1").arg(errorOf(reader_)));
+      if (!extract(entry)) return;
+    }
+    if (archive_write_close(writer_) != ARCHIVE_OK) fail(errorOf(writer_));
+  }
+
+  bool ok() const { return ok_; }
+  const QString& failure() const { return failure_; }
+  int problems() const { return problems_; }
+  int entries() const { return entries_; }
+  void addProblem(const QByteArray& name, const QString& cause) {
+    ++problems_;
+    if (request_.problem) request_.problem(name, cause);
+  }
+
+ private:
+  bool restoreOwners() const { return request_.restoreOwners && ::geteuid() == 0; }
+
+  void fail(const QString& cause) {
+    if (ok_) failure_ = cause;
+    ok_ = false;
+  }
+
+  // False when the whole unpacking has to stop.
+  bool refuse(const QByteArray& name, const QString& cause) {
+    addProblem(name, cause);
+    return skipData();
+  }
+
+  bool skipData() {
+    if (archive_read_data_skip(reader_) == ARCHIVE_OK) return true;
+    fail(tr("not a tar archive, or a damaged one: %1").arg(errorOf(reader_)));
+    return false;
+  }
+
+  QString whyRefused(const QByteArray& name, archive_entry* entry, QByteArray& linkTarget) {
+    const char* hardlink = archive_entry_hardlink(entry);
+    if (hardlink) {
+      QString cause;
+      linkTarget = safeEntryName(QByteArray(hardlink), cause);
+      if (linkTarget.isEmpty() || !files_.contains(linkTarget))
+        return tr("a hard link to %1, which is no file of the archive").arg(QString::fromLocal8Bit(hardlink));
+    } else {
+      const mode_t type = archive_entry_filetype(entry);
+      if (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK)
+        return tr("device files, fifos and sockets are not unpacked");
+    }
+    for (qsizetype at = name.indexOf('/'); at > 0; at = name.indexOf('/', at + 1)) {
+      const QByteArray above = name.left(at);
+      if (links_.contains(above)) return tr("it lies beneath the symbolic link %1").arg(QString::fromLocal8Bit(above));
+      if (files_.contains(above)) return tr("it lies beneath the file %1").arg(QString::fromLocal8Bit(above));
+    }
+    const bool folder = archive_entry_filetype(entry) == AE_IFDIR && !hardlink;
+    if (taken_.contains(name) && !(folder && folders_.contains(name))) return tr("the archive holds this name twice");
+    if (!folder && folders_.contains(name)) return tr("the archive holds this name twice");
+    return {};
+  }
+
+  bool extract(archive_entry* entry) {
+    const char* given = archive_entry_pathname(entry);
+    const QByteArray raw = given ? QByteArray(given) : QByteArray();
+    QString cause;
+    const QByteArray name = safeEntryName(raw, cause);
+    if (name.isEmpty()) return cause.isEmpty() ? skipData() : refuse(raw, cause);
+    QByteArray linkTarget;
+    if (const QString why = whyRefused(name, entry, linkTarget); !why.isEmpty()) return refuse(raw, why);
+
+    const bool regular = archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry);
+    if (--entriesLeft_ < 0) {
+      fail(tr("the archive holds more entries than the disk has room for"));
+      return false;
+    }
+    if (regular && (bytesLeft_ -= std::max<int64_t>(archive_entry_size(entry), 0)) < 0) {
+      fail(tr("the archive needs more room than the disk has"));
+      return false;
+    }
+    archive_entry_set_perm(entry, archive_entry_perm(entry) & ~static_cast<mode_t>(S_ISUID | S_ISGID));
+    archive_entry_copy_pathname(entry, (temp_ + name).constData());
+    if (!linkTarget.isEmpty()) archive_entry_copy_hardlink(entry, (temp_ + linkTarget).constData());
+
+    const int status = archive_write_header(writer_, entry);
+    if (status < ARCHIVE_WARN) {
+      if (status == ARCHIVE_FATAL) {
+        fail(errorOf(writer_));
+        return false;
+      }
+      return refuse(raw, errorOf(writer_));
+    }
+    if (regular && archive_entry_size(entry) > 0 && !copyData(raw)) return false;
+    if (archive_write_finish_entry(writer_) < ARCHIVE_WARN) {
+      fail(errorOf(writer_));
+      return false;
+    }
+    ++entries_;
+    taken_.insert(name);
+    if (archive_entry_filetype(entry) == AE_IFDIR) folders_.insert(name);
+    if (archive_entry_filetype(entry) == AE_IFLNK) links_.insert(name);
+    if (archive_entry_filetype(entry) == AE_IFREG) files_.insert(name);
+    return true;
+  }
+
+  bool copyData(const QByteArray& raw) {
+    for (;;) {
+      const void* block = nullptr;
+      size_t size = 0;
+      la_int64_t offset = 0;
+      const int status = archive_read_data_block(reader_, &block, &size, &offset);
+      if (status == ARCHIVE_EOF) return true;
+      if (status < ARCHIVE_WARN) {
+        fail(tr("not a tar archive, or a damaged one: %1").arg(errorOf(reader_)));
+        return false;
+      }
+      if (archive_write_data_block(writer_, block, size, offset) < ARCHIVE_WARN) {
+        fail(QString::fromLocal8Bit(raw) + QStringLiteral(": ") + errorOf(writer_));
+        return false;
+      }
+    }
+  }
+
+  const UnpackRequest& request_;
+  QByteArray temp_;  // ends with '/'
+  archive* reader_ = nullptr;
+  archive* writer_ = nullptr;
+  int64_t bytesLeft_ = INT64_MAX;
+  int64_t entriesLeft_ = INT64_MAX;
+  std::unordered_set<QByteArray> taken_, folders_, links_, files_;
+  bool ok_ = true;
+  QString failure_;
+  int problems_ = 0;
+  int entries_ = 0;
+};
+
+// Moves everything from `from` into `to` without replacing anything: a name
+// that is free there takes the whole entry; a folder whose name is a folder
+// there too is merged; any other name that is taken stays behind, reported.
+void moveInto(int fromFd, int toFd, const QByteArray& shown, Extractor& extractor) {
+  for (const QByteArray& name : namesIn(fromFd).value_or(std::vector<QByteArray>())) {
+    const QByteArray path = shown + name;
+    if (::renameat2(fromFd, name.constData(), toFd, name.constData(), RENAME_NOREPLACE) == 0) continue;
+    const int error = errno;
+    struct stat here {
+    }, there{};
+    if (error == EEXIST && ::fstatat(fromFd, name.constData(), &here, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ::fstatat(toFd, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(here.st_mode) &&
+        S_ISDIR(there.st_mode)) {
+      UniqueFd sub(::openat(fromFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      UniqueFd target(::openat(toFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (sub.ok() && target.ok())
+        moveInto(sub.get(), target.get(), path + '/', extractor);
+      else
+        extractor.addProblem(path, systemError(errno));
+      continue;
+    }
+    extractor.addProblem(
+        path, error == EEXIST ? tr("the name is taken in the folder; nothing was replaced") : systemError(error));
+  }
+}
+
+}  // namespace
+
+namespace detail {
+
+std::optional<std::vector<QByteArray>> namesIn(int folderFd) {
+  const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return std::nullopt;
+  }
+  std::vector<QByteArray> names;
+  errno = 0;
+  while (dirent* e = ::readdir(dir)) {
+    const QByteArray name(e->d_name);
+    if (name != "." && name != "..") names.push_back(name);
+    errno = 0;
+  }
+  const int error = errno;
+  ::closedir(dir);
+  errno = error;
+  if (error != 0) return std::nullopt;
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace detail
+
+QByteArray safeEntryName(const QByteArray& name, QString& cause) {
+  cause.clear();
+  if (name.isEmpty()) {
+    cause = tr("an entry without a name");
+    return {};
+  }
+  if (name.startsWith('/')) {
+    cause = tr("an absolute name");
+    return {};
+  }
+  QByteArray safe;
+  for (const QByteArray& part : name.split('/')) {
+    if (part.isEmpty() || part == ".") continue;
+    if (part == "..") {
+      cause = tr("a name that leads out of the folder (\"..\")");
+      return {};
+    }
+    if (!safe.isEmpty()) safe += '/';
+    safe += part;
+  }
+  return safe;
+}
+
+UnpackResult unpackArchive(const UnpackRequest& request) {
+  UnpackResult result;
+  char resolved[PATH_MAX];
+  if (!::realpath(request.folder.constData(), resolved)) {
+    result.failure = systemError(errno);
+    return result;
+  }
+  const QByteArray folder = QByteArray(resolved);
+  UniqueFd folderFd(::open(resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folderFd.ok()) {
+    result.failure = systemError(errno);
+    return result;
+  }
+  UniqueFd input(::open(request.archive.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+  if (!input.ok()) {
+    result.failure = systemError(errno);
+    return result;
+  }
+  QByteArray temp = (folder.endsWith('/') ? folder : folder + '/') + ".halvane-unpack-XXXXXX";
+  if (!::mkdtemp(temp.data())) {
+    result.failure = systemError(errno);
+    return result;
+  }
+  const QByteArray tempName = temp.mid(temp.lastIndexOf('/') + 1);
+  struct RemoveTemp {
+    int folder;
+    QByteArray name;
+    ~RemoveTemp() { removeTree(folder, name); }
+  } removeTemp{folderFd.get(), tempName};
+
+  int pipeFds[2];
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+    result.failure = systemError(errno);
+    return result;
+  }
+  UniqueFd readEnd(pipeFds[0]);
+  UniqueFd writeEnd(pipeFds[1]);
+  Extractor extractor(request, temp + '/');
+  std::thread tar([&] {
+    extractor.run(readEnd.get());
+    // Whatever the tar reader made of it, the age layer reads to the end.
+    char sink[64 * 1024];
+    while (::read(readEnd.get(), sink, sizeof sink) > 0 || errno == EINTR) {
+    }
+  });
+  result.age = request.open(input.get(), writeEnd.get());
+  writeEnd.close();
+  tar.join();
+
+  result.problems = extractor.problems();
+  if (!result.age.ok()) {
+    result.failure = QString::fromStdString(result.age.cause);
+    return result;
+  }
+  result.authenticated = true;
+  if (!extractor.ok()) {
+    result.failure = extractor.failure();
+    return result;
+  }
+  UniqueFd tempFd(::openat(folderFd.get(), tempName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!tempFd.ok()) {
+    result.failure = systemError(errno);
+    return result;
+  }
+  moveInto(tempFd.get(), folderFd.get(), QByteArray(), extractor);
+  result.problems = extractor.problems();
+  result.unpacked = extractor.entries();
+  return result;
+}
+
+}  // namespace halvane::pack
