@@ -2,8 +2,7 @@
 # Memory of pack and unpack on a 4 GiB tree: the tar stream and the age layer
 # are streamed, so the peak resident memory stays flat whatever the size. The
 # work factor is 14 (scrypt takes 16 MiB of it; at age's default of 18 scrypt
-# alone takes 256 MiB, for a moment, before any file is read). Beside them, for
-# the time, `tar -c | age -p` and `age -d | tar -x` on the same tree.
+# alone takes 256 MiB, for a moment, before any file is read).
 #
 #   bench/pack_memory.sh [BUILD_DIR] [WORK_DIR]
 #
@@ -13,8 +12,7 @@ set -euo pipefail
 build=${1:-build}
 work=${2:-${TMPDIR:-/tmp}/halvane-bench}/pack
 cli="$build/bin/halvane-cli"
-op="$build/bin/halvane-age-op"
-[ -x "$cli" ] && [ -x "$op" ] || { echo "missing $cli or $op: build first" >&2; exit 2; }
+[ -x "$cli" ] || { echo "missing $cli: build first" >&2; exit 2; }
 mkdir -p "$work/tree/a/b"
 pass="$work/passphrase"
 printf 'a benchmark passphrase\n' > "$pass"
@@ -39,12 +37,6 @@ row "halvane-cli unpack (4 GiB)" "$wall" "$peak"
 unpack_peak=$peak
 cmp "$work/tree/a/large4" "$work/back/${work#/}/tree/a/large4"
 rm -rf "$work/back" "$work/out.age"
-
-export HALVANE_AGE_PASSPHRASE
-HALVANE_AGE_PASSPHRASE=$(cat "$pass")
-read -r wall peak < <(timed sh -c "tar -C '$work' -c tree | '$op' answer age -p -o '$work/out.age'")
-row "tar -c | age -p (4 GiB)" "$wall" "$peak"
-rm -f "$work/out.age"
 
 limit=$((64 * 1024))
 [ "$pack_peak" -lt "$limit" ] && [ "$unpack_peak" -lt "$limit" ] || { echo "FAIL: 64 MiB or more" >&2; exit 1; }
