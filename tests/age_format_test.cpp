@@ -7,7 +7,9 @@
 #include "age/age_format.h"
 
 #include "age/age_header.h"
+#include "support/age_kit.h"
 #include "support/pipe_drain.h"
+#include "support/run_program.h"
 #include "support/sanitizers.h"
 #include "support/test_data.h"
 #include "support/test_files.h"
@@ -42,8 +44,10 @@ using age::Status;
 using halvane::test::kSanitized;
 using halvane::test::kSlowUnderSanitizers;
 using halvane::test::MemoryFile;
+using halvane::test::onPath;
 using halvane::test::randomBytes;
 using halvane::test::readFile;
+using halvane::test::run;
 using halvane::test::TempDir;
 using halvane::test::writeFile;
 
@@ -92,26 +96,6 @@ age::Outcome encryptPath(const std::string& from, const std::string& to, bool ar
   return onFiles(from, to,
                  [&](int in, int out) { return age::encryptFile(in, out, kPassphrase, workFactor, armor, callbacks); });
 }
-
-// Exit status of a command, its output thrown away.
-int run(const std::vector<std::string>& args) {
-  pid_t child = fork();
-  if (child == 0) {
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool onPath(const std::string& program) { return run({"sh", "-c", "command -v " + program}) == 0; }
 
 // The armor around `bytes`, wrapped at `columns`, with `eol` line ends.
 std::string armorOf(std::string_view bytes, std::size_t columns = 64, std::string_view eol = "\n") {
@@ -414,32 +398,9 @@ TEST(AgeSweep, ArmorLinesAtEveryLengthWithLfAndCrLf) {
 
 namespace {
 
-struct Vector {
-  std::map<std::string, std::vector<std::string>> keys;
-  std::string file;
-};
-
-Vector readVector(const std::string& name) {
-  std::string text = readFile(std::string(HALVANE_AGE_TEST_DATA) + "/" + name);
-  Vector v;
-  std::size_t split = text.find("\n\n");
-  EXPECT_NE(split, std::string::npos) << name;
-  for (std::size_t at = 0; at <= split;) {
-    std::size_t end = text.find('\n', at), colon = text.find(": ", at);
-    v.keys[text.substr(at, colon - at)].push_back(text.substr(colon + 2, end - colon - 2));
-    at = end + 1;
-  }
-  v.file = text.substr(split + 2);
-  return v;
-}
-
-detail::FileKey fromHex(std::string_view hex) {
-  const std::string bytes = halvane::test::unhex(hex);
-  detail::FileKey key{};
-  EXPECT_EQ(bytes.size(), key.size()) << hex;
-  std::copy_n(bytes.begin(), std::min(bytes.size(), key.size()), key.begin());
-  return key;
-}
+using Vector = halvane::test::AgeVector;
+Vector readVector(const std::string& name) { return halvane::test::readAgeVector(HALVANE_AGE_TEST_DATA, name); }
+detail::FileKey fromHex(std::string_view hex) { return halvane::test::ageFileKey(hex); }
 
 // The MAC and the scrypt stanzas of a header, whatever else is wrong with it.
 detail::Header macOf(const std::string& header) {

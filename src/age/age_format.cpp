@@ -10,7 +10,9 @@
 
 #include "age/age_header.h"
 #include "age/age_io.h"
+#include "age/age_keys.h"
 #include "age/armor.h"
+#include "age/key_stanzas.h"
 #include "age/payload_stream.h"
 #include "base/ascii.h"
 
@@ -23,7 +25,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <thread>
 
 namespace halvane::age {
@@ -52,12 +56,34 @@ struct Wiped : K {
 // own while the calling thread encrypts the payload, which takes only the
 // file key; the header is written last, before the payload, and the file's
 // position is left at the end as if all had been written in order.
-void encryptStream(RawSource& in, int64_t total, Sink& out, int positioned, std::string_view passphrase, int workFactor,
-                   bool armor, const Callbacks& callbacks) {
+// How the header of a new file is made; `knownSize`, when not 0, is its
+// length before it is made, which lets the payload go in first.
+struct HeaderPlan {
+  std::function<Outcome(const FileKey&, std::string&)> build;
+  std::size_t knownSize = 0;
+};
+
+HeaderPlan passphrasePlan(std::string_view passphrase, int workFactor) {
   if (workFactor < kMinWorkFactor) stop(Status::Failed, "the work factor must be at least 1");
   if (workFactor > kMaxWorkFactor)
     stop(Status::TooCostly,
          "the work factor " + std::to_string(workFactor) + " is above " + std::to_string(kMaxWorkFactor));
+  return {
+      [=](const FileKey& fileKey, std::string& header) { return buildHeader(fileKey, passphrase, workFactor, header); },
+      headerSize(workFactor)};
+}
+
+HeaderPlan recipientsPlan(std::span<const Recipient> recipients) {
+  return {[=](const FileKey& fileKey, std::string& header) {
+            std::vector<Stanza> stanzas;
+            Outcome o = recipientStanzas(fileKey, recipients, stanzas);
+            return o.ok() ? buildStanzaHeader(fileKey, stanzas, header) : o;
+          },
+          0};
+}
+
+void encryptStream(RawSource& in, int64_t total, Sink& out, int positioned, const HeaderPlan& plan, bool armor,
+                   const Callbacks& callbacks) {
   Wiped<FileKey> fileKey;
   randomBytes(fileKey.data(), fileKey.size());
   unsigned char nonce[kNonceSize];
@@ -66,16 +92,16 @@ void encryptStream(RawSource& in, int64_t total, Sink& out, int positioned, std:
   payloadKey(fileKey, nonce, key);
   std::string header;
 
-  off_t start = positioned >= 0 && !armor ? lseek(positioned, 0, SEEK_CUR) : -1;
+  off_t start = positioned >= 0 && !armor && plan.knownSize > 0 ? lseek(positioned, 0, SEEK_CUR) : -1;
   if (start >= 0) {
     checkCancelled(callbacks);
-    off_t payloadStart = start + static_cast<off_t>(headerSize(workFactor));
+    off_t payloadStart = start + static_cast<off_t>(plan.knownSize);
     FdSink payload(positioned, payloadStart);
     Outcome wrapped;
     std::atomic<bool> scryptDone{false};
     {
       std::jthread scrypt([&] {
-        wrapped = buildHeader(fileKey, passphrase, workFactor, header);
+        wrapped = plan.build(fileKey, header);
         scryptDone = true;
       });
       payload.write(nonce, sizeof nonce);
@@ -88,7 +114,7 @@ void encryptStream(RawSource& in, int64_t total, Sink& out, int positioned, std:
     return;
   }
 
-  if (Outcome o = buildHeader(fileKey, passphrase, workFactor, header); !o.ok()) stop(o);
+  if (Outcome o = plan.build(fileKey, header); !o.ok()) stop(o);
   checkCancelled(callbacks);
   std::optional<ArmorSink> armored;
   Sink& sink = armor ? armored.emplace(out) : out;
@@ -113,7 +139,39 @@ std::string readHeader(BufferedSource& in) {
   damaged(header.size() > limit ? kCauseDamaged : kCauseTruncated);
 }
 
-void decryptStream(RawSource& raw, int64_t total, Sink& out, std::string_view passphrase, int maxWorkFactor,
+// Finds the file key of a header (whole, through its MAC line) and checks
+// the MAC; stops otherwise.
+using HeaderOpener = std::function<void(const std::string& header, FileKey& fileKey)>;
+
+HeaderOpener passphraseOpener(std::string_view passphrase, int maxWorkFactor, const Callbacks& callbacks) {
+  return [=, &callbacks](const std::string& text, FileKey& fileKey) {
+    Header header;
+    if (Outcome o = parseHeader(text, header, maxWorkFactor); !o.ok()) stop(o);
+    checkCancelled(callbacks);
+    if (Outcome o = unwrapFileKey(header, passphrase, fileKey); !o.ok()) stop(o);
+    if (!macMatches(header, fileKey)) damaged();
+  };
+}
+
+HeaderOpener unlockOpener(const Unlock& unlock, const Callbacks& callbacks) {
+  return [&unlock, &callbacks](const std::string& text, FileKey& fileKey) {
+    StanzaHeader parsed;
+    if (Outcome o = parseStanzas(text, parsed); !o.ok()) stop(o);
+    if (parsed.stanzas.front().type == "scrypt") {
+      if (!unlock.passphrase) stop(Status::PassphraseNeeded, "the file is sealed with a passphrase");
+      passphraseOpener(*unlock.passphrase, kMaxWorkFactor, callbacks)(text, fileKey);
+      return;
+    }
+    if (unlock.identities.empty() && unlock.passphrase) stop(Status::NotPassphraseFile, kCauseNotPassphrase);
+    if (Outcome o = openWithIdentities(parsed, unlock.identities, fileKey); !o.ok()) stop(o);
+    Header forMac;
+    forMac.macInput = std::move(parsed.macInput);
+    forMac.mac = std::move(parsed.mac);
+    if (!macMatches(forMac, fileKey)) damaged();
+  };
+}
+
+void decryptStream(RawSource& raw, int64_t total, Sink& out, const HeaderOpener& openHeader,
                    const Callbacks& callbacks) {
   BufferedSource text(raw);
   if (!text.refill()) damaged(kCauseNotAge);
@@ -126,12 +184,8 @@ void decryptStream(RawSource& raw, int64_t total, Sink& out, std::string_view pa
     in = &dearmored.emplace(armor.emplace(text));
   }
 
-  Header header;
-  if (Outcome o = parseHeader(readHeader(*in), header, maxWorkFactor); !o.ok()) stop(o);
-  checkCancelled(callbacks);
   Wiped<FileKey> fileKey;
-  if (Outcome o = unwrapFileKey(header, passphrase, fileKey); !o.ok()) stop(o);
-  if (!macMatches(header, fileKey)) damaged();
+  openHeader(readHeader(*in), fileKey);
   unsigned char nonce[kNonceSize];
   if (in->readFull(nonce, sizeof nonce) < sizeof nonce) damaged(kCauseTruncated);
   Wiped<Key> key;
@@ -152,6 +206,13 @@ Outcome guarded(F&& f) {
   } catch (const std::exception& e) {
     return {Status::Failed, e.what()};
   }
+}
+
+// Hands the result over when the work succeeded; wipes it otherwise.
+Outcome keepIfOk(const Outcome& o, std::string& result, std::string& out) {
+  if (!o.ok()) OPENSSL_cleanse(result.data(), result.size());
+  out = o.ok() ? std::move(result) : std::string();
+  return o;
 }
 
 // The bytes left in a regular file from its current position; -1 for anything else.
@@ -183,15 +244,17 @@ Outcome encryptFile(int in, int out, std::string_view passphrase, int workFactor
   FdSource source(in);
   FdSink sink(out);
   return guarded([&] {
-    encryptStream(source, remainingSize(in), sink, canWriteAhead(out) ? out : -1, passphrase, workFactor, armor,
-                  callbacks);
+    encryptStream(source, remainingSize(in), sink, canWriteAhead(out) ? out : -1,
+                  passphrasePlan(passphrase, workFactor), armor, callbacks);
   });
 }
 
 Outcome decryptFile(int in, int out, std::string_view passphrase, const Callbacks& callbacks) {
   FdSource source(in);
   FdSink sink(out);
-  return guarded([&] { decryptStream(source, remainingSize(in), sink, passphrase, kMaxWorkFactor, callbacks); });
+  return guarded([&] {
+    decryptStream(source, remainingSize(in), sink, passphraseOpener(passphrase, kMaxWorkFactor, callbacks), callbacks);
+  });
 }
 
 Outcome encryptBytes(std::string_view plain, std::string& out, std::string_view passphrase, int workFactor,
@@ -199,8 +262,10 @@ Outcome encryptBytes(std::string_view plain, std::string& out, std::string_view 
   std::string result;
   MemorySource source(plain);
   StringSink sink(result);
-  Outcome o = guarded(
-      [&] { encryptStream(source, static_cast<int64_t>(plain.size()), sink, -1, passphrase, workFactor, armor, {}); });
+  Outcome o = guarded([&] {
+    encryptStream(source, static_cast<int64_t>(plain.size()), sink, -1, passphrasePlan(passphrase, workFactor), armor,
+                  {});
+  });
   out = o.ok() ? std::move(result) : std::string();
   return o;
 }
@@ -215,13 +280,48 @@ Outcome decryptBytes(std::string_view data, std::string& out, std::string_view p
   std::string result;
   MemorySource source(data);
   StringSink sink(result);
-  Outcome o =
-      guarded([&] { decryptStream(source, static_cast<int64_t>(data.size()), sink, passphrase, maxWorkFactor, {}); });
-  if (!o.ok()) OPENSSL_cleanse(result.data(), result.size());
+  const Callbacks none;
+  Outcome o = guarded([&] {
+    decryptStream(source, static_cast<int64_t>(data.size()), sink, passphraseOpener(passphrase, maxWorkFactor, none),
+                  none);
+  });
+  return keepIfOk(o, result, out);
+}
+
+}  // namespace detail
+
+Outcome encryptFile(int in, int out, std::span<const Recipient> recipients, bool armor, const Callbacks& callbacks) {
+  FdSource source(in);
+  FdSink sink(out);
+  return guarded(
+      [&] { encryptStream(source, remainingSize(in), sink, -1, recipientsPlan(recipients), armor, callbacks); });
+}
+
+Outcome decryptFile(int in, int out, const Unlock& unlock, const Callbacks& callbacks) {
+  FdSource source(in);
+  FdSink sink(out);
+  return guarded([&] { decryptStream(source, remainingSize(in), sink, unlockOpener(unlock, callbacks), callbacks); });
+}
+
+Outcome encryptBytes(std::string_view plain, std::string& out, std::span<const Recipient> recipients, bool armor) {
+  std::string result;
+  MemorySource source(plain);
+  StringSink sink(result);
+  Outcome o = guarded([&] {
+    encryptStream(source, static_cast<int64_t>(plain.size()), sink, -1, recipientsPlan(recipients), armor, {});
+  });
   out = o.ok() ? std::move(result) : std::string();
   return o;
 }
 
-}  // namespace detail
+Outcome decryptBytes(std::string_view data, std::string& out, const Unlock& unlock) {
+  std::string result;
+  MemorySource source(data);
+  StringSink sink(result);
+  const Callbacks none;
+  Outcome o = guarded(
+      [&] { decryptStream(source, static_cast<int64_t>(data.size()), sink, unlockOpener(unlock, none), none); });
+  return keepIfOk(o, result, out);
+}
 
 }  // namespace halvane::age

@@ -84,19 +84,37 @@ bool headerMac(const FileKey& fileKey, std::string_view macInput, unsigned char 
   return ok;
 }
 
-// The header text through "---", and the rest of the MAC line.
-std::string headerUpToMac(std::string_view salt, int workFactor, std::string_view body) {
-  std::string text =
-      std::string(kVersionLine) + "-> scrypt " + encodeBase64(salt, false) + ' ' + std::to_string(workFactor) + '\n';
+// A stanza as the header holds it: "-> " and its arguments, then the body in
+// lines of 64 columns, the last one shorter (maybe empty).
+void appendStanza(std::string& text, std::string_view type, const std::vector<std::string>& args,
+                  std::string_view body) {
+  text.append("-> ").append(type);
+  for (const std::string& arg : args) text.append(" ").append(arg);
+  text.push_back('\n');
   std::string bodyText = encodeBase64(body, false);
   for (std::size_t i = 0;; i += kBodyLineColumns) {
     std::string_view part = std::string_view(bodyText).substr(i, kBodyLineColumns);
     text.append(part).push_back('\n');
     if (part.size() < kBodyLineColumns) break;
   }
+}
+
+// The header text through "---", and the rest of the MAC line.
+std::string headerUpToMac(std::string_view salt, int workFactor, std::string_view body) {
+  std::string text(kVersionLine);
+  appendStanza(text, "scrypt", {encodeBase64(salt, false), std::to_string(workFactor)}, body);
   return text + "---";
 }
 std::string macLine(std::string_view mac) { return ' ' + encodeBase64(mac, false) + '\n'; }
+
+// The header through "---" with its MAC line.
+Outcome finishHeader(const FileKey& fileKey, std::string text, std::string& header) {
+  unsigned char mac[32];
+  if (!headerMac(fileKey, text, mac)) return {Status::Failed, "the header MAC could not be computed"};
+  text += macLine(std::string_view(reinterpret_cast<const char*>(mac), sizeof mac));
+  header = std::move(text);
+  return {};
+}
 
 std::vector<std::string_view> splitArguments(std::string_view s) {
   std::vector<std::string_view> args;
@@ -180,7 +198,7 @@ bool decodeBase64(std::string_view text, std::string& out, bool padded) {
   return n >= 0;
 }
 
-Outcome parseHeader(std::string_view text, Header& header, int maxWorkFactor) {
+Outcome parseStanzas(std::string_view text, StanzaHeader& header) {
   if (!text.starts_with(kVersionPrefix)) return damaged(kCauseNotAge);
   if (!text.starts_with(kVersionLine)) return damaged(kCauseOtherVersion);
   std::size_t pos = kVersionLine.size();
@@ -192,9 +210,8 @@ Outcome parseHeader(std::string_view text, Header& header, int maxWorkFactor) {
     return true;
   };
 
-  std::size_t stanzas = 0, scryptStanzas = 0, macLineStart = 0;
-  std::vector<std::string_view> scryptArgs;
-  std::string scryptBody;
+  std::vector<Stanza> stanzas;
+  std::size_t macLineStart = 0;
   std::string_view line;
   for (;;) {
     macLineStart = pos;
@@ -210,26 +227,35 @@ Outcome parseHeader(std::string_view text, Header& header, int maxWorkFactor) {
       if (!nextLine(line) || line.size() > kBodyLineColumns || !isBase64Text(line)) return damaged();
       bodyText += line;
     } while (line.size() == kBodyLineColumns);
-    std::string body;
-    if (!decodeBase64(bodyText, body, false)) return damaged();
-    ++stanzas;
-    if (args[0] == "scrypt") {
-      ++scryptStanzas;
-      scryptArgs = std::move(args);
-      scryptBody = std::move(body);
-    }
+    Stanza& stanza = stanzas.emplace_back();
+    if (!decodeBase64(bodyText, stanza.body, false)) return damaged();
+    stanza.type = args[0];
+    stanza.args.assign(args.begin() + 1, args.end());
   }
   std::string mac;
-  if (stanzas == 0 || pos != text.size() || !line.starts_with("--- ") || line.size() != 4 + 43 ||
+  if (stanzas.empty() || pos != text.size() || !line.starts_with("--- ") || line.size() != 4 + 43 ||
       !decodeBase64(line.substr(4), mac, false))
     return damaged();
+  // age requires a passphrase stanza to be the only one.
+  if (stanzas.size() > 1 &&
+      std::any_of(stanzas.begin(), stanzas.end(), [](const Stanza& st) { return st.type == "scrypt"; }))
+    return damaged("the file is damaged or was changed (a passphrase file with other recipients)");
+  header.stanzas = std::move(stanzas);
+  header.macInput = std::string(text.substr(0, macLineStart + 3));
+  header.mac = std::move(mac);
+  return {};
+}
 
-  if (scryptStanzas == 0) return {Status::NotPassphraseFile, kCauseNotPassphrase};
-  if (stanzas != 1) return damaged("the file is damaged or was changed (a passphrase file with other recipients)");
+Outcome parseHeader(std::string_view text, Header& header, int maxWorkFactor) {
+  StanzaHeader parsed;
+  if (Outcome o = parseStanzas(text, parsed); !o.ok()) return o;
+  if (parsed.stanzas.front().type != "scrypt") return {Status::NotPassphraseFile, kCauseNotPassphrase};
+  const Stanza& stanza = parsed.stanzas.front();
+  const std::vector<std::string>& args = stanza.args;
   std::string salt;
-  std::string_view factor = scryptArgs.size() == 3 ? scryptArgs[2] : std::string_view{};
-  if (scryptArgs.size() != 3 || !decodeBase64(scryptArgs[1], salt, false) || salt.size() != 16 || factor.empty() ||
-      factor[0] < '1' || factor[0] > '9' || !allDigits(factor) || scryptBody.size() != 32)
+  std::string_view factor = args.size() == 2 ? std::string_view(args[1]) : std::string_view{};
+  if (args.size() != 2 || !decodeBase64(args[0], salt, false) || salt.size() != 16 || factor.empty() ||
+      factor[0] < '1' || factor[0] > '9' || !allDigits(factor) || stanza.body.size() != 32)
     return damaged();
   int workFactor = factor.size() <= 2 ? std::stoi(std::string(factor)) : maxWorkFactor + 1;
   if (workFactor > maxWorkFactor) {
@@ -238,24 +264,41 @@ Outcome parseHeader(std::string_view text, Header& header, int maxWorkFactor) {
   }
   header.salt = std::move(salt);
   header.workFactor = workFactor;
-  header.body = std::move(scryptBody);
-  header.macInput = std::string(text.substr(0, macLineStart + 3));
-  header.mac = std::move(mac);
+  header.body = stanza.body;
+  header.macInput = std::move(parsed.macInput);
+  header.mac = std::move(parsed.mac);
   return {};
 }
 
 Outcome unwrapFileKey(const Header& header, std::string_view passphrase, FileKey& fileKey) {
   Key wrapKey;
   bool derived = scrypt(passphrase, header.salt, header.workFactor, wrapKey);
-  ChunkCipher cipher(wrapKey);  // the nonce of chunk 0, not last: twelve zero bytes
+  bool opened = derived && openFileKey(wrapKey, header.body, fileKey);
   OPENSSL_cleanse(wrapKey.data(), wrapKey.size());
   if (!derived) return scryptFailed(header.workFactor);
-  unsigned char body[32];
-  std::copy(header.body.begin(), header.body.end(), body);
-  if (!cipher.open(0, false, body, sizeof body)) return {Status::WrongPassphrase, kCauseWrongPassphrase};
-  std::copy(body, body + fileKey.size(), fileKey.begin());
-  OPENSSL_cleanse(body, sizeof body);
+  if (!opened) return {Status::WrongPassphrase, kCauseWrongPassphrase};
   return {};
+}
+
+bool sealFileKey(const Key& wrapKey, const FileKey& fileKey, std::string& body) {
+  unsigned char sealed[kFileKeyBodySize];
+  std::copy(fileKey.begin(), fileKey.end(), sealed);
+  ChunkCipher cipher(wrapKey);  // the nonce of chunk 0, not last: twelve zero bytes
+  bool ok = cipher.seal(0, false, sealed, fileKey.size());
+  body.assign(reinterpret_cast<const char*>(sealed), ok ? sizeof sealed : 0);
+  OPENSSL_cleanse(sealed, sizeof sealed);
+  return ok;
+}
+
+bool openFileKey(const Key& wrapKey, std::string_view body, FileKey& fileKey) {
+  if (body.size() != kFileKeyBodySize) return false;
+  unsigned char opened[kFileKeyBodySize];
+  std::copy(body.begin(), body.end(), opened);
+  ChunkCipher cipher(wrapKey);
+  bool ok = cipher.open(0, false, opened, sizeof opened);
+  if (ok) std::copy(opened, opened + fileKey.size(), fileKey.begin());
+  OPENSSL_cleanse(opened, sizeof opened);
+  return ok;
 }
 
 bool macMatches(const Header& header, const FileKey& fileKey) {
@@ -270,20 +313,18 @@ Outcome buildHeader(const FileKey& fileKey, std::string_view passphrase, int wor
   Key wrapKey;
   std::string_view saltView(reinterpret_cast<const char*>(salt), sizeof salt);
   bool derived = scrypt(passphrase, saltView, workFactor, wrapKey);
-  ChunkCipher cipher(wrapKey);
+  std::string body;
+  bool sealed = derived && sealFileKey(wrapKey, fileKey, body);
   OPENSSL_cleanse(wrapKey.data(), wrapKey.size());
   if (!derived) return scryptFailed(workFactor);
-  unsigned char body[32];
-  std::copy(fileKey.begin(), fileKey.end(), body);
-  if (!cipher.seal(0, false, body, fileKey.size())) return {Status::Failed, "the encryption failed"};
+  if (!sealed) return {Status::Failed, "the encryption failed"};
+  return finishHeader(fileKey, headerUpToMac(saltView, workFactor, body), header);
+}
 
-  std::string text =
-      headerUpToMac(saltView, workFactor, std::string_view(reinterpret_cast<const char*>(body), sizeof body));
-  unsigned char mac[32];
-  if (!headerMac(fileKey, text, mac)) return {Status::Failed, "the header MAC could not be computed"};
-  text += macLine(std::string_view(reinterpret_cast<const char*>(mac), sizeof mac));
-  header = std::move(text);
-  return {};
+Outcome buildStanzaHeader(const FileKey& fileKey, const std::vector<Stanza>& stanzas, std::string& header) {
+  std::string text(kVersionLine);
+  for (const Stanza& stanza : stanzas) appendStanza(text, stanza.type, stanza.args, stanza.body);
+  return finishHeader(fileKey, text + "---", header);
 }
 
 std::size_t headerSize(int workFactor) {
@@ -291,24 +332,30 @@ std::size_t headerSize(int workFactor) {
          macLine(std::string(32, '\0')).size();
 }
 
-bool deriveKey(const FileKey& fileKey, std::string_view salt, std::string_view info, Key& key) {
+bool hkdf(std::string_view secret, std::string_view salt, std::string_view info, unsigned char* out, std::size_t size) {
   EVP_KDF* kdf = EVP_KDF_fetch(nullptr, "HKDF", nullptr);
   EVP_KDF_CTX* ctx = kdf ? EVP_KDF_CTX_new(kdf) : nullptr;
   EVP_KDF_free(kdf);
   if (!ctx) return false;
   char digest[] = "SHA256";
+  static char empty = 0;  // OpenSSL wants a key, even an empty one, at an address
   OSSL_PARAM params[5];
   OSSL_PARAM* p = params;
   *p++ = OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0);
-  *p++ =
-      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, const_cast<unsigned char*>(fileKey.data()), fileKey.size());
+  *p++ = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY,
+                                           secret.empty() ? &empty : const_cast<char*>(secret.data()), secret.size());
   if (!salt.empty())  // an empty salt is HKDF's default
     *p++ = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<char*>(salt.data()), salt.size());
   *p++ = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, const_cast<char*>(info.data()), info.size());
   *p = OSSL_PARAM_construct_end();
-  bool ok = EVP_KDF_derive(ctx, key.data(), key.size(), params) > 0;
+  bool ok = EVP_KDF_derive(ctx, out, size, params) > 0;
   EVP_KDF_CTX_free(ctx);
   return ok;
+}
+
+bool deriveKey(const FileKey& fileKey, std::string_view salt, std::string_view info, Key& key) {
+  return hkdf(std::string_view(reinterpret_cast<const char*>(fileKey.data()), fileKey.size()), salt, info, key.data(),
+              key.size());
 }
 
 ChunkCipher::ChunkCipher(const Key& key) : ctx_(EVP_CIPHER_CTX_new()) {

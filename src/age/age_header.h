@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace halvane::age::detail {
 
@@ -57,10 +58,36 @@ struct Header {
   std::string mac;       // 32 bytes
 };
 
+// Any header: its stanzas in order and its MAC.
+struct Stanza {
+  std::string type;
+  std::vector<std::string> args;  // after the type
+  std::string body;               // decoded
+};
+struct StanzaHeader {
+  std::vector<Stanza> stanzas;
+  std::string macInput;  // the header up to and including "---"
+  std::string mac;       // 32 bytes
+};
+
+// Checks the grammar of a whole header, from the version line through the
+// MAC line's line feed (Damaged outside it, and for a scrypt stanza that is
+// not alone); the stanzas' own arguments are left to their types.
+Outcome parseStanzas(std::string_view text, StanzaHeader& header);
+
 // Checks a whole header, from the version line through the MAC line's line
 // feed: Damaged for anything outside the grammar, NotPassphraseFile when no
 // stanza is scrypt, TooCostly above `maxWorkFactor` (scrypt is not run here).
 Outcome parseHeader(std::string_view text, Header& header, int maxWorkFactor = kMaxWorkFactor);
+
+// The body of a stanza that wraps a file key: ChaCha20-Poly1305 under
+// `wrapKey` with a zero nonce. Opening fails for a body of any other size.
+inline constexpr std::size_t kFileKeyBodySize = 16 + kTagSize;
+bool sealFileKey(const Key& wrapKey, const FileKey& fileKey, std::string& body);
+bool openFileKey(const Key& wrapKey, std::string_view body, FileKey& fileKey);
+
+// The header of a new file for `stanzas`, with its MAC. Ok or Failed.
+Outcome buildStanzaHeader(const FileKey& fileKey, const std::vector<Stanza>& stanzas, std::string& header);
 
 // The file key from the stanza (WrongPassphrase when it does not open), and
 // whether the header MAC matches (compared in constant time).
@@ -73,6 +100,8 @@ Outcome buildHeader(const FileKey& fileKey, std::string_view passphrase, int wor
 // Its length, known before scrypt has run.
 std::size_t headerSize(int workFactor);
 
+// HKDF-SHA-256 of `size` bytes.
+bool hkdf(std::string_view secret, std::string_view salt, std::string_view info, unsigned char* out, std::size_t size);
 // HKDF-SHA-256 with the file key, as the header MAC and the payload use it.
 bool deriveKey(const FileKey& fileKey, std::string_view salt, std::string_view info, Key& key);
 

@@ -1,33 +1,19 @@
-// Small files that the command line names (a password file, an HMAC key
-// file): read whole, and only when they are regular files of a bounded size.
+// Reading what the command line names: small files (base/small_file.h) and
+// the rest of standard input.
 #pragma once
+
+#include "base/small_file.h"
 
 #include <cstddef>
 #include <string>
 
 namespace halvane::cli {
 
-inline constexpr size_t kMaxSmallFileBytes = size_t{1} << 20;  // 1 MiB
-inline constexpr const char* kMaxSmallFileText = "1 MiB";
-
-enum class SmallFileStatus {
-  Ok,
-  Unreadable,  // it could not be opened or read
-  NotRegular,  // a folder, a device, a fifo, a socket
-  TooLarge,    // more than kMaxSmallFileBytes
-};
-
-struct SmallFileRead {
-  SmallFileStatus status = SmallFileStatus::Ok;
-  std::string reason;  // in plain words, when the status is not Ok
-};
-
-// Reads all of `path` into `bytes`. The file is opened without blocking and
-// checked before anything is read, so that a fifo without a writer or a device
-// such as /dev/zero is refused at once instead of being waited on or read
-// without end. The bytes are read into one buffer that is never reallocated,
-// so a caller that wipes `bytes` wipes every copy.
-SmallFileRead readSmallFile(const std::string& path, std::string& bytes);
+using halvane::kMaxSmallFileBytes;
+using halvane::kMaxSmallFileText;
+using halvane::readSmallFile;
+using halvane::SmallFileRead;
+using halvane::SmallFileStatus;
 
 // Waits until `fd`, which may have been left non-blocking by another program, is ready.
 void waitFor(int fd, short events);
