@@ -64,7 +64,7 @@ QList<Message> readTs(const QString& path, QString* error) {
 }
 
 QSet<QString> arguments(const QString& text) {
-  static const QRegularExpression argument(QStringLiteral("%(\\d{1,2}|n)"));
+  static const QRegularExpression argument(QStringLiteral("%L?(\\d{1,2}|n)"));
   QSet<QString> found;
   for (const auto& match : argument.globalMatch(text)) found << match.captured();
   return found;
@@ -117,8 +117,10 @@ class TranslationsTest : public QObject {
       // the context they look their texts up in (lupdate without the include
       // root files them without it); only the contexts the code names itself
       // in translate() and Qt's own classes stand alone.
-      static const QStringList kPlainContexts{QStringLiteral("PasswordGenerator"), QStringLiteral("PasswordStrength"),
-                                              QStringLiteral("QDialog")};
+      static const QStringList kPlainContexts{
+          QStringLiteral("AgeCause"),         QStringLiteral("BatchLog"),     QStringLiteral("ChecksumExport"),
+          QStringLiteral("ChecksumVerify"),   QStringLiteral("CryptOptions"), QStringLiteral("PasswordGenerator"),
+          QStringLiteral("PasswordStrength"), QStringLiteral("QDialog"),      QStringLiteral("TextCrypt")};
       if (!m.context.startsWith(QLatin1String("halvane::")) && !kPlainContexts.contains(m.context))
         faults << where + QStringLiteral("context without its namespace");
       if (!m.type.isEmpty()) faults << where + m.type;
@@ -129,8 +131,10 @@ class TranslationsTest : public QObject {
         // A plural form may spell out the number ("1 Datei") instead of %n.
         QSet<QString> got = arguments(t);
         if (m.numerus) {
-          wanted.remove(QStringLiteral("%n"));
-          got.remove(QStringLiteral("%n"));
+          for (const QString& count : {QStringLiteral("%n"), QStringLiteral("%Ln")}) {
+            wanted.remove(count);
+            got.remove(count);
+          }
         }
         if (wanted != got) faults << where + QStringLiteral("arguments differ in \"") + t + u'"';
         if (mnemonics(m.source) == 1 && mnemonics(t) != 1)
@@ -139,7 +143,7 @@ class TranslationsTest : public QObject {
           faults << where + QStringLiteral("a mnemonic the source lacks in \"") + t + u'"';
       }
       if (m.numerus) {
-        if (!m.translations.isEmpty() && !m.translations.last().contains(QStringLiteral("%n")))
+        if (!m.translations.isEmpty() && !m.translations.last().contains(QRegularExpression(QStringLiteral("%L?n"))))
           faults << where + QStringLiteral("the last plural form lacks %n");
       } else if (!m.translations.isEmpty() &&
                  translator.translate(m.context.toUtf8(), m.source.toUtf8(),

@@ -2,6 +2,517 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AgeCause</name>
+    <message>
+        <source>the file is damaged or was changed</source>
+        <translation>die Datei ist beschädigt oder wurde verändert</translation>
+    </message>
+    <message>
+        <source>not an age file</source>
+        <translation>keine age-Datei</translation>
+    </message>
+    <message>
+        <source>made for a version of the age format other than v1</source>
+        <translation>für eine andere Version des age-Formats als v1 erstellt</translation>
+    </message>
+    <message>
+        <source>not an age passphrase file (it is encrypted to age keys)</source>
+        <translation>keine age-Datei mit Passphrase (sie ist für age-Schlüssel verschlüsselt)</translation>
+    </message>
+    <message>
+        <source>wrong passphrase</source>
+        <translation>falsche Passphrase</translation>
+    </message>
+    <message>
+        <source>the file is cut short (its end is missing)</source>
+        <translation>die Datei ist abgeschnitten (ihr Ende fehlt)</translation>
+    </message>
+    <message>
+        <source>the file goes on after its end (extra data was added)</source>
+        <translation>die Datei geht über ihr Ende hinaus (es wurden Daten angehängt)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or was changed (a passphrase file with other recipients)</source>
+        <translation>die Datei ist beschädigt oder wurde verändert (eine Passphrase-Datei mit weiteren Empfängern)</translation>
+    </message>
+    <message>
+        <source>the ASCII armor is damaged or was changed</source>
+        <translation>die ASCII-Armor-Kodierung ist beschädigt oder wurde verändert</translation>
+    </message>
+    <message>
+        <source>there is text after the end of the ASCII armor</source>
+        <translation>nach dem Ende der ASCII-Armor-Kodierung folgt weiterer Text</translation>
+    </message>
+    <message>
+        <source>no random numbers</source>
+        <translation>keine Zufallszahlen verfügbar</translation>
+    </message>
+    <message>
+        <source>the payload key could not be derived</source>
+        <translation>der Schlüssel für die Nutzdaten konnte nicht abgeleitet werden</translation>
+    </message>
+    <message>
+        <source>the work factor must be at least 1</source>
+        <translation>der Arbeitsfaktor muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>the work factor %1 is above %2</source>
+        <translation>der Arbeitsfaktor %1 liegt über %2</translation>
+    </message>
+    <message>
+        <source>the key for work factor %1 could not be computed (not enough memory?)</source>
+        <translation>der Schlüssel für den Arbeitsfaktor %1 konnte nicht berechnet werden (zu wenig Speicher?)</translation>
+    </message>
+    <message>
+        <source>the header size changed</source>
+        <translation>die Größe des Headers hat sich geändert</translation>
+    </message>
+    <message>
+        <source>the encryption failed</source>
+        <translation>die Verschlüsselung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the header MAC could not be computed</source>
+        <translation>der MAC des Headers konnte nicht berechnet werden</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLog</name>
+    <message>
+        <source>Hex: Enabled</source>
+        <translation>Hex: Aktiviert</translation>
+    </message>
+    <message>
+        <source>Hex: Disabled</source>
+        <translation>Hex: Deaktiviert</translation>
+    </message>
+    <message>
+        <source>%1 succeeded, %2 failed, %3 skipped</source>
+        <translation>%1 erfolgreich, %2 fehlgeschlagen, %3 übersprungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.</source>
+        <translation>
+            <numerusform>%n unverschlüsselte Sicherungskopie (_bak_) bleibt neben ihrer verschlüsselten Datei; sie ist nicht geschützt.</numerusform>
+            <numerusform>%n unverschlüsselte Sicherungskopien (_bak_) bleiben neben den verschlüsselten Dateien; sie sind nicht geschützt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Algorithm: %1</source>
+        <translation>Algorithmus: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting %1...</source>
+        <translation>%1 wird verschlüsselt...</translation>
+    </message>
+    <message>
+        <source>Decrypting %1...</source>
+        <translation>%1 wird entschlüsselt...</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8; process it with halvane-cli</source>
+        <translation>der Name ist kein gültiges UTF-8; verarbeiten Sie die Datei mit halvane-cli</translation>
+    </message>
+    <message>
+        <source>File not found... %1</source>
+        <translation>Datei nicht gefunden... %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes: %1</source>
+        <translation>die Attribute der Datei können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting folder... %1</source>
+        <translation>Ordner wird verschlüsselt... %1</translation>
+    </message>
+    <message>
+        <source>Decrypting folder... %1</source>
+        <translation>Ordner wird entschlüsselt... %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Folder contains %n files</source>
+        <translation>
+            <numerusform>Ordner enthält %n Datei</numerusform>
+            <numerusform>Ordner enthält %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error... Unable to read folder %1</source>
+        <translation>Fehler... Ordner %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Datei %1</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation>Eingabe: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Ursache: %1</translation>
+    </message>
+    <message>
+        <source>Error... Unsupported algorithm!</source>
+        <translation>Fehler... Nicht unterstützter Algorithmus!</translation>
+    </message>
+    <message>
+        <source>the data does not fill whole blocks</source>
+        <translation>die Daten füllen keine ganzen Blöcke</translation>
+    </message>
+    <message>
+        <source>not encrypted with this algorithm and Hex setting</source>
+        <translation>nicht mit diesem Algorithmus und dieser Hex-Einstellung verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Error... Wrong password!</source>
+        <translation>Fehler... Falsches Passwort!</translation>
+    </message>
+    <message>
+        <source>another password or algorithm (the padding does not match)</source>
+        <translation>ein anderes Passwort oder ein anderer Algorithmus (das Padding stimmt nicht)</translation>
+    </message>
+    <message>
+        <source>writing the output failed: %1</source>
+        <translation>das Schreiben der Ausgabe ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>writing the output failed (disk full, size limit or I/O error)</source>
+        <translation>das Schreiben der Ausgabe ist fehlgeschlagen (Datenträger voll, Größengrenze oder E/A-Fehler)</translation>
+    </message>
+    <message>
+        <source>the path is longer than %1 bytes</source>
+        <translation>der Pfad ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the cipher engine failed with code %1</source>
+        <translation>die Verschlüsselungs-Engine ist mit Code %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>another program replaced %1 during the job</source>
+        <translation>ein anderes Programm hat %1 während des Auftrags ersetzt</translation>
+    </message>
+    <message>
+        <source>cannot check %1: %2</source>
+        <translation>%1 kann nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>Error... Unable to process file!</source>
+        <translation>Fehler... Datei kann nicht verarbeitet werden!</translation>
+    </message>
+    <message>
+        <source>Format: age (scrypt)</source>
+        <translation>Format: age (scrypt)</translation>
+    </message>
+    <message>
+        <source>the batch was stopped; the file was left as it was</source>
+        <translation>die Verarbeitung wurde angehalten; die Datei blieb unverändert</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>an unexpected failure</source>
+        <translation>ein unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>; could not remove %1</source>
+        <translation>; %1 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>; the original is kept as %1</source>
+        <translation>; das Original bleibt als %1 erhalten</translation>
+    </message>
+    <message>
+        <source>Skipped... the temporary output of another run</source>
+        <translation>Übersprungen... die temporäre Ausgabe eines anderen Laufs</translation>
+    </message>
+    <message>
+        <source>a symbolic link: process the file it leads to, or use an output folder</source>
+        <translation>eine symbolische Verknüpfung: verarbeiten Sie die Datei, auf die sie zeigt, oder wählen Sie einen Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes</source>
+        <translation>die Attribute der Datei können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>being processed by another run</source>
+        <translation>wird gerade von einem anderen Lauf verarbeitet</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>die Datei kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>Skipped... a temporary file left by a run that was stopped (halvane-cli --clean-up lists and removes such files)</source>
+        <translation>Übersprungen... eine temporäre Datei eines angehaltenen Laufs (halvane-cli --clean-up listet und entfernt solche Dateien)</translation>
+    </message>
+    <message>
+        <source>another program replaced the file meanwhile</source>
+        <translation>ein anderes Programm hat die Datei inzwischen ersetzt</translation>
+    </message>
+    <message>
+        <source>Skipped... already encrypted (age)</source>
+        <translation>Übersprungen... bereits verschlüsselt (age)</translation>
+    </message>
+    <message>
+        <source>Skipped... %1</source>
+        <translation>Übersprungen... %1</translation>
+    </message>
+    <message>
+        <source>Skipped... already processed in this batch</source>
+        <translation>Übersprungen... in diesem Durchgang bereits verarbeitet</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder</source>
+        <translation>der Ausgabeordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Sicherungskopie: %1</translation>
+    </message>
+    <message>
+        <source>all 999 numbered names are taken</source>
+        <translation>alle 999 nummerierten Namen sind vergeben</translation>
+    </message>
+    <message>
+        <source>cannot create the output</source>
+        <translation>die Ausgabe kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Encrypting file...</source>
+        <translation>Datei wird verschlüsselt...</translation>
+    </message>
+    <message>
+        <source>Decrypting file...</source>
+        <translation>Datei wird entschlüsselt...</translation>
+    </message>
+    <message>
+        <source>Out: %1</source>
+        <translation>Ausgabe: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning... %n other hard link(s) keep the old content</source>
+        <translation>
+            <numerusform>Warnung... %n weiterer harter Link behält den alten Inhalt</numerusform>
+            <numerusform>Warnung... %n weitere harte Links behalten den alten Inhalt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Warning... %1</source>
+        <translation>Warnung... %1</translation>
+    </message>
+    <message>
+        <source>Warning... the backup %1 is kept although backups are off</source>
+        <translation>Warnung... die Sicherungskopie %1 bleibt erhalten, obwohl Sicherungskopien ausgeschaltet sind</translation>
+    </message>
+    <message>
+        <source>Cause: this algorithm cannot tell a wrong password, so the original is kept</source>
+        <translation>Ursache: dieser Algorithmus kann ein falsches Passwort nicht erkennen, daher bleibt das Original erhalten</translation>
+    </message>
+    <message>
+        <source>backup name too long</source>
+        <translation>Name der Sicherungskopie zu lang</translation>
+    </message>
+    <message>
+        <source>cannot make the backup</source>
+        <translation>die Sicherungskopie kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>all 999 numbered backup names are taken</source>
+        <translation>alle 999 nummerierten Namen für Sicherungskopien sind vergeben</translation>
+    </message>
+    <message>
+        <source>cannot make the backup: %1; could not remove %2</source>
+        <translation>die Sicherungskopie kann nicht angelegt werden: %1; %2 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>cannot set the output&apos;s permissions</source>
+        <translation>die Berechtigungen der Ausgabe können nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk</source>
+        <translation>die Ausgabe kann nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>die Ausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the temporary output</source>
+        <translation>die temporäre Ausgabe</translation>
+    </message>
+    <message>
+        <source>another program took the output name meanwhile</source>
+        <translation>ein anderes Programm hat den Ausgabenamen inzwischen belegt</translation>
+    </message>
+    <message>
+        <source>cannot name the output</source>
+        <translation>die Ausgabe kann nicht benannt werden</translation>
+    </message>
+    <message>
+        <source>cannot remove the temporary name %1: %2</source>
+        <translation>der temporäre Name %1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>die Datei</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>die Sicherungskopie</translation>
+    </message>
+    <message>
+        <source>cannot give the original its backup name: %1; it is kept as %2</source>
+        <translation>das Original kann seinen Sicherungsnamen nicht erhalten: %1; es bleibt als %2 erhalten</translation>
+    </message>
+    <message>
+        <source> (the placeholder %1 is left)</source>
+        <translation> (der Platzhalter %1 bleibt zurück)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read, the backup %1 as it is now (kept)</source>
+        <translation>die Datei hat sich während der Verarbeitung geändert; die Ausgabe enthält sie, wie sie gelesen wurde, die Sicherungskopie %1, wie sie jetzt ist (erhalten)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read</source>
+        <translation>die Datei hat sich während der Verarbeitung geändert; die Ausgabe enthält sie, wie sie gelesen wurde</translation>
+    </message>
+    <message>
+        <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
+        <translation>der Ordner kann nicht auf den Datenträger geschrieben werden: %1; die Sicherungskopie %2 bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>the backup %1 was replaced by another program; it is kept</source>
+        <translation>die Sicherungskopie %1 wurde von einem anderen Programm ersetzt; sie bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>cannot check the backup %1: %2; it is kept</source>
+        <translation>die Sicherungskopie %1 kann nicht geprüft werden: %2; sie bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>cannot delete the backup %1: %2</source>
+        <translation>die Sicherungskopie %1 kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Delete: %1</source>
+        <translation>Gelöscht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumExport</name>
+    <message>
+        <source>Computing %1 checksum...</source>
+        <translation>%1-Prüfsumme wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Unable to save file!</source>
+        <translation>Datei kann nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>File has been saved successfully.</source>
+        <translation>Die Datei wurde erfolgreich gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumVerify</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>nothing to check</source>
+        <translation>nichts zu prüfen</translation>
+    </message>
+    <message>
+        <source>digest not supported</source>
+        <translation>Verfahren nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <translation>%1 OK</translation>
+    </message>
+    <message>
+        <source>%1 FAILED</source>
+        <translation>%1 FEHLER</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 fehlen</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>%1 nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 with nothing to check</source>
+        <translation>%1 ohne etwas zu prüfen</translation>
+    </message>
+    <message>
+        <source>%1 with a digest not supported</source>
+        <translation>%1 mit nicht unterstütztem Verfahren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln improperly formatted lines</source>
+        <translation>
+            <numerusform>%Ln fehlerhaft formatierte Zeile</numerusform>
+            <numerusform>%Ln fehlerhaft formatierte Zeilen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CryptOptions</name>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Bitte geben Sie ein Passwort ein!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password do not match.</source>
+        <translation>Passwort und Bestätigung stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -26,54 +537,6 @@
 </context>
 <context>
     <name>PasswordStrength</name>
-    <message>
-        <source>1 year</source>
-        <translation>1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 Jahren</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 Monat</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 Monaten</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 Tag</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 Tagen</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 Stunde</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 Stunden</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 Minute</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 Sekunde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
-    </message>
     <message>
         <source>Add another word or two. Uncommon words are better.</source>
         <translation>Fügen Sie ein oder zwei Wörter hinzu. Ungewöhnliche Wörter sind besser.</translation>
@@ -142,12 +605,89 @@
         <source>Very strong</source>
         <translation>Sehr stark</translation>
     </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TextCrypt</name>
+    <message>
+        <source>Please enter a text to encrypt!</source>
+        <translation>Bitte geben Sie einen Text zum Verschlüsseln ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a text to decrypt!</source>
+        <translation>Bitte geben Sie einen Text zum Entschlüsseln ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Bitte geben Sie ein Passwort ein!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password does not match.</source>
+        <translation>Passwort und Bestätigung stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm.</source>
+        <translation>Nicht unterstützter Algorithmus.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>Unable to encrypt text.</source>
+        <translation>Text kann nicht verschlüsselt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt text.</source>
+        <translation>Text kann nicht entschlüsselt werden.</translation>
     </message>
 </context>
 <context>

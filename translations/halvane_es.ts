@@ -2,6 +2,517 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AgeCause</name>
+    <message>
+        <source>the file is damaged or was changed</source>
+        <translation>el archivo está dañado o fue modificado</translation>
+    </message>
+    <message>
+        <source>not an age file</source>
+        <translation>no es un archivo age</translation>
+    </message>
+    <message>
+        <source>made for a version of the age format other than v1</source>
+        <translation>creado para una versión del formato age distinta de v1</translation>
+    </message>
+    <message>
+        <source>not an age passphrase file (it is encrypted to age keys)</source>
+        <translation>no es un archivo age con frase de contraseña (está cifrado para claves age)</translation>
+    </message>
+    <message>
+        <source>wrong passphrase</source>
+        <translation>frase de contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>the file is cut short (its end is missing)</source>
+        <translation>el archivo está truncado (falta su final)</translation>
+    </message>
+    <message>
+        <source>the file goes on after its end (extra data was added)</source>
+        <translation>el archivo continúa después de su final (se añadieron datos)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or was changed (a passphrase file with other recipients)</source>
+        <translation>el archivo está dañado o fue modificado (un archivo con frase de contraseña con otros destinatarios)</translation>
+    </message>
+    <message>
+        <source>the ASCII armor is damaged or was changed</source>
+        <translation>la armadura ASCII está dañada o fue modificada</translation>
+    </message>
+    <message>
+        <source>there is text after the end of the ASCII armor</source>
+        <translation>hay texto después del final de la armadura ASCII</translation>
+    </message>
+    <message>
+        <source>no random numbers</source>
+        <translation>no hay números aleatorios</translation>
+    </message>
+    <message>
+        <source>the payload key could not be derived</source>
+        <translation>no se pudo derivar la clave de los datos</translation>
+    </message>
+    <message>
+        <source>the work factor must be at least 1</source>
+        <translation>el factor de trabajo debe ser al menos 1</translation>
+    </message>
+    <message>
+        <source>the work factor %1 is above %2</source>
+        <translation>el factor de trabajo %1 supera %2</translation>
+    </message>
+    <message>
+        <source>the key for work factor %1 could not be computed (not enough memory?)</source>
+        <translation>no se pudo calcular la clave para el factor de trabajo %1 (¿memoria insuficiente?)</translation>
+    </message>
+    <message>
+        <source>the header size changed</source>
+        <translation>el tamaño de la cabecera cambió</translation>
+    </message>
+    <message>
+        <source>the encryption failed</source>
+        <translation>el cifrado falló</translation>
+    </message>
+    <message>
+        <source>the header MAC could not be computed</source>
+        <translation>no se pudo calcular el MAC de la cabecera</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLog</name>
+    <message>
+        <source>Hex: Enabled</source>
+        <translation>Hex: activado</translation>
+    </message>
+    <message>
+        <source>Hex: Disabled</source>
+        <translation>Hex: desactivado</translation>
+    </message>
+    <message>
+        <source>%1 succeeded, %2 failed, %3 skipped</source>
+        <translation>%1 correctos, %2 con error, %3 omitidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.</source>
+        <translation>
+            <numerusform>%n copia de seguridad sin cifrar (_bak_) queda junto a su archivo cifrado; no está protegida.</numerusform>
+            <numerusform>%n copias de seguridad sin cifrar (_bak_) quedan junto a los archivos cifrados; no están protegidas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Algorithm: %1</source>
+        <translation>Algoritmo: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting %1...</source>
+        <translation>Cifrando %1...</translation>
+    </message>
+    <message>
+        <source>Decrypting %1...</source>
+        <translation>Descifrando %1...</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8; process it with halvane-cli</source>
+        <translation>el nombre no es UTF-8 válido; procéselo con halvane-cli</translation>
+    </message>
+    <message>
+        <source>File not found... %1</source>
+        <translation>Archivo no encontrado... %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes: %1</source>
+        <translation>no se pueden leer los atributos del archivo: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting folder... %1</source>
+        <translation>Cifrando carpeta... %1</translation>
+    </message>
+    <message>
+        <source>Decrypting folder... %1</source>
+        <translation>Descifrando carpeta... %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Folder contains %n files</source>
+        <translation>
+            <numerusform>La carpeta contiene %n archivo</numerusform>
+            <numerusform>La carpeta contiene %n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error... Unable to read folder %1</source>
+        <translation>Error... No se puede leer la carpeta %1</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation>Entrada: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Causa: %1</translation>
+    </message>
+    <message>
+        <source>Error... Unsupported algorithm!</source>
+        <translation>Error... ¡Algoritmo no compatible!</translation>
+    </message>
+    <message>
+        <source>the data does not fill whole blocks</source>
+        <translation>los datos no llenan bloques completos</translation>
+    </message>
+    <message>
+        <source>not encrypted with this algorithm and Hex setting</source>
+        <translation>no cifrado con este algoritmo y este ajuste Hex</translation>
+    </message>
+    <message>
+        <source>Error... Wrong password!</source>
+        <translation>Error... ¡Contraseña incorrecta!</translation>
+    </message>
+    <message>
+        <source>another password or algorithm (the padding does not match)</source>
+        <translation>otra contraseña u otro algoritmo (el relleno no coincide)</translation>
+    </message>
+    <message>
+        <source>writing the output failed: %1</source>
+        <translation>falló la escritura de la salida: %1</translation>
+    </message>
+    <message>
+        <source>writing the output failed (disk full, size limit or I/O error)</source>
+        <translation>falló la escritura de la salida (disco lleno, límite de tamaño o error de E/S)</translation>
+    </message>
+    <message>
+        <source>the path is longer than %1 bytes</source>
+        <translation>la ruta supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>the cipher engine failed with code %1</source>
+        <translation>el motor de cifrado falló con el código %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>another program replaced %1 during the job</source>
+        <translation>otro programa sustituyó %1 durante el trabajo</translation>
+    </message>
+    <message>
+        <source>cannot check %1: %2</source>
+        <translation>no se puede comprobar %1: %2</translation>
+    </message>
+    <message>
+        <source>Error... Unable to process file!</source>
+        <translation>Error... ¡No se puede procesar el archivo!</translation>
+    </message>
+    <message>
+        <source>Format: age (scrypt)</source>
+        <translation>Formato: age (scrypt)</translation>
+    </message>
+    <message>
+        <source>the batch was stopped; the file was left as it was</source>
+        <translation>el proceso se detuvo; el archivo quedó como estaba</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>an unexpected failure</source>
+        <translation>un fallo inesperado</translation>
+    </message>
+    <message>
+        <source>; could not remove %1</source>
+        <translation>; no se pudo eliminar %1</translation>
+    </message>
+    <message>
+        <source>; the original is kept as %1</source>
+        <translation>; el original se conserva como %1</translation>
+    </message>
+    <message>
+        <source>Skipped... the temporary output of another run</source>
+        <translation>Omitido... la salida temporal de otra ejecución</translation>
+    </message>
+    <message>
+        <source>a symbolic link: process the file it leads to, or use an output folder</source>
+        <translation>un enlace simbólico: procese el archivo al que apunta o use una carpeta de salida</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>no se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes</source>
+        <translation>no se pueden leer los atributos del archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>being processed by another run</source>
+        <translation>otra ejecución lo está procesando</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>no se puede bloquear el archivo</translation>
+    </message>
+    <message>
+        <source>Skipped... a temporary file left by a run that was stopped (halvane-cli --clean-up lists and removes such files)</source>
+        <translation>Omitido... un archivo temporal que dejó una ejecución detenida (halvane-cli --clean-up lista y elimina esos archivos)</translation>
+    </message>
+    <message>
+        <source>another program replaced the file meanwhile</source>
+        <translation>otro programa sustituyó el archivo mientras tanto</translation>
+    </message>
+    <message>
+        <source>Skipped... already encrypted (age)</source>
+        <translation>Omitido... ya cifrado (age)</translation>
+    </message>
+    <message>
+        <source>Skipped... %1</source>
+        <translation>Omitido... %1</translation>
+    </message>
+    <message>
+        <source>Skipped... already processed in this batch</source>
+        <translation>Omitido... ya procesado en este lote</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder</source>
+        <translation>no se puede crear la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>all 999 numbered names are taken</source>
+        <translation>los 999 nombres numerados están ocupados</translation>
+    </message>
+    <message>
+        <source>cannot create the output</source>
+        <translation>no se puede crear la salida</translation>
+    </message>
+    <message>
+        <source>Encrypting file...</source>
+        <translation>Cifrando archivo...</translation>
+    </message>
+    <message>
+        <source>Decrypting file...</source>
+        <translation>Descifrando archivo...</translation>
+    </message>
+    <message>
+        <source>Out: %1</source>
+        <translation>Salida: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning... %n other hard link(s) keep the old content</source>
+        <translation>
+            <numerusform>Aviso... %n enlace duro más conserva el contenido anterior</numerusform>
+            <numerusform>Aviso... %n enlaces duros más conservan el contenido anterior</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Warning... %1</source>
+        <translation>Aviso... %1</translation>
+    </message>
+    <message>
+        <source>Warning... the backup %1 is kept although backups are off</source>
+        <translation>Aviso... la copia de seguridad %1 se conserva aunque las copias de seguridad están desactivadas</translation>
+    </message>
+    <message>
+        <source>Cause: this algorithm cannot tell a wrong password, so the original is kept</source>
+        <translation>Causa: este algoritmo no puede detectar una contraseña incorrecta, así que se conserva el original</translation>
+    </message>
+    <message>
+        <source>backup name too long</source>
+        <translation>nombre de la copia de seguridad demasiado largo</translation>
+    </message>
+    <message>
+        <source>cannot make the backup</source>
+        <translation>no se puede crear la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>all 999 numbered backup names are taken</source>
+        <translation>los 999 nombres numerados de copia de seguridad están ocupados</translation>
+    </message>
+    <message>
+        <source>cannot make the backup: %1; could not remove %2</source>
+        <translation>no se puede crear la copia de seguridad: %1; no se pudo eliminar %2</translation>
+    </message>
+    <message>
+        <source>cannot set the output&apos;s permissions</source>
+        <translation>no se pueden establecer los permisos de la salida</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk</source>
+        <translation>no se puede escribir la salida en el disco</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>no se puede escribir la salida</translation>
+    </message>
+    <message>
+        <source>the temporary output</source>
+        <translation>la salida temporal</translation>
+    </message>
+    <message>
+        <source>another program took the output name meanwhile</source>
+        <translation>otro programa ocupó el nombre de salida mientras tanto</translation>
+    </message>
+    <message>
+        <source>cannot name the output</source>
+        <translation>no se puede dar nombre a la salida</translation>
+    </message>
+    <message>
+        <source>cannot remove the temporary name %1: %2</source>
+        <translation>no se puede eliminar el nombre temporal %1: %2</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>el archivo</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>cannot give the original its backup name: %1; it is kept as %2</source>
+        <translation>no se puede dar al original su nombre de copia de seguridad: %1; se conserva como %2</translation>
+    </message>
+    <message>
+        <source> (the placeholder %1 is left)</source>
+        <translation> (queda el marcador %1)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read, the backup %1 as it is now (kept)</source>
+        <translation>el archivo cambió durante el proceso; la salida lo contiene tal como se leyó, la copia de seguridad %1 tal como está ahora (conservada)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read</source>
+        <translation>el archivo cambió durante el proceso; la salida lo contiene tal como se leyó</translation>
+    </message>
+    <message>
+        <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
+        <translation>no se puede escribir la carpeta en el disco: %1; se conserva la copia de seguridad %2</translation>
+    </message>
+    <message>
+        <source>the backup %1 was replaced by another program; it is kept</source>
+        <translation>otro programa sustituyó la copia de seguridad %1; se conserva</translation>
+    </message>
+    <message>
+        <source>cannot check the backup %1: %2; it is kept</source>
+        <translation>no se puede comprobar la copia de seguridad %1: %2; se conserva</translation>
+    </message>
+    <message>
+        <source>cannot delete the backup %1: %2</source>
+        <translation>no se puede eliminar la copia de seguridad %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete: %1</source>
+        <translation>Eliminar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumExport</name>
+    <message>
+        <source>Computing %1 checksum...</source>
+        <translation>Calculando la suma de comprobación %1...</translation>
+    </message>
+    <message>
+        <source>Unable to save file!</source>
+        <translation>¡No se puede guardar el archivo!</translation>
+    </message>
+    <message>
+        <source>File has been saved successfully.</source>
+        <translation>El archivo se guardó correctamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumVerify</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>nothing to check</source>
+        <translation>nada que comprobar</translation>
+    </message>
+    <message>
+        <source>digest not supported</source>
+        <translation>algoritmo no compatible</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <translation>%1 OK</translation>
+    </message>
+    <message>
+        <source>%1 FAILED</source>
+        <translation>%1 con ERROR</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 faltan</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>%1 ilegibles</translation>
+    </message>
+    <message>
+        <source>%1 with nothing to check</source>
+        <translation>%1 sin nada que comprobar</translation>
+    </message>
+    <message>
+        <source>%1 with a digest not supported</source>
+        <translation>%1 con un algoritmo no compatible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln improperly formatted lines</source>
+        <translation>
+            <numerusform>%Ln línea con formato incorrecto</numerusform>
+            <numerusform>%Ln líneas con formato incorrecto</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CryptOptions</name>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>¡Introduzca una contraseña!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password do not match.</source>
+        <translation>La contraseña y su confirmación no coinciden.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -26,54 +537,6 @@
 </context>
 <context>
     <name>PasswordStrength</name>
-    <message>
-        <source>1 year</source>
-        <translation>1 año</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 mes</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 meses</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 día</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 días</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 hora</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 horas</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 segundo</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
-    </message>
     <message>
         <source>Add another word or two. Uncommon words are better.</source>
         <translation>Añada una o dos palabras más. Las palabras poco comunes son mejores.</translation>
@@ -142,12 +605,89 @@
         <source>Very strong</source>
         <translation>Muy fuerte</translation>
     </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TextCrypt</name>
+    <message>
+        <source>Please enter a text to encrypt!</source>
+        <translation>¡Introduzca un texto para cifrar!</translation>
+    </message>
+    <message>
+        <source>Please enter a text to decrypt!</source>
+        <translation>¡Introduzca un texto para descifrar!</translation>
+    </message>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>¡Introduzca una contraseña!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password does not match.</source>
+        <translation>La contraseña y su confirmación no coinciden.</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm.</source>
+        <translation>Algoritmo no compatible.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Contraseña incorrecta.</translation>
+    </message>
+    <message>
+        <source>Unable to encrypt text.</source>
+        <translation>No se puede cifrar el texto.</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt text.</source>
+        <translation>No se puede descifrar el texto.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,517 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AgeCause</name>
+    <message>
+        <source>the file is damaged or was changed</source>
+        <translation>le fichier est endommagé ou a été modifié</translation>
+    </message>
+    <message>
+        <source>not an age file</source>
+        <translation>ce n’est pas un fichier age</translation>
+    </message>
+    <message>
+        <source>made for a version of the age format other than v1</source>
+        <translation>créé pour une version du format age autre que v1</translation>
+    </message>
+    <message>
+        <source>not an age passphrase file (it is encrypted to age keys)</source>
+        <translation>ce n’est pas un fichier age à phrase secrète (il est chiffré pour des clés age)</translation>
+    </message>
+    <message>
+        <source>wrong passphrase</source>
+        <translation>phrase secrète incorrecte</translation>
+    </message>
+    <message>
+        <source>the file is cut short (its end is missing)</source>
+        <translation>le fichier est tronqué (sa fin manque)</translation>
+    </message>
+    <message>
+        <source>the file goes on after its end (extra data was added)</source>
+        <translation>le fichier continue après sa fin (des données ont été ajoutées)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or was changed (a passphrase file with other recipients)</source>
+        <translation>le fichier est endommagé ou a été modifié (un fichier à phrase secrète avec d’autres destinataires)</translation>
+    </message>
+    <message>
+        <source>the ASCII armor is damaged or was changed</source>
+        <translation>l’armure ASCII est endommagée ou a été modifiée</translation>
+    </message>
+    <message>
+        <source>there is text after the end of the ASCII armor</source>
+        <translation>du texte suit la fin de l’armure ASCII</translation>
+    </message>
+    <message>
+        <source>no random numbers</source>
+        <translation>aucun nombre aléatoire disponible</translation>
+    </message>
+    <message>
+        <source>the payload key could not be derived</source>
+        <translation>la clé des données n’a pas pu être dérivée</translation>
+    </message>
+    <message>
+        <source>the work factor must be at least 1</source>
+        <translation>le facteur de travail doit être au moins 1</translation>
+    </message>
+    <message>
+        <source>the work factor %1 is above %2</source>
+        <translation>le facteur de travail %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>the key for work factor %1 could not be computed (not enough memory?)</source>
+        <translation>la clé pour le facteur de travail %1 n’a pas pu être calculée (mémoire insuffisante&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>the header size changed</source>
+        <translation>la taille de l’en-tête a changé</translation>
+    </message>
+    <message>
+        <source>the encryption failed</source>
+        <translation>le chiffrement a échoué</translation>
+    </message>
+    <message>
+        <source>the header MAC could not be computed</source>
+        <translation>le MAC de l’en-tête n’a pas pu être calculé</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLog</name>
+    <message>
+        <source>Hex: Enabled</source>
+        <translation>Hex&#xa0;: activé</translation>
+    </message>
+    <message>
+        <source>Hex: Disabled</source>
+        <translation>Hex&#xa0;: désactivé</translation>
+    </message>
+    <message>
+        <source>%1 succeeded, %2 failed, %3 skipped</source>
+        <translation>%1 réussi(s), %2 en échec, %3 ignoré(s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.</source>
+        <translation>
+            <numerusform>%n sauvegarde non chiffrée (_bak_) reste à côté de son fichier chiffré&#xa0;; elle n’est pas protégée.</numerusform>
+            <numerusform>%n sauvegardes non chiffrées (_bak_) restent à côté des fichiers chiffrés&#xa0;; elles ne sont pas protégées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Algorithm: %1</source>
+        <translation>Algorithme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting %1...</source>
+        <translation>Chiffrement de %1...</translation>
+    </message>
+    <message>
+        <source>Decrypting %1...</source>
+        <translation>Déchiffrement de %1...</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8; process it with halvane-cli</source>
+        <translation>le nom n’est pas en UTF-8 valide&#xa0;; traitez-le avec halvane-cli</translation>
+    </message>
+    <message>
+        <source>File not found... %1</source>
+        <translation>Fichier introuvable... %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes: %1</source>
+        <translation>impossible de lire les attributs du fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting folder... %1</source>
+        <translation>Chiffrement du dossier... %1</translation>
+    </message>
+    <message>
+        <source>Decrypting folder... %1</source>
+        <translation>Déchiffrement du dossier... %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Folder contains %n files</source>
+        <translation>
+            <numerusform>Le dossier contient %n fichier</numerusform>
+            <numerusform>Le dossier contient %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error... Unable to read folder %1</source>
+        <translation>Erreur... Impossible de lire le dossier %1</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation>Entrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Cause&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Error... Unsupported algorithm!</source>
+        <translation>Erreur... Algorithme non pris en charge&#xa0;!</translation>
+    </message>
+    <message>
+        <source>the data does not fill whole blocks</source>
+        <translation>les données ne remplissent pas des blocs entiers</translation>
+    </message>
+    <message>
+        <source>not encrypted with this algorithm and Hex setting</source>
+        <translation>pas chiffré avec cet algorithme et ce réglage Hex</translation>
+    </message>
+    <message>
+        <source>Error... Wrong password!</source>
+        <translation>Erreur... Mot de passe incorrect&#xa0;!</translation>
+    </message>
+    <message>
+        <source>another password or algorithm (the padding does not match)</source>
+        <translation>un autre mot de passe ou algorithme (le remplissage ne correspond pas)</translation>
+    </message>
+    <message>
+        <source>writing the output failed: %1</source>
+        <translation>l’écriture de la sortie a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>writing the output failed (disk full, size limit or I/O error)</source>
+        <translation>l’écriture de la sortie a échoué (disque plein, limite de taille ou erreur d’E/S)</translation>
+    </message>
+    <message>
+        <source>the path is longer than %1 bytes</source>
+        <translation>le chemin dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the cipher engine failed with code %1</source>
+        <translation>le moteur de chiffrement a échoué avec le code %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>impossible de lire le fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>another program replaced %1 during the job</source>
+        <translation>un autre programme a remplacé %1 pendant la tâche</translation>
+    </message>
+    <message>
+        <source>cannot check %1: %2</source>
+        <translation>impossible de vérifier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Error... Unable to process file!</source>
+        <translation>Erreur... Impossible de traiter le fichier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Format: age (scrypt)</source>
+        <translation>Format&#xa0;: age (scrypt)</translation>
+    </message>
+    <message>
+        <source>the batch was stopped; the file was left as it was</source>
+        <translation>le traitement a été arrêté&#xa0;; le fichier est resté tel quel</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>an unexpected failure</source>
+        <translation>un échec inattendu</translation>
+    </message>
+    <message>
+        <source>; could not remove %1</source>
+        <translation>; impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>; the original is kept as %1</source>
+        <translation>; l’original est conservé sous le nom %1</translation>
+    </message>
+    <message>
+        <source>Skipped... the temporary output of another run</source>
+        <translation>Ignoré... la sortie temporaire d’un autre traitement</translation>
+    </message>
+    <message>
+        <source>a symbolic link: process the file it leads to, or use an output folder</source>
+        <translation>un lien symbolique&#xa0;: traitez le fichier vers lequel il pointe, ou utilisez un dossier de sortie</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>impossible d’ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes</source>
+        <translation>impossible de lire les attributs du fichier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>being processed by another run</source>
+        <translation>en cours de traitement par un autre traitement</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>impossible de verrouiller le fichier</translation>
+    </message>
+    <message>
+        <source>Skipped... a temporary file left by a run that was stopped (halvane-cli --clean-up lists and removes such files)</source>
+        <translation>Ignoré... un fichier temporaire laissé par un traitement arrêté (halvane-cli --clean-up liste et supprime ces fichiers)</translation>
+    </message>
+    <message>
+        <source>another program replaced the file meanwhile</source>
+        <translation>un autre programme a remplacé le fichier entre-temps</translation>
+    </message>
+    <message>
+        <source>Skipped... already encrypted (age)</source>
+        <translation>Ignoré... déjà chiffré (age)</translation>
+    </message>
+    <message>
+        <source>Skipped... %1</source>
+        <translation>Ignoré... %1</translation>
+    </message>
+    <message>
+        <source>Skipped... already processed in this batch</source>
+        <translation>Ignoré... déjà traité dans ce lot</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder</source>
+        <translation>impossible de créer le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Sauvegarde&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>all 999 numbered names are taken</source>
+        <translation>les 999 noms numérotés sont tous pris</translation>
+    </message>
+    <message>
+        <source>cannot create the output</source>
+        <translation>impossible de créer la sortie</translation>
+    </message>
+    <message>
+        <source>Encrypting file...</source>
+        <translation>Chiffrement du fichier...</translation>
+    </message>
+    <message>
+        <source>Decrypting file...</source>
+        <translation>Déchiffrement du fichier...</translation>
+    </message>
+    <message>
+        <source>Out: %1</source>
+        <translation>Sortie&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning... %n other hard link(s) keep the old content</source>
+        <translation>
+            <numerusform>Avertissement... %n autre lien physique garde l’ancien contenu</numerusform>
+            <numerusform>Avertissement... %n autres liens physiques gardent l’ancien contenu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Réussi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Warning... %1</source>
+        <translation>Avertissement... %1</translation>
+    </message>
+    <message>
+        <source>Warning... the backup %1 is kept although backups are off</source>
+        <translation>Avertissement... la sauvegarde %1 est conservée bien que les sauvegardes soient désactivées</translation>
+    </message>
+    <message>
+        <source>Cause: this algorithm cannot tell a wrong password, so the original is kept</source>
+        <translation>Cause&#xa0;: cet algorithme ne peut pas détecter un mot de passe incorrect, l’original est donc conservé</translation>
+    </message>
+    <message>
+        <source>backup name too long</source>
+        <translation>nom de sauvegarde trop long</translation>
+    </message>
+    <message>
+        <source>cannot make the backup</source>
+        <translation>impossible de créer la sauvegarde</translation>
+    </message>
+    <message>
+        <source>all 999 numbered backup names are taken</source>
+        <translation>les 999 noms de sauvegarde numérotés sont tous pris</translation>
+    </message>
+    <message>
+        <source>cannot make the backup: %1; could not remove %2</source>
+        <translation>impossible de créer la sauvegarde&#xa0;: %1&#xa0;; impossible de supprimer %2</translation>
+    </message>
+    <message>
+        <source>cannot set the output&apos;s permissions</source>
+        <translation>impossible de définir les permissions de la sortie</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk</source>
+        <translation>impossible d’écrire la sortie sur le disque</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>impossible d’écrire la sortie</translation>
+    </message>
+    <message>
+        <source>the temporary output</source>
+        <translation>la sortie temporaire</translation>
+    </message>
+    <message>
+        <source>another program took the output name meanwhile</source>
+        <translation>un autre programme a pris le nom de sortie entre-temps</translation>
+    </message>
+    <message>
+        <source>cannot name the output</source>
+        <translation>impossible de nommer la sortie</translation>
+    </message>
+    <message>
+        <source>cannot remove the temporary name %1: %2</source>
+        <translation>impossible de supprimer le nom temporaire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>la sauvegarde</translation>
+    </message>
+    <message>
+        <source>cannot give the original its backup name: %1; it is kept as %2</source>
+        <translation>impossible de donner à l’original son nom de sauvegarde&#xa0;: %1&#xa0;; il est conservé sous le nom %2</translation>
+    </message>
+    <message>
+        <source> (the placeholder %1 is left)</source>
+        <translation> (l’espace réservé %1 reste)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read, the backup %1 as it is now (kept)</source>
+        <translation>le fichier a changé pendant le traitement&#xa0;; la sortie le contient tel qu’il a été lu, la sauvegarde %1 tel qu’il est maintenant (conservée)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read</source>
+        <translation>le fichier a changé pendant le traitement&#xa0;; la sortie le contient tel qu’il a été lu</translation>
+    </message>
+    <message>
+        <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
+        <translation>impossible d’écrire le dossier sur le disque&#xa0;: %1&#xa0;; la sauvegarde %2 est conservée</translation>
+    </message>
+    <message>
+        <source>the backup %1 was replaced by another program; it is kept</source>
+        <translation>la sauvegarde %1 a été remplacée par un autre programme&#xa0;; elle est conservée</translation>
+    </message>
+    <message>
+        <source>cannot check the backup %1: %2; it is kept</source>
+        <translation>impossible de vérifier la sauvegarde %1&#xa0;: %2&#xa0;; elle est conservée</translation>
+    </message>
+    <message>
+        <source>cannot delete the backup %1: %2</source>
+        <translation>impossible de supprimer la sauvegarde %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Delete: %1</source>
+        <translation>Suppression&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumExport</name>
+    <message>
+        <source>Computing %1 checksum...</source>
+        <translation>Calcul de la somme de contrôle %1...</translation>
+    </message>
+    <message>
+        <source>Unable to save file!</source>
+        <translation>Impossible d’enregistrer le fichier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>File has been saved successfully.</source>
+        <translation>Le fichier a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumVerify</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>nothing to check</source>
+        <translation>rien à vérifier</translation>
+    </message>
+    <message>
+        <source>digest not supported</source>
+        <translation>algorithme non pris en charge</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <translation>%1 OK</translation>
+    </message>
+    <message>
+        <source>%1 FAILED</source>
+        <translation>%1 en ÉCHEC</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 absent(s)</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>%1 illisible(s)</translation>
+    </message>
+    <message>
+        <source>%1 with nothing to check</source>
+        <translation>%1 sans rien à vérifier</translation>
+    </message>
+    <message>
+        <source>%1 with a digest not supported</source>
+        <translation>%1 avec un algorithme non pris en charge</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln improperly formatted lines</source>
+        <translation>
+            <numerusform>%Ln ligne mal formée</numerusform>
+            <numerusform>%Ln lignes mal formées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CryptOptions</name>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Veuillez saisir un mot de passe&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password do not match.</source>
+        <translation>Le mot de passe et sa confirmation ne correspondent pas.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -26,54 +537,6 @@
 </context>
 <context>
     <name>PasswordStrength</name>
-    <message>
-        <source>1 year</source>
-        <translation>1 an</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 mois</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 mois</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 jour</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 jours</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 heure</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 heures</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minute</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 seconde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
-    </message>
     <message>
         <source>Add another word or two. Uncommon words are better.</source>
         <translation>Ajoutez un ou deux mots. Les mots peu courants sont préférables.</translation>
@@ -142,12 +605,89 @@
         <source>Very strong</source>
         <translation>Très fort</translation>
     </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TextCrypt</name>
+    <message>
+        <source>Please enter a text to encrypt!</source>
+        <translation>Veuillez saisir un texte à chiffrer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please enter a text to decrypt!</source>
+        <translation>Veuillez saisir un texte à déchiffrer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Veuillez saisir un mot de passe&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password does not match.</source>
+        <translation>Le mot de passe et sa confirmation ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm.</source>
+        <translation>Algorithme non pris en charge.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Mot de passe incorrect.</translation>
+    </message>
+    <message>
+        <source>Unable to encrypt text.</source>
+        <translation>Impossible de chiffrer le texte.</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt text.</source>
+        <translation>Impossible de déchiffrer le texte.</translation>
     </message>
 </context>
 <context>

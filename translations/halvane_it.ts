@@ -2,6 +2,517 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AgeCause</name>
+    <message>
+        <source>the file is damaged or was changed</source>
+        <translation>il file è danneggiato o è stato modificato</translation>
+    </message>
+    <message>
+        <source>not an age file</source>
+        <translation>non è un file age</translation>
+    </message>
+    <message>
+        <source>made for a version of the age format other than v1</source>
+        <translation>creato per una versione del formato age diversa da v1</translation>
+    </message>
+    <message>
+        <source>not an age passphrase file (it is encrypted to age keys)</source>
+        <translation>non è un file age con passphrase (è cifrato per chiavi age)</translation>
+    </message>
+    <message>
+        <source>wrong passphrase</source>
+        <translation>passphrase errata</translation>
+    </message>
+    <message>
+        <source>the file is cut short (its end is missing)</source>
+        <translation>il file è troncato (manca la fine)</translation>
+    </message>
+    <message>
+        <source>the file goes on after its end (extra data was added)</source>
+        <translation>il file prosegue oltre la fine (sono stati aggiunti dati)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or was changed (a passphrase file with other recipients)</source>
+        <translation>il file è danneggiato o è stato modificato (un file con passphrase con altri destinatari)</translation>
+    </message>
+    <message>
+        <source>the ASCII armor is damaged or was changed</source>
+        <translation>l&apos;armatura ASCII è danneggiata o è stata modificata</translation>
+    </message>
+    <message>
+        <source>there is text after the end of the ASCII armor</source>
+        <translation>c&apos;è del testo dopo la fine dell&apos;armatura ASCII</translation>
+    </message>
+    <message>
+        <source>no random numbers</source>
+        <translation>nessun numero casuale disponibile</translation>
+    </message>
+    <message>
+        <source>the payload key could not be derived</source>
+        <translation>impossibile derivare la chiave dei dati</translation>
+    </message>
+    <message>
+        <source>the work factor must be at least 1</source>
+        <translation>il fattore di lavoro deve essere almeno 1</translation>
+    </message>
+    <message>
+        <source>the work factor %1 is above %2</source>
+        <translation>il fattore di lavoro %1 supera %2</translation>
+    </message>
+    <message>
+        <source>the key for work factor %1 could not be computed (not enough memory?)</source>
+        <translation>impossibile calcolare la chiave per il fattore di lavoro %1 (memoria insufficiente?)</translation>
+    </message>
+    <message>
+        <source>the header size changed</source>
+        <translation>la dimensione dell&apos;intestazione è cambiata</translation>
+    </message>
+    <message>
+        <source>the encryption failed</source>
+        <translation>la cifratura non è riuscita</translation>
+    </message>
+    <message>
+        <source>the header MAC could not be computed</source>
+        <translation>impossibile calcolare il MAC dell&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLog</name>
+    <message>
+        <source>Hex: Enabled</source>
+        <translation>Hex: attivato</translation>
+    </message>
+    <message>
+        <source>Hex: Disabled</source>
+        <translation>Hex: disattivato</translation>
+    </message>
+    <message>
+        <source>%1 succeeded, %2 failed, %3 skipped</source>
+        <translation>%1 riusciti, %2 non riusciti, %3 saltati</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.</source>
+        <translation>
+            <numerusform>%n backup non cifrato (_bak_) resta accanto al suo file cifrato; non è protetto.</numerusform>
+            <numerusform>%n backup non cifrati (_bak_) restano accanto ai file cifrati; non sono protetti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Algorithm: %1</source>
+        <translation>Algoritmo: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting %1...</source>
+        <translation>Cifratura di %1...</translation>
+    </message>
+    <message>
+        <source>Decrypting %1...</source>
+        <translation>Decifratura di %1...</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8; process it with halvane-cli</source>
+        <translation>il nome non è UTF-8 valido; elaboralo con halvane-cli</translation>
+    </message>
+    <message>
+        <source>File not found... %1</source>
+        <translation>File non trovato... %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes: %1</source>
+        <translation>impossibile leggere gli attributi del file: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting folder... %1</source>
+        <translation>Cifratura della cartella... %1</translation>
+    </message>
+    <message>
+        <source>Decrypting folder... %1</source>
+        <translation>Decifratura della cartella... %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Folder contains %n files</source>
+        <translation>
+            <numerusform>La cartella contiene %n file</numerusform>
+            <numerusform>La cartella contiene %n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error... Unable to read folder %1</source>
+        <translation>Errore... Impossibile leggere la cartella %1</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation>Origine: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Causa: %1</translation>
+    </message>
+    <message>
+        <source>Error... Unsupported algorithm!</source>
+        <translation>Errore... Algoritmo non supportato!</translation>
+    </message>
+    <message>
+        <source>the data does not fill whole blocks</source>
+        <translation>i dati non riempiono blocchi interi</translation>
+    </message>
+    <message>
+        <source>not encrypted with this algorithm and Hex setting</source>
+        <translation>non cifrato con questo algoritmo e questa impostazione Hex</translation>
+    </message>
+    <message>
+        <source>Error... Wrong password!</source>
+        <translation>Errore... Password errata!</translation>
+    </message>
+    <message>
+        <source>another password or algorithm (the padding does not match)</source>
+        <translation>un&apos;altra password o un altro algoritmo (il padding non corrisponde)</translation>
+    </message>
+    <message>
+        <source>writing the output failed: %1</source>
+        <translation>scrittura dell&apos;output non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>writing the output failed (disk full, size limit or I/O error)</source>
+        <translation>scrittura dell&apos;output non riuscita (disco pieno, limite di dimensione o errore di I/O)</translation>
+    </message>
+    <message>
+        <source>the path is longer than %1 bytes</source>
+        <translation>il percorso supera %1 byte</translation>
+    </message>
+    <message>
+        <source>the cipher engine failed with code %1</source>
+        <translation>il motore di cifratura non è riuscito con il codice %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>another program replaced %1 during the job</source>
+        <translation>un altro programma ha sostituito %1 durante l&apos;operazione</translation>
+    </message>
+    <message>
+        <source>cannot check %1: %2</source>
+        <translation>impossibile verificare %1: %2</translation>
+    </message>
+    <message>
+        <source>Error... Unable to process file!</source>
+        <translation>Errore... Impossibile elaborare il file!</translation>
+    </message>
+    <message>
+        <source>Format: age (scrypt)</source>
+        <translation>Formato: age (scrypt)</translation>
+    </message>
+    <message>
+        <source>the batch was stopped; the file was left as it was</source>
+        <translation>l&apos;elaborazione è stata interrotta; il file è rimasto com&apos;era</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>an unexpected failure</source>
+        <translation>un errore imprevisto</translation>
+    </message>
+    <message>
+        <source>; could not remove %1</source>
+        <translation>; impossibile rimuovere %1</translation>
+    </message>
+    <message>
+        <source>; the original is kept as %1</source>
+        <translation>; l&apos;originale è conservato come %1</translation>
+    </message>
+    <message>
+        <source>Skipped... the temporary output of another run</source>
+        <translation>Saltato... l&apos;output temporaneo di un&apos;altra esecuzione</translation>
+    </message>
+    <message>
+        <source>a symbolic link: process the file it leads to, or use an output folder</source>
+        <translation>un collegamento simbolico: elabora il file a cui punta o usa una cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes</source>
+        <translation>impossibile leggere gli attributi del file</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>being processed by another run</source>
+        <translation>in elaborazione da parte di un&apos;altra esecuzione</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>impossibile bloccare il file</translation>
+    </message>
+    <message>
+        <source>Skipped... a temporary file left by a run that was stopped (halvane-cli --clean-up lists and removes such files)</source>
+        <translation>Saltato... un file temporaneo lasciato da un&apos;esecuzione interrotta (halvane-cli --clean-up elenca e rimuove questi file)</translation>
+    </message>
+    <message>
+        <source>another program replaced the file meanwhile</source>
+        <translation>un altro programma ha sostituito il file nel frattempo</translation>
+    </message>
+    <message>
+        <source>Skipped... already encrypted (age)</source>
+        <translation>Saltato... già cifrato (age)</translation>
+    </message>
+    <message>
+        <source>Skipped... %1</source>
+        <translation>Saltato... %1</translation>
+    </message>
+    <message>
+        <source>Skipped... already processed in this batch</source>
+        <translation>Saltato... già elaborato in questo gruppo</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder</source>
+        <translation>impossibile creare la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Backup: %1</translation>
+    </message>
+    <message>
+        <source>all 999 numbered names are taken</source>
+        <translation>tutti i 999 nomi numerati sono occupati</translation>
+    </message>
+    <message>
+        <source>cannot create the output</source>
+        <translation>impossibile creare l&apos;output</translation>
+    </message>
+    <message>
+        <source>Encrypting file...</source>
+        <translation>Cifratura del file...</translation>
+    </message>
+    <message>
+        <source>Decrypting file...</source>
+        <translation>Decifratura del file...</translation>
+    </message>
+    <message>
+        <source>Out: %1</source>
+        <translation>Destinazione: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning... %n other hard link(s) keep the old content</source>
+        <translation>
+            <numerusform>Avviso... %n altro collegamento fisico mantiene il vecchio contenuto</numerusform>
+            <numerusform>Avviso... altri %n collegamenti fisici mantengono il vecchio contenuto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Operazione riuscita!</translation>
+    </message>
+    <message>
+        <source>Warning... %1</source>
+        <translation>Avviso... %1</translation>
+    </message>
+    <message>
+        <source>Warning... the backup %1 is kept although backups are off</source>
+        <translation>Avviso... il backup %1 è conservato anche se i backup sono disattivati</translation>
+    </message>
+    <message>
+        <source>Cause: this algorithm cannot tell a wrong password, so the original is kept</source>
+        <translation>Causa: questo algoritmo non può riconoscere una password errata, quindi l&apos;originale è conservato</translation>
+    </message>
+    <message>
+        <source>backup name too long</source>
+        <translation>nome del backup troppo lungo</translation>
+    </message>
+    <message>
+        <source>cannot make the backup</source>
+        <translation>impossibile creare il backup</translation>
+    </message>
+    <message>
+        <source>all 999 numbered backup names are taken</source>
+        <translation>tutti i 999 nomi di backup numerati sono occupati</translation>
+    </message>
+    <message>
+        <source>cannot make the backup: %1; could not remove %2</source>
+        <translation>impossibile creare il backup: %1; impossibile rimuovere %2</translation>
+    </message>
+    <message>
+        <source>cannot set the output&apos;s permissions</source>
+        <translation>impossibile impostare i permessi dell&apos;output</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk</source>
+        <translation>impossibile scrivere l&apos;output su disco</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>impossibile scrivere l&apos;output</translation>
+    </message>
+    <message>
+        <source>the temporary output</source>
+        <translation>l&apos;output temporaneo</translation>
+    </message>
+    <message>
+        <source>another program took the output name meanwhile</source>
+        <translation>un altro programma ha occupato il nome dell&apos;output nel frattempo</translation>
+    </message>
+    <message>
+        <source>cannot name the output</source>
+        <translation>impossibile assegnare il nome all&apos;output</translation>
+    </message>
+    <message>
+        <source>cannot remove the temporary name %1: %2</source>
+        <translation>impossibile rimuovere il nome temporaneo %1: %2</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>il file</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>il backup</translation>
+    </message>
+    <message>
+        <source>cannot give the original its backup name: %1; it is kept as %2</source>
+        <translation>impossibile dare all&apos;originale il nome di backup: %1; è conservato come %2</translation>
+    </message>
+    <message>
+        <source> (the placeholder %1 is left)</source>
+        <translation> (il segnaposto %1 è rimasto)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read, the backup %1 as it is now (kept)</source>
+        <translation>il file è cambiato durante l&apos;elaborazione; l&apos;output lo contiene com&apos;era alla lettura, il backup %1 com&apos;è ora (conservato)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read</source>
+        <translation>il file è cambiato durante l&apos;elaborazione; l&apos;output lo contiene com&apos;era alla lettura</translation>
+    </message>
+    <message>
+        <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
+        <translation>impossibile scrivere la cartella su disco: %1; il backup %2 è conservato</translation>
+    </message>
+    <message>
+        <source>the backup %1 was replaced by another program; it is kept</source>
+        <translation>il backup %1 è stato sostituito da un altro programma; è conservato</translation>
+    </message>
+    <message>
+        <source>cannot check the backup %1: %2; it is kept</source>
+        <translation>impossibile verificare il backup %1: %2; è conservato</translation>
+    </message>
+    <message>
+        <source>cannot delete the backup %1: %2</source>
+        <translation>impossibile eliminare il backup %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete: %1</source>
+        <translation>Eliminato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumExport</name>
+    <message>
+        <source>Computing %1 checksum...</source>
+        <translation>Calcolo del checksum %1...</translation>
+    </message>
+    <message>
+        <source>Unable to save file!</source>
+        <translation>Impossibile salvare il file!</translation>
+    </message>
+    <message>
+        <source>File has been saved successfully.</source>
+        <translation>Il file è stato salvato correttamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumVerify</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>NON RIUSCITO</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>mancante</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>nothing to check</source>
+        <translation>niente da verificare</translation>
+    </message>
+    <message>
+        <source>digest not supported</source>
+        <translation>algoritmo non supportato</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <translation>%1 OK</translation>
+    </message>
+    <message>
+        <source>%1 FAILED</source>
+        <translation>%1 NON RIUSCITI</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 mancanti</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>%1 illeggibili</translation>
+    </message>
+    <message>
+        <source>%1 with nothing to check</source>
+        <translation>%1 senza niente da verificare</translation>
+    </message>
+    <message>
+        <source>%1 with a digest not supported</source>
+        <translation>%1 con un algoritmo non supportato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln improperly formatted lines</source>
+        <translation>
+            <numerusform>%Ln riga formattata in modo errato</numerusform>
+            <numerusform>%Ln righe formattate in modo errato</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CryptOptions</name>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Inserisci una password!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password do not match.</source>
+        <translation>La password e la conferma non coincidono.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -26,54 +537,6 @@
 </context>
 <context>
     <name>PasswordStrength</name>
-    <message>
-        <source>1 year</source>
-        <translation>1 anno</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 anni</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 mese</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 mesi</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 giorno</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 giorni</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 ora</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 ore</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minuti</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 secondo</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondi</translation>
-    </message>
     <message>
         <source>less than a second</source>
         <translation>meno di un secondo</translation>
@@ -142,12 +605,89 @@
         <source>Short passwords are easy to guess: use a few uncommon words.</source>
         <translation>Le password brevi sono facili da indovinare: usa alcune parole poco comuni.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n anno</numerusform>
+            <numerusform>%n anni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n mese</numerusform>
+            <numerusform>%n mesi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TextCrypt</name>
+    <message>
+        <source>Please enter a text to encrypt!</source>
+        <translation>Inserisci un testo da cifrare!</translation>
+    </message>
+    <message>
+        <source>Please enter a text to decrypt!</source>
+        <translation>Inserisci un testo da decifrare!</translation>
+    </message>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Inserisci una password!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password does not match.</source>
+        <translation>La password e la conferma non coincidono.</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm.</source>
+        <translation>Algoritmo non supportato.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Password errata.</translation>
+    </message>
+    <message>
+        <source>Unable to encrypt text.</source>
+        <translation>Impossibile cifrare il testo.</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt text.</source>
+        <translation>Impossibile decifrare il testo.</translation>
     </message>
 </context>
 <context>

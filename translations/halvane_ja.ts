@@ -2,6 +2,513 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AgeCause</name>
+    <message>
+        <source>the file is damaged or was changed</source>
+        <translation>ファイルが破損しているか、変更されています</translation>
+    </message>
+    <message>
+        <source>not an age file</source>
+        <translation>age ファイルではありません</translation>
+    </message>
+    <message>
+        <source>made for a version of the age format other than v1</source>
+        <translation>v1 以外のバージョンの age 形式で作成されています</translation>
+    </message>
+    <message>
+        <source>not an age passphrase file (it is encrypted to age keys)</source>
+        <translation>パスフレーズの age ファイルではありません (age 鍵向けに暗号化されています)</translation>
+    </message>
+    <message>
+        <source>wrong passphrase</source>
+        <translation>パスフレーズが正しくありません</translation>
+    </message>
+    <message>
+        <source>the file is cut short (its end is missing)</source>
+        <translation>ファイルが途中で切れています (末尾がありません)</translation>
+    </message>
+    <message>
+        <source>the file goes on after its end (extra data was added)</source>
+        <translation>ファイルの末尾の後にデータが続いています (データが追加されています)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or was changed (a passphrase file with other recipients)</source>
+        <translation>ファイルが破損しているか、変更されています (ほかの受信者を含むパスフレーズ ファイル)</translation>
+    </message>
+    <message>
+        <source>the ASCII armor is damaged or was changed</source>
+        <translation>ASCII アーマーが破損しているか、変更されています</translation>
+    </message>
+    <message>
+        <source>there is text after the end of the ASCII armor</source>
+        <translation>ASCII アーマーの終わりの後にテキストがあります</translation>
+    </message>
+    <message>
+        <source>no random numbers</source>
+        <translation>乱数を取得できません</translation>
+    </message>
+    <message>
+        <source>the payload key could not be derived</source>
+        <translation>データの鍵を導出できませんでした</translation>
+    </message>
+    <message>
+        <source>the work factor must be at least 1</source>
+        <translation>作業係数は 1 以上でなければなりません</translation>
+    </message>
+    <message>
+        <source>the work factor %1 is above %2</source>
+        <translation>作業係数 %1 は %2 を超えています</translation>
+    </message>
+    <message>
+        <source>the key for work factor %1 could not be computed (not enough memory?)</source>
+        <translation>作業係数 %1 の鍵を計算できませんでした (メモリ不足の可能性があります)</translation>
+    </message>
+    <message>
+        <source>the header size changed</source>
+        <translation>ヘッダーのサイズが変わりました</translation>
+    </message>
+    <message>
+        <source>the encryption failed</source>
+        <translation>暗号化に失敗しました</translation>
+    </message>
+    <message>
+        <source>the header MAC could not be computed</source>
+        <translation>ヘッダーの MAC を計算できませんでした</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>キャンセルされました</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLog</name>
+    <message>
+        <source>Hex: Enabled</source>
+        <translation>Hex: 有効</translation>
+    </message>
+    <message>
+        <source>Hex: Disabled</source>
+        <translation>Hex: 無効</translation>
+    </message>
+    <message>
+        <source>%1 succeeded, %2 failed, %3 skipped</source>
+        <translation>成功 %1、失敗 %2、スキップ %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.</source>
+        <translation>
+            <numerusform>暗号化されていないバックアップ (_bak_) が %n 個、暗号化されたファイルの横に残っています。保護されていません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Algorithm: %1</source>
+        <translation>アルゴリズム: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting %1...</source>
+        <translation>%1 を暗号化しています...</translation>
+    </message>
+    <message>
+        <source>Decrypting %1...</source>
+        <translation>%1 を復号しています...</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8; process it with halvane-cli</source>
+        <translation>名前が有効な UTF-8 ではありません。halvane-cli で処理してください</translation>
+    </message>
+    <message>
+        <source>File not found... %1</source>
+        <translation>ファイルが見つかりません... %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes: %1</source>
+        <translation>ファイルの属性を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting folder... %1</source>
+        <translation>フォルダーを暗号化しています... %1</translation>
+    </message>
+    <message>
+        <source>Decrypting folder... %1</source>
+        <translation>フォルダーを復号しています... %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Folder contains %n files</source>
+        <translation>
+            <numerusform>フォルダー内のファイル: %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error... Unable to read folder %1</source>
+        <translation>エラー... フォルダー %1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>ファイル %1</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation>入力: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>原因: %1</translation>
+    </message>
+    <message>
+        <source>Error... Unsupported algorithm!</source>
+        <translation>エラー... サポートされていないアルゴリズムです。</translation>
+    </message>
+    <message>
+        <source>the data does not fill whole blocks</source>
+        <translation>データがブロック単位になっていません</translation>
+    </message>
+    <message>
+        <source>not encrypted with this algorithm and Hex setting</source>
+        <translation>このアルゴリズムと Hex 設定で暗号化されたものではありません</translation>
+    </message>
+    <message>
+        <source>Error... Wrong password!</source>
+        <translation>エラー... パスワードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>another password or algorithm (the padding does not match)</source>
+        <translation>別のパスワードまたはアルゴリズムです (パディングが一致しません)</translation>
+    </message>
+    <message>
+        <source>writing the output failed: %1</source>
+        <translation>出力の書き込みに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>writing the output failed (disk full, size limit or I/O error)</source>
+        <translation>出力の書き込みに失敗しました (ディスクがいっぱい、サイズ制限、または I/O エラー)</translation>
+    </message>
+    <message>
+        <source>the path is longer than %1 bytes</source>
+        <translation>パスが %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>the cipher engine failed with code %1</source>
+        <translation>暗号エンジンがコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>ファイルを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>another program replaced %1 during the job</source>
+        <translation>処理中に別のプログラムが%1を置き換えました</translation>
+    </message>
+    <message>
+        <source>cannot check %1: %2</source>
+        <translation>%1を確認できません: %2</translation>
+    </message>
+    <message>
+        <source>Error... Unable to process file!</source>
+        <translation>エラー... ファイルを処理できません。</translation>
+    </message>
+    <message>
+        <source>Format: age (scrypt)</source>
+        <translation>形式: age (scrypt)</translation>
+    </message>
+    <message>
+        <source>the batch was stopped; the file was left as it was</source>
+        <translation>処理が停止されました。ファイルは元のままです</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>an unexpected failure</source>
+        <translation>予期しないエラー</translation>
+    </message>
+    <message>
+        <source>; could not remove %1</source>
+        <translation>; %1 を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>; the original is kept as %1</source>
+        <translation>; 元のファイルは %1 として残っています</translation>
+    </message>
+    <message>
+        <source>Skipped... the temporary output of another run</source>
+        <translation>スキップ... 別の実行の一時出力です</translation>
+    </message>
+    <message>
+        <source>a symbolic link: process the file it leads to, or use an output folder</source>
+        <translation>シンボリック リンクです: リンク先のファイルを処理するか、出力フォルダーを使用してください</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes</source>
+        <translation>ファイルの属性を読み取れません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>being processed by another run</source>
+        <translation>別の実行で処理中です</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>ファイルをロックできません</translation>
+    </message>
+    <message>
+        <source>Skipped... a temporary file left by a run that was stopped (halvane-cli --clean-up lists and removes such files)</source>
+        <translation>スキップ... 停止された実行が残した一時ファイルです (halvane-cli --clean-up でこのようなファイルを一覧表示して削除できます)</translation>
+    </message>
+    <message>
+        <source>another program replaced the file meanwhile</source>
+        <translation>その間に別のプログラムがファイルを置き換えました</translation>
+    </message>
+    <message>
+        <source>Skipped... already encrypted (age)</source>
+        <translation>スキップ... 暗号化済みです (age)</translation>
+    </message>
+    <message>
+        <source>Skipped... %1</source>
+        <translation>スキップ... %1</translation>
+    </message>
+    <message>
+        <source>Skipped... already processed in this batch</source>
+        <translation>スキップ... このバッチで処理済みです</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder</source>
+        <translation>出力フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>バックアップ: %1</translation>
+    </message>
+    <message>
+        <source>all 999 numbered names are taken</source>
+        <translation>999 個の番号付きの名前がすべて使われています</translation>
+    </message>
+    <message>
+        <source>cannot create the output</source>
+        <translation>出力を作成できません</translation>
+    </message>
+    <message>
+        <source>Encrypting file...</source>
+        <translation>ファイルを暗号化しています...</translation>
+    </message>
+    <message>
+        <source>Decrypting file...</source>
+        <translation>ファイルを復号しています...</translation>
+    </message>
+    <message>
+        <source>Out: %1</source>
+        <translation>出力: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning... %n other hard link(s) keep the old content</source>
+        <translation>
+            <numerusform>警告... ほかの %n 個のハード リンクには古い内容が残っています</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>成功しました。</translation>
+    </message>
+    <message>
+        <source>Warning... %1</source>
+        <translation>警告... %1</translation>
+    </message>
+    <message>
+        <source>Warning... the backup %1 is kept although backups are off</source>
+        <translation>警告... バックアップが無効ですが、バックアップ %1 は残されています</translation>
+    </message>
+    <message>
+        <source>Cause: this algorithm cannot tell a wrong password, so the original is kept</source>
+        <translation>原因: このアルゴリズムでは誤ったパスワードを検出できないため、元のファイルを残しています</translation>
+    </message>
+    <message>
+        <source>backup name too long</source>
+        <translation>バックアップの名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>cannot make the backup</source>
+        <translation>バックアップを作成できません</translation>
+    </message>
+    <message>
+        <source>all 999 numbered backup names are taken</source>
+        <translation>999 個の番号付きのバックアップ名がすべて使われています</translation>
+    </message>
+    <message>
+        <source>cannot make the backup: %1; could not remove %2</source>
+        <translation>バックアップを作成できません: %1。%2 を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>cannot set the output&apos;s permissions</source>
+        <translation>出力のアクセス許可を設定できません</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk</source>
+        <translation>出力をディスクに書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>出力を書き込めません</translation>
+    </message>
+    <message>
+        <source>the temporary output</source>
+        <translation>一時出力</translation>
+    </message>
+    <message>
+        <source>another program took the output name meanwhile</source>
+        <translation>その間に別のプログラムが出力の名前を使いました</translation>
+    </message>
+    <message>
+        <source>cannot name the output</source>
+        <translation>出力に名前を付けられません</translation>
+    </message>
+    <message>
+        <source>cannot remove the temporary name %1: %2</source>
+        <translation>一時的な名前 %1 を削除できません: %2</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>cannot give the original its backup name: %1; it is kept as %2</source>
+        <translation>元のファイルにバックアップ名を付けられません: %1。%2 として残っています</translation>
+    </message>
+    <message>
+        <source> (the placeholder %1 is left)</source>
+        <translation> (プレースホルダー %1 が残っています)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read, the backup %1 as it is now (kept)</source>
+        <translation>処理中にファイルが変更されました。出力には読み取った時点の内容が、バックアップ %1 には現在の内容が入っています (残しています)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read</source>
+        <translation>処理中にファイルが変更されました。出力には読み取った時点の内容が入っています</translation>
+    </message>
+    <message>
+        <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
+        <translation>フォルダーをディスクに書き込めません: %1。バックアップ %2 は残しています</translation>
+    </message>
+    <message>
+        <source>the backup %1 was replaced by another program; it is kept</source>
+        <translation>バックアップ %1 は別のプログラムに置き換えられました。残しています</translation>
+    </message>
+    <message>
+        <source>cannot check the backup %1: %2; it is kept</source>
+        <translation>バックアップ %1 を確認できません: %2。残しています</translation>
+    </message>
+    <message>
+        <source>cannot delete the backup %1: %2</source>
+        <translation>バックアップ %1 を削除できません: %2</translation>
+    </message>
+    <message>
+        <source>Delete: %1</source>
+        <translation>削除: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumExport</name>
+    <message>
+        <source>Computing %1 checksum...</source>
+        <translation>%1 チェックサムを計算しています...</translation>
+    </message>
+    <message>
+        <source>Unable to save file!</source>
+        <translation>ファイルを保存できません。</translation>
+    </message>
+    <message>
+        <source>File has been saved successfully.</source>
+        <translation>ファイルを保存しました。</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumVerify</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>読み取れません</translation>
+    </message>
+    <message>
+        <source>nothing to check</source>
+        <translation>確認する項目なし</translation>
+    </message>
+    <message>
+        <source>digest not supported</source>
+        <translation>サポートされていない方式</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <translation>OK %1 件</translation>
+    </message>
+    <message>
+        <source>%1 FAILED</source>
+        <translation>失敗 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>見つからない %1 件</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>読み取れない %1 件</translation>
+    </message>
+    <message>
+        <source>%1 with nothing to check</source>
+        <translation>確認する項目なし %1 件</translation>
+    </message>
+    <message>
+        <source>%1 with a digest not supported</source>
+        <translation>サポートされていない方式 %1 件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln improperly formatted lines</source>
+        <translation>
+            <numerusform>形式が正しくない行 %Ln 行</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CryptOptions</name>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Password and confirm password do not match.</source>
+        <translation>パスワードと確認用パスワードが一致しません。</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -27,54 +534,6 @@
 <context>
     <name>PasswordStrength</name>
     <message>
-        <source>1 year</source>
-        <translation>1年</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1年</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1か月</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1か月</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1日</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1日</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1時間</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1時間</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1分</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1分</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1秒</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1秒</translation>
-    </message>
-    <message>
         <source>Add another word or two. Uncommon words are better.</source>
         <translation>単語をもう 1～2 個追加してください。一般的でない単語ほど効果的です。</translation>
     </message>
@@ -87,7 +546,7 @@
         <translation>よく使われる単語 1 つだけでは簡単に推測されます。</translation>
     </message>
     <message>
-        <source>Predictable substitutions like '@' instead of 'a' don't help very much.</source>
+        <source>Predictable substitutions like &apos;@&apos; instead of &apos;a&apos; don&apos;t help very much.</source>
         <translation>「a」の代わりに「@」を使うような予測しやすい置き換えは、あまり効果がありません。</translation>
     </message>
     <message>
@@ -95,7 +554,7 @@
         <translation>すべて大文字にしても、すべて小文字の場合とほとんど同じくらい簡単に推測されます。</translation>
     </message>
     <message>
-        <source>Capitalization doesn't help very much.</source>
+        <source>Capitalization doesn&apos;t help very much.</source>
         <translation>大文字を使っても、あまり効果がありません。</translation>
     </message>
     <message>
@@ -142,12 +601,83 @@
         <source>Very strong</source>
         <translation>非常に強い</translation>
     </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n年</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%nか月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>TextCrypt</name>
+    <message>
+        <source>Please enter a text to encrypt!</source>
+        <translation>暗号化するテキストを入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter a text to decrypt!</source>
+        <translation>復号するテキストを入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Password and confirm password does not match.</source>
+        <translation>パスワードと確認用パスワードが一致しません。</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm.</source>
+        <translation>サポートされていないアルゴリズムです。</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>パスワードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Unable to encrypt text.</source>
+        <translation>テキストを暗号化できません。</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt text.</source>
+        <translation>テキストを復号できません。</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1510,7 @@ All rights reserved.</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
-        <source>The password could not be kept in the desktop's secret store, so it will not be remembered.
+        <source>The password could not be kept in the desktop&apos;s secret store, so it will not be remembered.
 
 </source>
         <translation>パスワードをデスクトップのキーリングに保存できなかったため、パスワードは記憶されません。

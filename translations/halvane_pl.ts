@@ -2,6 +2,521 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AgeCause</name>
+    <message>
+        <source>the file is damaged or was changed</source>
+        <translation>plik jest uszkodzony lub został zmieniony</translation>
+    </message>
+    <message>
+        <source>not an age file</source>
+        <translation>to nie jest plik age</translation>
+    </message>
+    <message>
+        <source>made for a version of the age format other than v1</source>
+        <translation>utworzony dla wersji formatu age innej niż v1</translation>
+    </message>
+    <message>
+        <source>not an age passphrase file (it is encrypted to age keys)</source>
+        <translation>to nie jest plik age z hasłem (jest zaszyfrowany dla kluczy age)</translation>
+    </message>
+    <message>
+        <source>wrong passphrase</source>
+        <translation>błędne hasło</translation>
+    </message>
+    <message>
+        <source>the file is cut short (its end is missing)</source>
+        <translation>plik jest ucięty (brakuje jego końca)</translation>
+    </message>
+    <message>
+        <source>the file goes on after its end (extra data was added)</source>
+        <translation>plik ciągnie się za swoim końcem (dopisano dane)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or was changed (a passphrase file with other recipients)</source>
+        <translation>plik jest uszkodzony lub został zmieniony (plik z hasłem z innymi odbiorcami)</translation>
+    </message>
+    <message>
+        <source>the ASCII armor is damaged or was changed</source>
+        <translation>opakowanie ASCII jest uszkodzone lub zostało zmienione</translation>
+    </message>
+    <message>
+        <source>there is text after the end of the ASCII armor</source>
+        <translation>za końcem opakowania ASCII jest tekst</translation>
+    </message>
+    <message>
+        <source>no random numbers</source>
+        <translation>brak liczb losowych</translation>
+    </message>
+    <message>
+        <source>the payload key could not be derived</source>
+        <translation>nie udało się wyprowadzić klucza danych</translation>
+    </message>
+    <message>
+        <source>the work factor must be at least 1</source>
+        <translation>współczynnik pracy musi wynosić co najmniej 1</translation>
+    </message>
+    <message>
+        <source>the work factor %1 is above %2</source>
+        <translation>współczynnik pracy %1 przekracza %2</translation>
+    </message>
+    <message>
+        <source>the key for work factor %1 could not be computed (not enough memory?)</source>
+        <translation>nie udało się obliczyć klucza dla współczynnika pracy %1 (za mało pamięci?)</translation>
+    </message>
+    <message>
+        <source>the header size changed</source>
+        <translation>zmienił się rozmiar nagłówka</translation>
+    </message>
+    <message>
+        <source>the encryption failed</source>
+        <translation>szyfrowanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>the header MAC could not be computed</source>
+        <translation>nie udało się obliczyć kodu MAC nagłówka</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>anulowano</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLog</name>
+    <message>
+        <source>Hex: Enabled</source>
+        <translation>Hex: włączony</translation>
+    </message>
+    <message>
+        <source>Hex: Disabled</source>
+        <translation>Hex: wyłączony</translation>
+    </message>
+    <message>
+        <source>%1 succeeded, %2 failed, %3 skipped</source>
+        <translation>Udane: %1, nieudane: %2, pominięte: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.</source>
+        <translation>
+            <numerusform>%n niezaszyfrowana kopia zapasowa (_bak_) pozostaje obok swojego zaszyfrowanego pliku; nie jest chroniona.</numerusform>
+            <numerusform>%n niezaszyfrowane kopie zapasowe (_bak_) pozostają obok zaszyfrowanych plików; nie są chronione.</numerusform>
+            <numerusform>%n niezaszyfrowanych kopii zapasowych (_bak_) pozostaje obok zaszyfrowanych plików; nie są chronione.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Algorithm: %1</source>
+        <translation>Algorytm: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting %1...</source>
+        <translation>Szyfrowanie: %1...</translation>
+    </message>
+    <message>
+        <source>Decrypting %1...</source>
+        <translation>Odszyfrowywanie: %1...</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8; process it with halvane-cli</source>
+        <translation>nazwa nie jest poprawnym UTF-8; przetwórz plik za pomocą halvane-cli</translation>
+    </message>
+    <message>
+        <source>File not found... %1</source>
+        <translation>Nie znaleziono pliku... %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes: %1</source>
+        <translation>nie można odczytać atrybutów pliku: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting folder... %1</source>
+        <translation>Szyfrowanie folderu... %1</translation>
+    </message>
+    <message>
+        <source>Decrypting folder... %1</source>
+        <translation>Odszyfrowywanie folderu... %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Folder contains %n files</source>
+        <translation>
+            <numerusform>Folder zawiera %n plik</numerusform>
+            <numerusform>Folder zawiera %n pliki</numerusform>
+            <numerusform>Folder zawiera %n plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error... Unable to read folder %1</source>
+        <translation>Błąd... Nie można odczytać folderu %1</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Plik %1</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation>Wejście: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Przyczyna: %1</translation>
+    </message>
+    <message>
+        <source>Error... Unsupported algorithm!</source>
+        <translation>Błąd... Nieobsługiwany algorytm!</translation>
+    </message>
+    <message>
+        <source>the data does not fill whole blocks</source>
+        <translation>dane nie wypełniają całych bloków</translation>
+    </message>
+    <message>
+        <source>not encrypted with this algorithm and Hex setting</source>
+        <translation>nie zaszyfrowano tym algorytmem i tym ustawieniem Hex</translation>
+    </message>
+    <message>
+        <source>Error... Wrong password!</source>
+        <translation>Błąd... Błędne hasło!</translation>
+    </message>
+    <message>
+        <source>another password or algorithm (the padding does not match)</source>
+        <translation>inne hasło lub algorytm (dopełnienie się nie zgadza)</translation>
+    </message>
+    <message>
+        <source>writing the output failed: %1</source>
+        <translation>zapis wyniku nie powiódł się: %1</translation>
+    </message>
+    <message>
+        <source>writing the output failed (disk full, size limit or I/O error)</source>
+        <translation>zapis wyniku nie powiódł się (pełny dysk, limit rozmiaru lub błąd wejścia/wyjścia)</translation>
+    </message>
+    <message>
+        <source>the path is longer than %1 bytes</source>
+        <translation>ścieżka jest dłuższa niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>the cipher engine failed with code %1</source>
+        <translation>mechanizm szyfrujący zgłosił błąd o kodzie %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>another program replaced %1 during the job</source>
+        <translation>inny program podmienił w trakcie zadania: %1</translation>
+    </message>
+    <message>
+        <source>cannot check %1: %2</source>
+        <translation>nie można sprawdzić (%1): %2</translation>
+    </message>
+    <message>
+        <source>Error... Unable to process file!</source>
+        <translation>Błąd... Nie można przetworzyć pliku!</translation>
+    </message>
+    <message>
+        <source>Format: age (scrypt)</source>
+        <translation>Format: age (scrypt)</translation>
+    </message>
+    <message>
+        <source>the batch was stopped; the file was left as it was</source>
+        <translation>przetwarzanie zatrzymano; plik pozostał bez zmian</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>an unexpected failure</source>
+        <translation>nieoczekiwany błąd</translation>
+    </message>
+    <message>
+        <source>; could not remove %1</source>
+        <translation>; nie można usunąć: %1</translation>
+    </message>
+    <message>
+        <source>; the original is kept as %1</source>
+        <translation>; oryginał zachowano jako %1</translation>
+    </message>
+    <message>
+        <source>Skipped... the temporary output of another run</source>
+        <translation>Pominięto... tymczasowy wynik innego przebiegu</translation>
+    </message>
+    <message>
+        <source>a symbolic link: process the file it leads to, or use an output folder</source>
+        <translation>dowiązanie symboliczne: przetwórz plik, na który wskazuje, lub użyj folderu wyjściowego</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes</source>
+        <translation>nie można odczytać atrybutów pliku</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>being processed by another run</source>
+        <translation>jest przetwarzany przez inny przebieg</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>nie można zablokować pliku</translation>
+    </message>
+    <message>
+        <source>Skipped... a temporary file left by a run that was stopped (halvane-cli --clean-up lists and removes such files)</source>
+        <translation>Pominięto... plik tymczasowy pozostawiony przez zatrzymany przebieg (halvane-cli --clean-up wyświetla i usuwa takie pliki)</translation>
+    </message>
+    <message>
+        <source>another program replaced the file meanwhile</source>
+        <translation>inny program w międzyczasie podmienił plik</translation>
+    </message>
+    <message>
+        <source>Skipped... already encrypted (age)</source>
+        <translation>Pominięto... już zaszyfrowany (age)</translation>
+    </message>
+    <message>
+        <source>Skipped... %1</source>
+        <translation>Pominięto... %1</translation>
+    </message>
+    <message>
+        <source>Skipped... already processed in this batch</source>
+        <translation>Pominięto... już przetworzony w tej partii</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder</source>
+        <translation>nie można utworzyć folderu wyjściowego</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Kopia zapasowa: %1</translation>
+    </message>
+    <message>
+        <source>all 999 numbered names are taken</source>
+        <translation>wszystkie 999 numerowanych nazw jest zajętych</translation>
+    </message>
+    <message>
+        <source>cannot create the output</source>
+        <translation>nie można utworzyć wyniku</translation>
+    </message>
+    <message>
+        <source>Encrypting file...</source>
+        <translation>Szyfrowanie pliku...</translation>
+    </message>
+    <message>
+        <source>Decrypting file...</source>
+        <translation>Odszyfrowywanie pliku...</translation>
+    </message>
+    <message>
+        <source>Out: %1</source>
+        <translation>Wyjście: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning... %n other hard link(s) keep the old content</source>
+        <translation>
+            <numerusform>Ostrzeżenie... %n inne dowiązanie twarde zachowuje starą zawartość</numerusform>
+            <numerusform>Ostrzeżenie... %n inne dowiązania twarde zachowują starą zawartość</numerusform>
+            <numerusform>Ostrzeżenie... %n innych dowiązań twardych zachowuje starą zawartość</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Sukces!</translation>
+    </message>
+    <message>
+        <source>Warning... %1</source>
+        <translation>Ostrzeżenie... %1</translation>
+    </message>
+    <message>
+        <source>Warning... the backup %1 is kept although backups are off</source>
+        <translation>Ostrzeżenie... kopia zapasowa %1 zostaje zachowana, choć kopie zapasowe są wyłączone</translation>
+    </message>
+    <message>
+        <source>Cause: this algorithm cannot tell a wrong password, so the original is kept</source>
+        <translation>Przyczyna: ten algorytm nie rozpoznaje błędnego hasła, więc oryginał zostaje zachowany</translation>
+    </message>
+    <message>
+        <source>backup name too long</source>
+        <translation>zbyt długa nazwa kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>cannot make the backup</source>
+        <translation>nie można utworzyć kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>all 999 numbered backup names are taken</source>
+        <translation>wszystkie 999 numerowanych nazw kopii zapasowych jest zajętych</translation>
+    </message>
+    <message>
+        <source>cannot make the backup: %1; could not remove %2</source>
+        <translation>nie można utworzyć kopii zapasowej: %1; nie można usunąć: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the output&apos;s permissions</source>
+        <translation>nie można ustawić uprawnień wyniku</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk</source>
+        <translation>nie można zapisać wyniku na dysku</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>nie można zapisać wyniku</translation>
+    </message>
+    <message>
+        <source>the temporary output</source>
+        <translation>plik tymczasowy</translation>
+    </message>
+    <message>
+        <source>another program took the output name meanwhile</source>
+        <translation>inny program w międzyczasie zajął nazwę wyniku</translation>
+    </message>
+    <message>
+        <source>cannot name the output</source>
+        <translation>nie można nadać nazwy wynikowi</translation>
+    </message>
+    <message>
+        <source>cannot remove the temporary name %1: %2</source>
+        <translation>nie można usunąć nazwy tymczasowej %1: %2</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>kopia zapasowa</translation>
+    </message>
+    <message>
+        <source>cannot give the original its backup name: %1; it is kept as %2</source>
+        <translation>nie można nadać oryginałowi nazwy kopii zapasowej: %1; zachowano go jako %2</translation>
+    </message>
+    <message>
+        <source> (the placeholder %1 is left)</source>
+        <translation> (pozostaje plik zastępczy %1)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read, the backup %1 as it is now (kept)</source>
+        <translation>plik zmienił się podczas przetwarzania; wynik zawiera go w postaci odczytanej, kopia zapasowa %1 w obecnej (zachowana)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read</source>
+        <translation>plik zmienił się podczas przetwarzania; wynik zawiera go w postaci odczytanej</translation>
+    </message>
+    <message>
+        <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
+        <translation>nie można zapisać folderu na dysku: %1; kopia zapasowa %2 zostaje zachowana</translation>
+    </message>
+    <message>
+        <source>the backup %1 was replaced by another program; it is kept</source>
+        <translation>kopia zapasowa %1 została podmieniona przez inny program; zostaje zachowana</translation>
+    </message>
+    <message>
+        <source>cannot check the backup %1: %2; it is kept</source>
+        <translation>nie można sprawdzić kopii zapasowej %1: %2; zostaje zachowana</translation>
+    </message>
+    <message>
+        <source>cannot delete the backup %1: %2</source>
+        <translation>nie można usunąć kopii zapasowej %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete: %1</source>
+        <translation>Usunięto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumExport</name>
+    <message>
+        <source>Computing %1 checksum...</source>
+        <translation>Obliczanie sumy kontrolnej %1...</translation>
+    </message>
+    <message>
+        <source>Unable to save file!</source>
+        <translation>Nie można zapisać pliku!</translation>
+    </message>
+    <message>
+        <source>File has been saved successfully.</source>
+        <translation>Plik został zapisany.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumVerify</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>BŁĄD</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nieczytelny</translation>
+    </message>
+    <message>
+        <source>nothing to check</source>
+        <translation>nic do sprawdzenia</translation>
+    </message>
+    <message>
+        <source>digest not supported</source>
+        <translation>nieobsługiwany algorytm</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <translation>OK: %1</translation>
+    </message>
+    <message>
+        <source>%1 FAILED</source>
+        <translation>BŁĄD: %1</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>brak: %1</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>nieczytelne: %1</translation>
+    </message>
+    <message>
+        <source>%1 with nothing to check</source>
+        <translation>bez niczego do sprawdzenia: %1</translation>
+    </message>
+    <message>
+        <source>%1 with a digest not supported</source>
+        <translation>z nieobsługiwanym algorytmem: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln improperly formatted lines</source>
+        <translation>
+            <numerusform>%Ln niepoprawnie sformatowany wiersz</numerusform>
+            <numerusform>%Ln niepoprawnie sformatowane wiersze</numerusform>
+            <numerusform>%Ln niepoprawnie sformatowanych wierszy</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CryptOptions</name>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Wprowadź hasło!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password do not match.</source>
+        <translation>Hasło i jego potwierdzenie nie są zgodne.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -27,54 +542,6 @@
 <context>
     <name>PasswordStrength</name>
     <message>
-        <source>1 year</source>
-        <translation>1 roku</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 lat</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 miesiąca</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 miesięcy</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 dnia</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 dni</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 godziny</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 godzin</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minuty</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minut</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 sekundy</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 sekund</translation>
-    </message>
-    <message>
         <source>Add another word or two. Uncommon words are better.</source>
         <translation>Dodaj jeszcze jedno lub dwa słowa. Nietypowe słowa są lepsze.</translation>
     </message>
@@ -87,7 +554,7 @@
         <translation>Pojedyncze popularne słowo łatwo odgadnąć.</translation>
     </message>
     <message>
-        <source>Predictable substitutions like '@' instead of 'a' don't help very much.</source>
+        <source>Predictable substitutions like &apos;@&apos; instead of &apos;a&apos; don&apos;t help very much.</source>
         <translation>Przewidywalne zamiany, takie jak „@” zamiast „a”, niewiele pomagają.</translation>
     </message>
     <message>
@@ -95,7 +562,7 @@
         <translation>Same wielkie litery są prawie tak samo łatwe do odgadnięcia jak same małe.</translation>
     </message>
     <message>
-        <source>Capitalization doesn't help very much.</source>
+        <source>Capitalization doesn&apos;t help very much.</source>
         <translation>Wielka litera na początku niewiele pomaga.</translation>
     </message>
     <message>
@@ -142,12 +609,95 @@
         <source>Very strong</source>
         <translation>Bardzo silne</translation>
     </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n roku</numerusform>
+            <numerusform>%n lat</numerusform>
+            <numerusform>%n lat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n miesiąca</numerusform>
+            <numerusform>%n miesięcy</numerusform>
+            <numerusform>%n miesięcy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dnia</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TextCrypt</name>
+    <message>
+        <source>Please enter a text to encrypt!</source>
+        <translation>Wprowadź tekst do zaszyfrowania!</translation>
+    </message>
+    <message>
+        <source>Please enter a text to decrypt!</source>
+        <translation>Wprowadź tekst do odszyfrowania!</translation>
+    </message>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Wprowadź hasło!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password does not match.</source>
+        <translation>Hasło i jego potwierdzenie nie są zgodne.</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm.</source>
+        <translation>Nieobsługiwany algorytm.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Błędne hasło.</translation>
+    </message>
+    <message>
+        <source>Unable to encrypt text.</source>
+        <translation>Nie można zaszyfrować tekstu.</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt text.</source>
+        <translation>Nie można odszyfrować tekstu.</translation>
     </message>
 </context>
 <context>
@@ -982,7 +1532,7 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>&amp;O programie</translation>
     </message>
     <message>
-        <source>The password could not be kept in the desktop's secret store, so it will not be remembered.
+        <source>The password could not be kept in the desktop&apos;s secret store, so it will not be remembered.
 
 </source>
         <translation>Nie udało się zapisać hasła w magazynie haseł pulpitu, więc nie zostanie ono zapamiętane.

@@ -2,6 +2,517 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AgeCause</name>
+    <message>
+        <source>the file is damaged or was changed</source>
+        <translation>o arquivo está danificado ou foi alterado</translation>
+    </message>
+    <message>
+        <source>not an age file</source>
+        <translation>não é um arquivo age</translation>
+    </message>
+    <message>
+        <source>made for a version of the age format other than v1</source>
+        <translation>feito para uma versão do formato age diferente da v1</translation>
+    </message>
+    <message>
+        <source>not an age passphrase file (it is encrypted to age keys)</source>
+        <translation>não é um arquivo age com frase secreta (está criptografado para chaves age)</translation>
+    </message>
+    <message>
+        <source>wrong passphrase</source>
+        <translation>frase secreta incorreta</translation>
+    </message>
+    <message>
+        <source>the file is cut short (its end is missing)</source>
+        <translation>o arquivo está truncado (falta o final)</translation>
+    </message>
+    <message>
+        <source>the file goes on after its end (extra data was added)</source>
+        <translation>o arquivo continua depois do final (dados foram acrescentados)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or was changed (a passphrase file with other recipients)</source>
+        <translation>o arquivo está danificado ou foi alterado (um arquivo com frase secreta e outros destinatários)</translation>
+    </message>
+    <message>
+        <source>the ASCII armor is damaged or was changed</source>
+        <translation>a armadura ASCII está danificada ou foi alterada</translation>
+    </message>
+    <message>
+        <source>there is text after the end of the ASCII armor</source>
+        <translation>há texto depois do fim da armadura ASCII</translation>
+    </message>
+    <message>
+        <source>no random numbers</source>
+        <translation>não há números aleatórios</translation>
+    </message>
+    <message>
+        <source>the payload key could not be derived</source>
+        <translation>não foi possível derivar a chave dos dados</translation>
+    </message>
+    <message>
+        <source>the work factor must be at least 1</source>
+        <translation>o fator de trabalho deve ser no mínimo 1</translation>
+    </message>
+    <message>
+        <source>the work factor %1 is above %2</source>
+        <translation>o fator de trabalho %1 é maior que %2</translation>
+    </message>
+    <message>
+        <source>the key for work factor %1 could not be computed (not enough memory?)</source>
+        <translation>não foi possível calcular a chave para o fator de trabalho %1 (memória insuficiente?)</translation>
+    </message>
+    <message>
+        <source>the header size changed</source>
+        <translation>o tamanho do cabeçalho mudou</translation>
+    </message>
+    <message>
+        <source>the encryption failed</source>
+        <translation>a criptografia falhou</translation>
+    </message>
+    <message>
+        <source>the header MAC could not be computed</source>
+        <translation>não foi possível calcular o MAC do cabeçalho</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLog</name>
+    <message>
+        <source>Hex: Enabled</source>
+        <translation>Hex: ativado</translation>
+    </message>
+    <message>
+        <source>Hex: Disabled</source>
+        <translation>Hex: desativado</translation>
+    </message>
+    <message>
+        <source>%1 succeeded, %2 failed, %3 skipped</source>
+        <translation>%1 com sucesso, %2 com falha, %3 ignorados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.</source>
+        <translation>
+            <numerusform>%n backup não criptografado (_bak_) ficou ao lado do seu arquivo criptografado; ele não está protegido.</numerusform>
+            <numerusform>%n backups não criptografados (_bak_) ficaram ao lado dos arquivos criptografados; eles não estão protegidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Algorithm: %1</source>
+        <translation>Algoritmo: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting %1...</source>
+        <translation>Criptografando %1...</translation>
+    </message>
+    <message>
+        <source>Decrypting %1...</source>
+        <translation>Descriptografando %1...</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8; process it with halvane-cli</source>
+        <translation>o nome não é UTF-8 válido; processe-o com o halvane-cli</translation>
+    </message>
+    <message>
+        <source>File not found... %1</source>
+        <translation>Arquivo não encontrado... %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes: %1</source>
+        <translation>não é possível ler os atributos do arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting folder... %1</source>
+        <translation>Criptografando pasta... %1</translation>
+    </message>
+    <message>
+        <source>Decrypting folder... %1</source>
+        <translation>Descriptografando pasta... %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Folder contains %n files</source>
+        <translation>
+            <numerusform>A pasta contém %n arquivo</numerusform>
+            <numerusform>A pasta contém %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error... Unable to read folder %1</source>
+        <translation>Erro... Não é possível ler a pasta %1</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Arquivo %1</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation>Entrada: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Causa: %1</translation>
+    </message>
+    <message>
+        <source>Error... Unsupported algorithm!</source>
+        <translation>Erro... Algoritmo não suportado!</translation>
+    </message>
+    <message>
+        <source>the data does not fill whole blocks</source>
+        <translation>os dados não preenchem blocos inteiros</translation>
+    </message>
+    <message>
+        <source>not encrypted with this algorithm and Hex setting</source>
+        <translation>não criptografado com este algoritmo e esta configuração Hex</translation>
+    </message>
+    <message>
+        <source>Error... Wrong password!</source>
+        <translation>Erro... Senha incorreta!</translation>
+    </message>
+    <message>
+        <source>another password or algorithm (the padding does not match)</source>
+        <translation>outra senha ou outro algoritmo (o preenchimento não confere)</translation>
+    </message>
+    <message>
+        <source>writing the output failed: %1</source>
+        <translation>a gravação da saída falhou: %1</translation>
+    </message>
+    <message>
+        <source>writing the output failed (disk full, size limit or I/O error)</source>
+        <translation>a gravação da saída falhou (disco cheio, limite de tamanho ou erro de E/S)</translation>
+    </message>
+    <message>
+        <source>the path is longer than %1 bytes</source>
+        <translation>o caminho tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the cipher engine failed with code %1</source>
+        <translation>o mecanismo de criptografia falhou com o código %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>another program replaced %1 during the job</source>
+        <translation>outro programa substituiu %1 durante a tarefa</translation>
+    </message>
+    <message>
+        <source>cannot check %1: %2</source>
+        <translation>não é possível verificar %1: %2</translation>
+    </message>
+    <message>
+        <source>Error... Unable to process file!</source>
+        <translation>Erro... Não é possível processar o arquivo!</translation>
+    </message>
+    <message>
+        <source>Format: age (scrypt)</source>
+        <translation>Formato: age (scrypt)</translation>
+    </message>
+    <message>
+        <source>the batch was stopped; the file was left as it was</source>
+        <translation>o processamento foi interrompido; o arquivo ficou como estava</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>an unexpected failure</source>
+        <translation>uma falha inesperada</translation>
+    </message>
+    <message>
+        <source>; could not remove %1</source>
+        <translation>; não foi possível remover %1</translation>
+    </message>
+    <message>
+        <source>; the original is kept as %1</source>
+        <translation>; o original foi mantido como %1</translation>
+    </message>
+    <message>
+        <source>Skipped... the temporary output of another run</source>
+        <translation>Ignorado... a saída temporária de outra execução</translation>
+    </message>
+    <message>
+        <source>a symbolic link: process the file it leads to, or use an output folder</source>
+        <translation>um link simbólico: processe o arquivo para o qual ele aponta ou use uma pasta de saída</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>não é possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes</source>
+        <translation>não é possível ler os atributos do arquivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>being processed by another run</source>
+        <translation>sendo processado por outra execução</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>não é possível bloquear o arquivo</translation>
+    </message>
+    <message>
+        <source>Skipped... a temporary file left by a run that was stopped (halvane-cli --clean-up lists and removes such files)</source>
+        <translation>Ignorado... um arquivo temporário deixado por uma execução interrompida (halvane-cli --clean-up lista e remove esses arquivos)</translation>
+    </message>
+    <message>
+        <source>another program replaced the file meanwhile</source>
+        <translation>outro programa substituiu o arquivo nesse meio-tempo</translation>
+    </message>
+    <message>
+        <source>Skipped... already encrypted (age)</source>
+        <translation>Ignorado... já criptografado (age)</translation>
+    </message>
+    <message>
+        <source>Skipped... %1</source>
+        <translation>Ignorado... %1</translation>
+    </message>
+    <message>
+        <source>Skipped... already processed in this batch</source>
+        <translation>Ignorado... já processado neste lote</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder</source>
+        <translation>não é possível criar a pasta de saída</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Backup: %1</translation>
+    </message>
+    <message>
+        <source>all 999 numbered names are taken</source>
+        <translation>todos os 999 nomes numerados estão ocupados</translation>
+    </message>
+    <message>
+        <source>cannot create the output</source>
+        <translation>não é possível criar a saída</translation>
+    </message>
+    <message>
+        <source>Encrypting file...</source>
+        <translation>Criptografando arquivo...</translation>
+    </message>
+    <message>
+        <source>Decrypting file...</source>
+        <translation>Descriptografando arquivo...</translation>
+    </message>
+    <message>
+        <source>Out: %1</source>
+        <translation>Saída: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning... %n other hard link(s) keep the old content</source>
+        <translation>
+            <numerusform>Aviso... %n outro link físico mantém o conteúdo antigo</numerusform>
+            <numerusform>Aviso... %n outros links físicos mantêm o conteúdo antigo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Sucesso!</translation>
+    </message>
+    <message>
+        <source>Warning... %1</source>
+        <translation>Aviso... %1</translation>
+    </message>
+    <message>
+        <source>Warning... the backup %1 is kept although backups are off</source>
+        <translation>Aviso... o backup %1 foi mantido embora os backups estejam desativados</translation>
+    </message>
+    <message>
+        <source>Cause: this algorithm cannot tell a wrong password, so the original is kept</source>
+        <translation>Causa: este algoritmo não consegue detectar uma senha incorreta, por isso o original foi mantido</translation>
+    </message>
+    <message>
+        <source>backup name too long</source>
+        <translation>nome do backup longo demais</translation>
+    </message>
+    <message>
+        <source>cannot make the backup</source>
+        <translation>não é possível criar o backup</translation>
+    </message>
+    <message>
+        <source>all 999 numbered backup names are taken</source>
+        <translation>todos os 999 nomes numerados de backup estão ocupados</translation>
+    </message>
+    <message>
+        <source>cannot make the backup: %1; could not remove %2</source>
+        <translation>não é possível criar o backup: %1; não foi possível remover %2</translation>
+    </message>
+    <message>
+        <source>cannot set the output&apos;s permissions</source>
+        <translation>não é possível definir as permissões da saída</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk</source>
+        <translation>não é possível gravar a saída no disco</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>não é possível gravar a saída</translation>
+    </message>
+    <message>
+        <source>the temporary output</source>
+        <translation>a saída temporária</translation>
+    </message>
+    <message>
+        <source>another program took the output name meanwhile</source>
+        <translation>outro programa ocupou o nome da saída nesse meio-tempo</translation>
+    </message>
+    <message>
+        <source>cannot name the output</source>
+        <translation>não é possível dar nome à saída</translation>
+    </message>
+    <message>
+        <source>cannot remove the temporary name %1: %2</source>
+        <translation>não é possível remover o nome temporário %1: %2</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>o arquivo</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>o backup</translation>
+    </message>
+    <message>
+        <source>cannot give the original its backup name: %1; it is kept as %2</source>
+        <translation>não é possível dar ao original o nome de backup: %1; ele foi mantido como %2</translation>
+    </message>
+    <message>
+        <source> (the placeholder %1 is left)</source>
+        <translation> (o marcador %1 ficou)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read, the backup %1 as it is now (kept)</source>
+        <translation>o arquivo mudou durante o processamento; a saída o contém como foi lido, o backup %1 como está agora (mantido)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read</source>
+        <translation>o arquivo mudou durante o processamento; a saída o contém como foi lido</translation>
+    </message>
+    <message>
+        <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
+        <translation>não é possível gravar a pasta no disco: %1; o backup %2 foi mantido</translation>
+    </message>
+    <message>
+        <source>the backup %1 was replaced by another program; it is kept</source>
+        <translation>o backup %1 foi substituído por outro programa; ele foi mantido</translation>
+    </message>
+    <message>
+        <source>cannot check the backup %1: %2; it is kept</source>
+        <translation>não é possível verificar o backup %1: %2; ele foi mantido</translation>
+    </message>
+    <message>
+        <source>cannot delete the backup %1: %2</source>
+        <translation>não é possível excluir o backup %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete: %1</source>
+        <translation>Excluir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumExport</name>
+    <message>
+        <source>Computing %1 checksum...</source>
+        <translation>Calculando a soma de verificação %1...</translation>
+    </message>
+    <message>
+        <source>Unable to save file!</source>
+        <translation>Não é possível salvar o arquivo!</translation>
+    </message>
+    <message>
+        <source>File has been saved successfully.</source>
+        <translation>O arquivo foi salvo com sucesso.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumVerify</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FALHOU</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegível</translation>
+    </message>
+    <message>
+        <source>nothing to check</source>
+        <translation>nada a verificar</translation>
+    </message>
+    <message>
+        <source>digest not supported</source>
+        <translation>algoritmo não suportado</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <translation>%1 OK</translation>
+    </message>
+    <message>
+        <source>%1 FAILED</source>
+        <translation>%1 FALHARAM</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 ausentes</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>%1 ilegíveis</translation>
+    </message>
+    <message>
+        <source>%1 with nothing to check</source>
+        <translation>%1 sem nada a verificar</translation>
+    </message>
+    <message>
+        <source>%1 with a digest not supported</source>
+        <translation>%1 com algoritmo não suportado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln improperly formatted lines</source>
+        <translation>
+            <numerusform>%Ln linha mal formatada</numerusform>
+            <numerusform>%Ln linhas mal formatadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CryptOptions</name>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Digite uma senha!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password do not match.</source>
+        <translation>A senha e a confirmação não coincidem.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -26,54 +537,6 @@
 </context>
 <context>
     <name>PasswordStrength</name>
-    <message>
-        <source>1 year</source>
-        <translation>1 ano</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 anos</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 mês</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 meses</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 dia</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 dias</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 hora</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 horas</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 segundo</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
-    </message>
     <message>
         <source>less than a second</source>
         <translation>menos de um segundo</translation>
@@ -142,12 +605,89 @@
         <source>Short passwords are easy to guess: use a few uncommon words.</source>
         <translation>Senhas curtas são fáceis de adivinhar: use algumas palavras incomuns.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n ano</numerusform>
+            <numerusform>%n anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n mês</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TextCrypt</name>
+    <message>
+        <source>Please enter a text to encrypt!</source>
+        <translation>Digite um texto para criptografar!</translation>
+    </message>
+    <message>
+        <source>Please enter a text to decrypt!</source>
+        <translation>Digite um texto para descriptografar!</translation>
+    </message>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Digite uma senha!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password does not match.</source>
+        <translation>A senha e a confirmação não coincidem.</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm.</source>
+        <translation>Algoritmo não suportado.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Senha incorreta.</translation>
+    </message>
+    <message>
+        <source>Unable to encrypt text.</source>
+        <translation>Não é possível criptografar o texto.</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt text.</source>
+        <translation>Não é possível descriptografar o texto.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,521 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AgeCause</name>
+    <message>
+        <source>the file is damaged or was changed</source>
+        <translation>файл повреждён или изменён</translation>
+    </message>
+    <message>
+        <source>not an age file</source>
+        <translation>это не файл age</translation>
+    </message>
+    <message>
+        <source>made for a version of the age format other than v1</source>
+        <translation>создан для версии формата age, отличной от v1</translation>
+    </message>
+    <message>
+        <source>not an age passphrase file (it is encrypted to age keys)</source>
+        <translation>это не файл age с парольной фразой (он зашифрован для ключей age)</translation>
+    </message>
+    <message>
+        <source>wrong passphrase</source>
+        <translation>неверная парольная фраза</translation>
+    </message>
+    <message>
+        <source>the file is cut short (its end is missing)</source>
+        <translation>файл обрезан (нет его конца)</translation>
+    </message>
+    <message>
+        <source>the file goes on after its end (extra data was added)</source>
+        <translation>файл продолжается после своего конца (добавлены данные)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or was changed (a passphrase file with other recipients)</source>
+        <translation>файл повреждён или изменён (файл с парольной фразой и другими получателями)</translation>
+    </message>
+    <message>
+        <source>the ASCII armor is damaged or was changed</source>
+        <translation>ASCII-обёртка повреждена или изменена</translation>
+    </message>
+    <message>
+        <source>there is text after the end of the ASCII armor</source>
+        <translation>после конца ASCII-обёртки есть текст</translation>
+    </message>
+    <message>
+        <source>no random numbers</source>
+        <translation>нет случайных чисел</translation>
+    </message>
+    <message>
+        <source>the payload key could not be derived</source>
+        <translation>не удалось получить ключ данных</translation>
+    </message>
+    <message>
+        <source>the work factor must be at least 1</source>
+        <translation>рабочий фактор должен быть не меньше 1</translation>
+    </message>
+    <message>
+        <source>the work factor %1 is above %2</source>
+        <translation>рабочий фактор %1 больше %2</translation>
+    </message>
+    <message>
+        <source>the key for work factor %1 could not be computed (not enough memory?)</source>
+        <translation>не удалось вычислить ключ для рабочего фактора %1 (не хватает памяти?)</translation>
+    </message>
+    <message>
+        <source>the header size changed</source>
+        <translation>размер заголовка изменился</translation>
+    </message>
+    <message>
+        <source>the encryption failed</source>
+        <translation>шифрование не удалось</translation>
+    </message>
+    <message>
+        <source>the header MAC could not be computed</source>
+        <translation>не удалось вычислить MAC заголовка</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>не хватает памяти</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>отменено</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLog</name>
+    <message>
+        <source>Hex: Enabled</source>
+        <translation>Hex: включено</translation>
+    </message>
+    <message>
+        <source>Hex: Disabled</source>
+        <translation>Hex: выключено</translation>
+    </message>
+    <message>
+        <source>%1 succeeded, %2 failed, %3 skipped</source>
+        <translation>Успешно: %1, с ошибкой: %2, пропущено: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.</source>
+        <translation>
+            <numerusform>%n незашифрованная резервная копия (_bak_) осталась рядом со своим зашифрованным файлом; она не защищена.</numerusform>
+            <numerusform>%n незашифрованные резервные копии (_bak_) остались рядом с зашифрованными файлами; они не защищены.</numerusform>
+            <numerusform>%n незашифрованных резервных копий (_bak_) осталось рядом с зашифрованными файлами; они не защищены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Algorithm: %1</source>
+        <translation>Алгоритм: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting %1...</source>
+        <translation>Шифрование: %1...</translation>
+    </message>
+    <message>
+        <source>Decrypting %1...</source>
+        <translation>Расшифровка: %1...</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8; process it with halvane-cli</source>
+        <translation>имя не является корректным UTF-8; обработайте файл с помощью halvane-cli</translation>
+    </message>
+    <message>
+        <source>File not found... %1</source>
+        <translation>Файл не найден... %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes: %1</source>
+        <translation>не удаётся прочитать атрибуты файла: %1</translation>
+    </message>
+    <message>
+        <source>Encrypting folder... %1</source>
+        <translation>Шифрование папки... %1</translation>
+    </message>
+    <message>
+        <source>Decrypting folder... %1</source>
+        <translation>Расшифровка папки... %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Folder contains %n files</source>
+        <translation>
+            <numerusform>В папке %n файл</numerusform>
+            <numerusform>В папке %n файла</numerusform>
+            <numerusform>В папке %n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error... Unable to read folder %1</source>
+        <translation>Ошибка... Не удаётся прочитать папку %1</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Файл %1</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation>Вход: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Причина: %1</translation>
+    </message>
+    <message>
+        <source>Error... Unsupported algorithm!</source>
+        <translation>Ошибка... Алгоритм не поддерживается!</translation>
+    </message>
+    <message>
+        <source>the data does not fill whole blocks</source>
+        <translation>данные не заполняют целые блоки</translation>
+    </message>
+    <message>
+        <source>not encrypted with this algorithm and Hex setting</source>
+        <translation>зашифрован не этим алгоритмом или не с этой настройкой Hex</translation>
+    </message>
+    <message>
+        <source>Error... Wrong password!</source>
+        <translation>Ошибка... Неверный пароль!</translation>
+    </message>
+    <message>
+        <source>another password or algorithm (the padding does not match)</source>
+        <translation>другой пароль или алгоритм (дополнение не совпадает)</translation>
+    </message>
+    <message>
+        <source>writing the output failed: %1</source>
+        <translation>не удалось записать результат: %1</translation>
+    </message>
+    <message>
+        <source>writing the output failed (disk full, size limit or I/O error)</source>
+        <translation>не удалось записать результат (диск заполнен, ограничение размера или ошибка ввода-вывода)</translation>
+    </message>
+    <message>
+        <source>the path is longer than %1 bytes</source>
+        <translation>путь длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>the cipher engine failed with code %1</source>
+        <translation>модуль шифрования завершился с кодом ошибки %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>не удаётся прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>another program replaced %1 during the job</source>
+        <translation>другая программа заменила %1 во время обработки</translation>
+    </message>
+    <message>
+        <source>cannot check %1: %2</source>
+        <translation>не удаётся проверить %1: %2</translation>
+    </message>
+    <message>
+        <source>Error... Unable to process file!</source>
+        <translation>Ошибка... Не удаётся обработать файл!</translation>
+    </message>
+    <message>
+        <source>Format: age (scrypt)</source>
+        <translation>Формат: age (scrypt)</translation>
+    </message>
+    <message>
+        <source>the batch was stopped; the file was left as it was</source>
+        <translation>обработка остановлена; файл остался без изменений</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>не хватает памяти</translation>
+    </message>
+    <message>
+        <source>an unexpected failure</source>
+        <translation>непредвиденный сбой</translation>
+    </message>
+    <message>
+        <source>; could not remove %1</source>
+        <translation>; не удалось удалить %1</translation>
+    </message>
+    <message>
+        <source>; the original is kept as %1</source>
+        <translation>; оригинал сохранён как %1</translation>
+    </message>
+    <message>
+        <source>Skipped... the temporary output of another run</source>
+        <translation>Пропущено... временный результат другого запуска</translation>
+    </message>
+    <message>
+        <source>a symbolic link: process the file it leads to, or use an output folder</source>
+        <translation>символическая ссылка: обработайте файл, на который она указывает, или укажите папку вывода</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes</source>
+        <translation>не удаётся прочитать атрибуты файла</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>being processed by another run</source>
+        <translation>обрабатывается другим запуском</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>не удаётся заблокировать файл</translation>
+    </message>
+    <message>
+        <source>Skipped... a temporary file left by a run that was stopped (halvane-cli --clean-up lists and removes such files)</source>
+        <translation>Пропущено... временный файл, оставленный остановленным запуском (halvane-cli --clean-up показывает и удаляет такие файлы)</translation>
+    </message>
+    <message>
+        <source>another program replaced the file meanwhile</source>
+        <translation>другая программа тем временем заменила файл</translation>
+    </message>
+    <message>
+        <source>Skipped... already encrypted (age)</source>
+        <translation>Пропущено... уже зашифрован (age)</translation>
+    </message>
+    <message>
+        <source>Skipped... %1</source>
+        <translation>Пропущено... %1</translation>
+    </message>
+    <message>
+        <source>Skipped... already processed in this batch</source>
+        <translation>Пропущено... уже обработан в этом пакете</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder</source>
+        <translation>не удаётся создать папку вывода</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Резервная копия: %1</translation>
+    </message>
+    <message>
+        <source>all 999 numbered names are taken</source>
+        <translation>все 999 нумерованных имён заняты</translation>
+    </message>
+    <message>
+        <source>cannot create the output</source>
+        <translation>не удаётся создать результат</translation>
+    </message>
+    <message>
+        <source>Encrypting file...</source>
+        <translation>Шифрование файла...</translation>
+    </message>
+    <message>
+        <source>Decrypting file...</source>
+        <translation>Расшифровка файла...</translation>
+    </message>
+    <message>
+        <source>Out: %1</source>
+        <translation>Выход: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning... %n other hard link(s) keep the old content</source>
+        <translation>
+            <numerusform>Предупреждение... ещё %n жёсткая ссылка сохраняет старое содержимое</numerusform>
+            <numerusform>Предупреждение... ещё %n жёсткие ссылки сохраняют старое содержимое</numerusform>
+            <numerusform>Предупреждение... ещё %n жёстких ссылок сохраняют старое содержимое</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Успешно!</translation>
+    </message>
+    <message>
+        <source>Warning... %1</source>
+        <translation>Предупреждение... %1</translation>
+    </message>
+    <message>
+        <source>Warning... the backup %1 is kept although backups are off</source>
+        <translation>Предупреждение... резервная копия %1 сохранена, хотя резервное копирование выключено</translation>
+    </message>
+    <message>
+        <source>Cause: this algorithm cannot tell a wrong password, so the original is kept</source>
+        <translation>Причина: этот алгоритм не может распознать неверный пароль, поэтому оригинал сохранён</translation>
+    </message>
+    <message>
+        <source>backup name too long</source>
+        <translation>слишком длинное имя резервной копии</translation>
+    </message>
+    <message>
+        <source>cannot make the backup</source>
+        <translation>не удаётся создать резервную копию</translation>
+    </message>
+    <message>
+        <source>all 999 numbered backup names are taken</source>
+        <translation>все 999 нумерованных имён резервных копий заняты</translation>
+    </message>
+    <message>
+        <source>cannot make the backup: %1; could not remove %2</source>
+        <translation>не удаётся создать резервную копию: %1; не удалось удалить %2</translation>
+    </message>
+    <message>
+        <source>cannot set the output&apos;s permissions</source>
+        <translation>не удаётся установить права доступа результата</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk</source>
+        <translation>не удаётся записать результат на диск</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>не удаётся записать результат</translation>
+    </message>
+    <message>
+        <source>the temporary output</source>
+        <translation>временный файл результата</translation>
+    </message>
+    <message>
+        <source>another program took the output name meanwhile</source>
+        <translation>другая программа тем временем заняла имя результата</translation>
+    </message>
+    <message>
+        <source>cannot name the output</source>
+        <translation>не удаётся дать имя результату</translation>
+    </message>
+    <message>
+        <source>cannot remove the temporary name %1: %2</source>
+        <translation>не удаётся удалить временное имя %1: %2</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>резервную копию</translation>
+    </message>
+    <message>
+        <source>cannot give the original its backup name: %1; it is kept as %2</source>
+        <translation>не удаётся дать оригиналу имя резервной копии: %1; он сохранён как %2</translation>
+    </message>
+    <message>
+        <source> (the placeholder %1 is left)</source>
+        <translation> (осталась заглушка %1)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read, the backup %1 as it is now (kept)</source>
+        <translation>файл изменился во время обработки; результат содержит его в прочитанном виде, резервная копия %1 — в нынешнем (сохранена)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read</source>
+        <translation>файл изменился во время обработки; результат содержит его в прочитанном виде</translation>
+    </message>
+    <message>
+        <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
+        <translation>не удаётся записать папку на диск: %1; резервная копия %2 сохранена</translation>
+    </message>
+    <message>
+        <source>the backup %1 was replaced by another program; it is kept</source>
+        <translation>резервная копия %1 заменена другой программой; она сохранена</translation>
+    </message>
+    <message>
+        <source>cannot check the backup %1: %2; it is kept</source>
+        <translation>не удаётся проверить резервную копию %1: %2; она сохранена</translation>
+    </message>
+    <message>
+        <source>cannot delete the backup %1: %2</source>
+        <translation>не удаётся удалить резервную копию %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete: %1</source>
+        <translation>Удалено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumExport</name>
+    <message>
+        <source>Computing %1 checksum...</source>
+        <translation>Вычисление контрольной суммы %1...</translation>
+    </message>
+    <message>
+        <source>Unable to save file!</source>
+        <translation>Не удаётся сохранить файл!</translation>
+    </message>
+    <message>
+        <source>File has been saved successfully.</source>
+        <translation>Файл успешно сохранён.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumVerify</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>ОШИБКА</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>nothing to check</source>
+        <translation>нечего проверять</translation>
+    </message>
+    <message>
+        <source>digest not supported</source>
+        <translation>алгоритм не поддерживается</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <translation>OK: %1</translation>
+    </message>
+    <message>
+        <source>%1 FAILED</source>
+        <translation>ОШИБКА: %1</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>отсутствует: %1</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>%1 with nothing to check</source>
+        <translation>нечего проверять: %1</translation>
+    </message>
+    <message>
+        <source>%1 with a digest not supported</source>
+        <translation>с неподдерживаемым алгоритмом: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln improperly formatted lines</source>
+        <translation>
+            <numerusform>%Ln строка с неверным форматом</numerusform>
+            <numerusform>%Ln строки с неверным форматом</numerusform>
+            <numerusform>%Ln строк с неверным форматом</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CryptOptions</name>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Введите пароль!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password do not match.</source>
+        <translation>Пароль и подтверждение не совпадают.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -27,54 +542,6 @@
 <context>
     <name>PasswordStrength</name>
     <message>
-        <source>1 year</source>
-        <translation>1 год</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 г.</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 месяц</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 мес.</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 день</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 дн.</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 час</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 ч</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 минуту</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 мин</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 секунду</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 сек.</translation>
-    </message>
-    <message>
         <source>Add another word or two. Uncommon words are better.</source>
         <translation>Добавьте ещё одно-два слова. Лучше редкие слова.</translation>
     </message>
@@ -87,7 +554,7 @@
         <translation>Одно распространённое слово легко подобрать.</translation>
     </message>
     <message>
-        <source>Predictable substitutions like '@' instead of 'a' don't help very much.</source>
+        <source>Predictable substitutions like &apos;@&apos; instead of &apos;a&apos; don&apos;t help very much.</source>
         <translation>Предсказуемые замены вроде «@» вместо «a» мало помогают.</translation>
     </message>
     <message>
@@ -95,7 +562,7 @@
         <translation>Только заглавные буквы подобрать почти так же легко, как только строчные.</translation>
     </message>
     <message>
-        <source>Capitalization doesn't help very much.</source>
+        <source>Capitalization doesn&apos;t help very much.</source>
         <translation>Заглавная первая буква мало помогает.</translation>
     </message>
     <message>
@@ -142,12 +609,95 @@
         <source>Very strong</source>
         <translation>Очень надёжный</translation>
     </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n года</numerusform>
+            <numerusform>%n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n месяц</numerusform>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TextCrypt</name>
+    <message>
+        <source>Please enter a text to encrypt!</source>
+        <translation>Введите текст для шифрования!</translation>
+    </message>
+    <message>
+        <source>Please enter a text to decrypt!</source>
+        <translation>Введите текст для расшифровки!</translation>
+    </message>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>Введите пароль!</translation>
+    </message>
+    <message>
+        <source>Password and confirm password does not match.</source>
+        <translation>Пароль и подтверждение не совпадают.</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm.</source>
+        <translation>Алгоритм не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Неверный пароль.</translation>
+    </message>
+    <message>
+        <source>Unable to encrypt text.</source>
+        <translation>Не удаётся зашифровать текст.</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt text.</source>
+        <translation>Не удаётся расшифровать текст.</translation>
     </message>
 </context>
 <context>
@@ -982,7 +1532,7 @@ All rights reserved.</source>
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <source>The password could not be kept in the desktop's secret store, so it will not be remembered.
+        <source>The password could not be kept in the desktop&apos;s secret store, so it will not be remembered.
 
 </source>
         <translation>Не удалось сохранить пароль в хранилище секретов рабочего стола, поэтому он не будет запомнен.

@@ -2,6 +2,513 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AgeCause</name>
+    <message>
+        <source>the file is damaged or was changed</source>
+        <translation>文件已损坏或被修改</translation>
+    </message>
+    <message>
+        <source>not an age file</source>
+        <translation>不是 age 文件</translation>
+    </message>
+    <message>
+        <source>made for a version of the age format other than v1</source>
+        <translation>为 v1 以外版本的 age 格式而创建</translation>
+    </message>
+    <message>
+        <source>not an age passphrase file (it is encrypted to age keys)</source>
+        <translation>不是使用口令的 age 文件（它是为 age 密钥加密的）</translation>
+    </message>
+    <message>
+        <source>wrong passphrase</source>
+        <translation>口令错误</translation>
+    </message>
+    <message>
+        <source>the file is cut short (its end is missing)</source>
+        <translation>文件被截断（缺少结尾）</translation>
+    </message>
+    <message>
+        <source>the file goes on after its end (extra data was added)</source>
+        <translation>文件在结尾之后还有内容（被添加了数据）</translation>
+    </message>
+    <message>
+        <source>the file is damaged or was changed (a passphrase file with other recipients)</source>
+        <translation>文件已损坏或被修改（带有其他接收者的口令文件）</translation>
+    </message>
+    <message>
+        <source>the ASCII armor is damaged or was changed</source>
+        <translation>ASCII 封装已损坏或被修改</translation>
+    </message>
+    <message>
+        <source>there is text after the end of the ASCII armor</source>
+        <translation>ASCII 封装结束后还有文本</translation>
+    </message>
+    <message>
+        <source>no random numbers</source>
+        <translation>无法获得随机数</translation>
+    </message>
+    <message>
+        <source>the payload key could not be derived</source>
+        <translation>无法派生数据密钥</translation>
+    </message>
+    <message>
+        <source>the work factor must be at least 1</source>
+        <translation>工作因子必须至少为 1</translation>
+    </message>
+    <message>
+        <source>the work factor %1 is above %2</source>
+        <translation>工作因子 %1 超过了 %2</translation>
+    </message>
+    <message>
+        <source>the key for work factor %1 could not be computed (not enough memory?)</source>
+        <translation>无法计算工作因子 %1 的密钥（内存不足？）</translation>
+    </message>
+    <message>
+        <source>the header size changed</source>
+        <translation>文件头大小已改变</translation>
+    </message>
+    <message>
+        <source>the encryption failed</source>
+        <translation>加密失败</translation>
+    </message>
+    <message>
+        <source>the header MAC could not be computed</source>
+        <translation>无法计算文件头的 MAC</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLog</name>
+    <message>
+        <source>Hex: Enabled</source>
+        <translation>Hex：已启用</translation>
+    </message>
+    <message>
+        <source>Hex: Disabled</source>
+        <translation>Hex：已禁用</translation>
+    </message>
+    <message>
+        <source>%1 succeeded, %2 failed, %3 skipped</source>
+        <translation>成功 %1 个，失败 %2 个，跳过 %3 个</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.</source>
+        <translation>
+            <numerusform>%n 个未加密的备份（_bak_）留在加密文件旁边；它们不受保护。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Algorithm: %1</source>
+        <translation>算法：%1</translation>
+    </message>
+    <message>
+        <source>Encrypting %1...</source>
+        <translation>正在加密 %1...</translation>
+    </message>
+    <message>
+        <source>Decrypting %1...</source>
+        <translation>正在解密 %1...</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8; process it with halvane-cli</source>
+        <translation>文件名不是有效的 UTF-8；请用 halvane-cli 处理</translation>
+    </message>
+    <message>
+        <source>File not found... %1</source>
+        <translation>未找到文件... %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes: %1</source>
+        <translation>无法读取文件属性：%1</translation>
+    </message>
+    <message>
+        <source>Encrypting folder... %1</source>
+        <translation>正在加密文件夹... %1</translation>
+    </message>
+    <message>
+        <source>Decrypting folder... %1</source>
+        <translation>正在解密文件夹... %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Folder contains %n files</source>
+        <translation>
+            <numerusform>文件夹包含 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error... Unable to read folder %1</source>
+        <translation>错误... 无法读取文件夹 %1</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>文件 %1</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation>输入：%1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>原因：%1</translation>
+    </message>
+    <message>
+        <source>Error... Unsupported algorithm!</source>
+        <translation>错误... 不支持的算法！</translation>
+    </message>
+    <message>
+        <source>the data does not fill whole blocks</source>
+        <translation>数据没有填满整块</translation>
+    </message>
+    <message>
+        <source>not encrypted with this algorithm and Hex setting</source>
+        <translation>不是用此算法和此 Hex 设置加密的</translation>
+    </message>
+    <message>
+        <source>Error... Wrong password!</source>
+        <translation>错误... 密码错误！</translation>
+    </message>
+    <message>
+        <source>another password or algorithm (the padding does not match)</source>
+        <translation>密码或算法不同（填充不匹配）</translation>
+    </message>
+    <message>
+        <source>writing the output failed: %1</source>
+        <translation>写入输出失败：%1</translation>
+    </message>
+    <message>
+        <source>writing the output failed (disk full, size limit or I/O error)</source>
+        <translation>写入输出失败（磁盘已满、大小限制或 I/O 错误）</translation>
+    </message>
+    <message>
+        <source>the path is longer than %1 bytes</source>
+        <translation>路径超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>the cipher engine failed with code %1</source>
+        <translation>加密引擎失败，代码 %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>another program replaced %1 during the job</source>
+        <translation>处理期间另一个程序替换了%1</translation>
+    </message>
+    <message>
+        <source>cannot check %1: %2</source>
+        <translation>无法检查%1：%2</translation>
+    </message>
+    <message>
+        <source>Error... Unable to process file!</source>
+        <translation>错误... 无法处理文件！</translation>
+    </message>
+    <message>
+        <source>Format: age (scrypt)</source>
+        <translation>格式：age (scrypt)</translation>
+    </message>
+    <message>
+        <source>the batch was stopped; the file was left as it was</source>
+        <translation>处理已停止；文件保持原样</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>an unexpected failure</source>
+        <translation>意外的故障</translation>
+    </message>
+    <message>
+        <source>; could not remove %1</source>
+        <translation>；无法删除 %1</translation>
+    </message>
+    <message>
+        <source>; the original is kept as %1</source>
+        <translation>；原文件保留为 %1</translation>
+    </message>
+    <message>
+        <source>Skipped... the temporary output of another run</source>
+        <translation>已跳过... 另一次运行的临时输出</translation>
+    </message>
+    <message>
+        <source>a symbolic link: process the file it leads to, or use an output folder</source>
+        <translation>符号链接：请处理它指向的文件，或使用输出文件夹</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>cannot read the file&apos;s attributes</source>
+        <translation>无法读取文件属性</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>being processed by another run</source>
+        <translation>正在被另一次运行处理</translation>
+    </message>
+    <message>
+        <source>cannot lock the file</source>
+        <translation>无法锁定文件</translation>
+    </message>
+    <message>
+        <source>Skipped... a temporary file left by a run that was stopped (halvane-cli --clean-up lists and removes such files)</source>
+        <translation>已跳过... 已停止的运行留下的临时文件（halvane-cli --clean-up 可列出并删除此类文件）</translation>
+    </message>
+    <message>
+        <source>another program replaced the file meanwhile</source>
+        <translation>另一个程序在此期间替换了该文件</translation>
+    </message>
+    <message>
+        <source>Skipped... already encrypted (age)</source>
+        <translation>已跳过... 已加密（age）</translation>
+    </message>
+    <message>
+        <source>Skipped... %1</source>
+        <translation>已跳过... %1</translation>
+    </message>
+    <message>
+        <source>Skipped... already processed in this batch</source>
+        <translation>已跳过... 已在本批次中处理</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder</source>
+        <translation>无法创建输出文件夹</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>备份：%1</translation>
+    </message>
+    <message>
+        <source>all 999 numbered names are taken</source>
+        <translation>999 个编号名称均已占用</translation>
+    </message>
+    <message>
+        <source>cannot create the output</source>
+        <translation>无法创建输出</translation>
+    </message>
+    <message>
+        <source>Encrypting file...</source>
+        <translation>正在加密文件...</translation>
+    </message>
+    <message>
+        <source>Decrypting file...</source>
+        <translation>正在解密文件...</translation>
+    </message>
+    <message>
+        <source>Out: %1</source>
+        <translation>输出：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning... %n other hard link(s) keep the old content</source>
+        <translation>
+            <numerusform>警告... 另外 %n 个硬链接仍保留旧内容</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>成功！</translation>
+    </message>
+    <message>
+        <source>Warning... %1</source>
+        <translation>警告... %1</translation>
+    </message>
+    <message>
+        <source>Warning... the backup %1 is kept although backups are off</source>
+        <translation>警告... 虽然备份已关闭，备份 %1 仍被保留</translation>
+    </message>
+    <message>
+        <source>Cause: this algorithm cannot tell a wrong password, so the original is kept</source>
+        <translation>原因：此算法无法识别错误的密码，因此保留原文件</translation>
+    </message>
+    <message>
+        <source>backup name too long</source>
+        <translation>备份名称过长</translation>
+    </message>
+    <message>
+        <source>cannot make the backup</source>
+        <translation>无法创建备份</translation>
+    </message>
+    <message>
+        <source>all 999 numbered backup names are taken</source>
+        <translation>999 个编号备份名称均已占用</translation>
+    </message>
+    <message>
+        <source>cannot make the backup: %1; could not remove %2</source>
+        <translation>无法创建备份：%1；无法删除 %2</translation>
+    </message>
+    <message>
+        <source>cannot set the output&apos;s permissions</source>
+        <translation>无法设置输出的权限</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk</source>
+        <translation>无法将输出写入磁盘</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>无法写入输出</translation>
+    </message>
+    <message>
+        <source>the temporary output</source>
+        <translation>临时输出</translation>
+    </message>
+    <message>
+        <source>another program took the output name meanwhile</source>
+        <translation>另一个程序在此期间占用了输出名称</translation>
+    </message>
+    <message>
+        <source>cannot name the output</source>
+        <translation>无法为输出命名</translation>
+    </message>
+    <message>
+        <source>cannot remove the temporary name %1: %2</source>
+        <translation>无法删除临时名称 %1：%2</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>该文件</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>cannot give the original its backup name: %1; it is kept as %2</source>
+        <translation>无法给原文件设置备份名称：%1；它保留为 %2</translation>
+    </message>
+    <message>
+        <source> (the placeholder %1 is left)</source>
+        <translation>（占位文件 %1 仍留着）</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read, the backup %1 as it is now (kept)</source>
+        <translation>文件在处理期间发生了变化；输出包含读取时的内容，备份 %1 包含当前内容（已保留）</translation>
+    </message>
+    <message>
+        <source>the file changed while it was processed; the output holds it as it was read</source>
+        <translation>文件在处理期间发生了变化；输出包含读取时的内容</translation>
+    </message>
+    <message>
+        <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
+        <translation>无法将文件夹写入磁盘：%1；备份 %2 已保留</translation>
+    </message>
+    <message>
+        <source>the backup %1 was replaced by another program; it is kept</source>
+        <translation>备份 %1 已被另一个程序替换；已保留</translation>
+    </message>
+    <message>
+        <source>cannot check the backup %1: %2; it is kept</source>
+        <translation>无法检查备份 %1：%2；已保留</translation>
+    </message>
+    <message>
+        <source>cannot delete the backup %1: %2</source>
+        <translation>无法删除备份 %1：%2</translation>
+    </message>
+    <message>
+        <source>Delete: %1</source>
+        <translation>删除：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumExport</name>
+    <message>
+        <source>Computing %1 checksum...</source>
+        <translation>正在计算 %1 校验和...</translation>
+    </message>
+    <message>
+        <source>Unable to save file!</source>
+        <translation>无法保存文件！</translation>
+    </message>
+    <message>
+        <source>File has been saved successfully.</source>
+        <translation>文件已成功保存。</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumVerify</name>
+    <message>
+        <source>OK</source>
+        <translation>正确</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>缺失</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>nothing to check</source>
+        <translation>无可检查</translation>
+    </message>
+    <message>
+        <source>digest not supported</source>
+        <translation>不支持的摘要</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <translation>%1 个正确</translation>
+    </message>
+    <message>
+        <source>%1 FAILED</source>
+        <translation>%1 个失败</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 个缺失</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>%1 个无法读取</translation>
+    </message>
+    <message>
+        <source>%1 with nothing to check</source>
+        <translation>%1 个无可检查</translation>
+    </message>
+    <message>
+        <source>%1 with a digest not supported</source>
+        <translation>%1 个摘要不受支持</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln improperly formatted lines</source>
+        <translation>
+            <numerusform>%Ln 行格式不正确</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CryptOptions</name>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>请输入密码！</translation>
+    </message>
+    <message>
+        <source>Password and confirm password do not match.</source>
+        <translation>密码和确认密码不一致。</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -27,54 +534,6 @@
 <context>
     <name>PasswordStrength</name>
     <message>
-        <source>1 year</source>
-        <translation>1年</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1年</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1个月</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1个月</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1天</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1天</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1小时</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1小时</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1分钟</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1分钟</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1秒</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1秒</translation>
-    </message>
-    <message>
         <source>Add another word or two. Uncommon words are better.</source>
         <translation>再添加一两个单词。不常见的单词更好。</translation>
     </message>
@@ -87,7 +546,7 @@
         <translation>单个常用单词很容易被猜到。</translation>
     </message>
     <message>
-        <source>Predictable substitutions like '@' instead of 'a' don't help very much.</source>
+        <source>Predictable substitutions like &apos;@&apos; instead of &apos;a&apos; don&apos;t help very much.</source>
         <translation>用“@”代替“a”这类可预测的替换帮助不大。</translation>
     </message>
     <message>
@@ -95,7 +554,7 @@
         <translation>全部大写几乎和全部小写一样容易被猜到。</translation>
     </message>
     <message>
-        <source>Capitalization doesn't help very much.</source>
+        <source>Capitalization doesn&apos;t help very much.</source>
         <translation>首字母大写帮助不大。</translation>
     </message>
     <message>
@@ -142,12 +601,83 @@
         <source>Very strong</source>
         <translation>非常强</translation>
     </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n年</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n个月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TextCrypt</name>
+    <message>
+        <source>Please enter a text to encrypt!</source>
+        <translation>请输入要加密的文本！</translation>
+    </message>
+    <message>
+        <source>Please enter a text to decrypt!</source>
+        <translation>请输入要解密的文本！</translation>
+    </message>
+    <message>
+        <source>Please enter a password!</source>
+        <translation>请输入密码！</translation>
+    </message>
+    <message>
+        <source>Password and confirm password does not match.</source>
+        <translation>密码和确认密码不一致。</translation>
+    </message>
+    <message>
+        <source>Unsupported algorithm.</source>
+        <translation>不支持的算法。</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message>
+        <source>Unable to encrypt text.</source>
+        <translation>无法加密文本。</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt text.</source>
+        <translation>无法解密文本。</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1510,7 @@ All rights reserved.</source>
         <translation>关于(&amp;A)</translation>
     </message>
     <message>
-        <source>The password could not be kept in the desktop's secret store, so it will not be remembered.
+        <source>The password could not be kept in the desktop&apos;s secret store, so it will not be remembered.
 
 </source>
         <translation>无法将密码保存到桌面的密钥环中，因此不会记住该密码。

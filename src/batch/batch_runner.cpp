@@ -4,10 +4,12 @@
 
 #include "batch/file_job.h"
 #include "batch/output_naming.h"
+#include "core/count_text.h"
 #include "core/file_rows.h"
 #include "core/folder_walk.h"
 #include "engine/hvcipher.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTime>
 
@@ -23,21 +25,28 @@ constexpr QChar kReplacement = QChar(0xFFFD);
 
 QString timeLine() { return u'[' + timeText(QTime::currentTime()) + QStringLiteral("] "); }
 
-QString hexLine(bool hex) { return hex ? QStringLiteral("Hex: Enabled") : QStringLiteral("Hex: Disabled"); }
+QString hexLine(bool hex) {
+  return hex ? QCoreApplication::translate("BatchLog", "Hex: Enabled")
+             : QCoreApplication::translate("BatchLog", "Hex: Disabled");
+}
 
 // "3 succeeded, 1 failed, 2 skipped"
 QString summaryLine(const BatchResult& r) {
-  return QStringLiteral("%1 succeeded, %2 failed, %3 skipped").arg(r.succeeded).arg(r.failed).arg(r.skipped);
+  return QCoreApplication::translate("BatchLog", "%1 succeeded, %2 failed, %3 skipped")
+      .arg(r.succeeded)
+      .arg(r.failed)
+      .arg(r.skipped);
 }
 
 // The unencrypted originals that a batch of encryptions left beside their
 // outputs; empty when there are none.
 QString plainBackupsLine(int count) {
   if (count <= 0) return {};
-  if (count == 1)
-    return QStringLiteral("1 unencrypted backup (_bak_) remains beside its encrypted file; it is not protected.");
-  return QStringLiteral("%1 unencrypted backups (_bak_) remain beside the encrypted files; they are not protected.")
-      .arg(count);
+  return countText("BatchLog", "1 unencrypted backup (_bak_) remains beside its encrypted file; it is not protected.",
+                   QT_TRANSLATE_N_NOOP("BatchLog",
+                                       "%n unencrypted backups (_bak_) remain beside the encrypted files; "
+                                       "they are not protected."),
+                   count);
 }
 
 }  // namespace
@@ -49,7 +58,8 @@ BatchRow BatchRow::fromText(const QString& name, const QString& path) {
 QString algorithmLine(int algorithm) {
   const std::string_view name = AlgorithmName(algorithm);
   if (name.empty()) return {};
-  return QStringLiteral("Algorithm: ") + QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
+  return QCoreApplication::translate("BatchLog", "Algorithm: %1")
+      .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 BatchRunner::BatchRunner(ThvCipher& cipher, BatchSink& sink) : cipher_(cipher), sink_(sink) {}
@@ -72,7 +82,8 @@ class BatchRunner::Pass {
         sink_(runner.sink_),
         settings_(settings),
         abort_(abort),
-        verb_(settings.encrypt ? QStringLiteral("Encrypting ") : QStringLiteral("Decrypting ")),
+        verb_(settings.encrypt ? QCoreApplication::translate("BatchLog", "Encrypting %1...")
+                               : QCoreApplication::translate("BatchLog", "Decrypting %1...")),
         // New files in the age format have no algorithm to name.
         algorithm_(settings.format == FileFormat::Age ? ageFormatLine() : algorithmLine(settings.algorithm)) {}
 
@@ -92,7 +103,8 @@ class BatchRunner::Pass {
     try {
       const QString shownPath = displayPath(row.path);
       if (row.ambiguous) {
-        failRow(row, shownPath, QStringLiteral("the name is not valid UTF-8; process it with halvane-cli"));
+        failRow(row, shownPath,
+                QCoreApplication::translate("BatchLog", "the name is not valid UTF-8; process it with halvane-cli"));
         return;
       }
       const std::optional<FileFacts> facts = factsOf(row.path, true);
@@ -102,14 +114,16 @@ class BatchRunner::Pass {
       } else if (facts) {
         runFolder(row);
       } else if (const int error = errno; error == ENOENT || error == ENOTDIR) {
-        failure(QStringLiteral("File not found... ") + shownPath, systemError(error));
+        failure(QCoreApplication::translate("BatchLog", "File not found... %1").arg(shownPath), systemError(error));
       } else {
         // There, or perhaps there, but it cannot be looked at: no "not found".
-        failRow(row, shownPath, QStringLiteral("cannot read the file's attributes: ") + systemError(error));
+        failRow(
+            row, shownPath,
+            QCoreApplication::translate("BatchLog", "cannot read the file's attributes: %1").arg(systemError(error)));
       }
     } catch (const std::exception& e) {
       // Anything outside the jobs (the walk, an allocation) ends this row only.
-      failure(kGeneralError, QString::fromLocal8Bit(e.what()));
+      failure(generalErrorLine(), QString::fromLocal8Bit(e.what()));
     }
   }
 
@@ -125,41 +139,43 @@ class BatchRunner::Pass {
   // A folder row: each of its files is a job, its output mirrored below the
   // output folder; a folder below it that cannot be read is a failure.
   void runFolder(const BatchRow& row) {
-    sink_.status(verb_ + row.name + QStringLiteral("..."));
+    sink_.status(verb_.arg(row.name));
     const FolderListing listing = ListFolderFiles(row.path);
     header();
-    const QString folderVerb =
-        settings_.encrypt ? QStringLiteral("Encrypting folder... ") : QStringLiteral("Decrypting folder... ");
-    sink_.log(folderVerb + row.name, LogStyle::Plain);
-    sink_.log(QStringLiteral("Folder contains ") + QString::number(listing.files.size()) +
-                  (listing.files.size() == 1 ? QStringLiteral(" file") : QStringLiteral(" files")),
-              LogStyle::Plain);
+    const QString folderVerb = settings_.encrypt ? QCoreApplication::translate("BatchLog", "Encrypting folder... %1")
+                                                 : QCoreApplication::translate("BatchLog", "Decrypting folder... %1");
+    sink_.log(folderVerb.arg(row.name), LogStyle::Plain);
+    sink_.log(
+        countText("BatchLog", "Folder contains 1 file", QT_TRANSLATE_N_NOOP("BatchLog", "Folder contains %n files"),
+                  static_cast<qlonglong>(listing.files.size())),
+        LogStyle::Plain);
     sink_.log(QString(), LogStyle::Plain);
     // A folder that could not be read is no silent gap in the batch.
     for (const FolderListing::Failure& f : listing.failures) {
-      failure(QStringLiteral("Error... Unable to read folder ") + displayPath(f.folder), systemError(f.error));
+      failure(QCoreApplication::translate("BatchLog", "Error... Unable to read folder %1").arg(displayPath(f.folder)),
+              systemError(f.error));
       sink_.log(QString(), LogStyle::Progress);
     }
     for (size_t i = 0; i < listing.files.size(); ++i) {
       if (stopping()) break;
       const QByteArray& file = listing.files[i];
-      sink_.log(QStringLiteral("File ") + QString::number(i + 1), LogStyle::Plain);
-      sink_.log(QStringLiteral("In: ") + displayPath(file), LogStyle::Plain);
+      sink_.log(QCoreApplication::translate("BatchLog", "File %1").arg(i + 1), LogStyle::Plain);
+      sink_.log(QCoreApplication::translate("BatchLog", "In: %1").arg(displayPath(file)), LogStyle::Plain);
       job(FileJob::Kind::FolderFile, file, outputPathForFolderFile(file, row.path, settings_.outputFolder));
     }
   }
 
   // The status line, the header and the "In: " line of a file row.
   void beginRow(const BatchRow& row, const QString& shownPath) {
-    sink_.status(verb_ + row.name + QStringLiteral("..."));
+    sink_.status(verb_.arg(row.name));
     header();
-    sink_.log(QStringLiteral("In: ") + shownPath, LogStyle::Plain);
+    sink_.log(QCoreApplication::translate("BatchLog", "In: %1").arg(shownPath), LogStyle::Plain);
   }
 
   // A file row that fails before its job: its lines and the general error.
   void failRow(const BatchRow& row, const QString& shownPath, const QString& cause) {
     beginRow(row, shownPath);
-    failure(kGeneralError, cause);
+    failure(generalErrorLine(), cause);
     sink_.log(QString(), LogStyle::Progress);
   }
 
@@ -171,7 +187,7 @@ class BatchRunner::Pass {
 
   void failure(const QString& line, const QString& cause) {
     sink_.log(line, LogStyle::Error);
-    sink_.log(QStringLiteral("Cause: ") + cause, LogStyle::Error);
+    sink_.log(QCoreApplication::translate("BatchLog", "Cause: %1").arg(cause), LogStyle::Error);
     ++result_.failed;
   }
 
@@ -203,7 +219,7 @@ class BatchRunner::Pass {
   BatchSink& sink_;
   const BatchSettings& settings_;
   const std::atomic<bool>& abort_;
-  const QString verb_;       // "Encrypting " or "Decrypting ", for the status line
+  const QString verb_;       // "Encrypting %1..." or "Decrypting %1...", for the status line
   const QString algorithm_;  // the header's line that names the algorithm or format; may be empty
   BatchMemory memory_;
   BatchResult result_;

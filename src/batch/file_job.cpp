@@ -5,10 +5,14 @@
 
 #include "age/age_format.h"
 #include "base/fd_io.h"
+#include "batch/age_cause_text.h"
 #include "batch/leftovers.h"
 #include "batch/output_naming.h"
+#include "core/count_text.h"
 #include "core/pane_text.h"
 #include "engine/halvane_engine.h"
+
+#include <QCoreApplication>
 
 #include <fcntl.h>
 
@@ -33,8 +37,9 @@ class JobFailure : public std::runtime_error {
   QString cause_;
 };
 
+// `what` is marked with QT_TRANSLATE_NOOP("BatchLog", ...).
 JobFailure systemFailure(const char* what, int error = errno) {
-  return JobFailure(QString::fromLatin1(what) + QStringLiteral(": ") + systemError(error));
+  return JobFailure(QCoreApplication::translate("BatchLog", what) + QStringLiteral(": ") + systemError(error));
 }
 
 // The batch was stopped while the job ran (see BatchRunner::stopNow).
@@ -56,38 +61,41 @@ bool tellsWrongPassword(ThvCipher& cipher) {
 std::pair<QString, QString> engineFailure(const EHalvaneEngine& e, bool encrypt, int error) {
   const QString code = trimControls(QString::fromUtf8(e.what()));
   if (code == QLatin1String("2003:"))
-    return {QStringLiteral("Error... Unsupported algorithm!"),
-            encrypt ? QStringLiteral("the data does not fill whole blocks")
-                    : QStringLiteral("not encrypted with this algorithm and Hex setting")};
+    return {QCoreApplication::translate("BatchLog", "Error... Unsupported algorithm!"),
+            encrypt ? QCoreApplication::translate("BatchLog", "the data does not fill whole blocks")
+                    : QCoreApplication::translate("BatchLog", "not encrypted with this algorithm and Hex setting")};
   if (code == QLatin1String("2004:"))
-    return {QStringLiteral("Error... Wrong password!"),
-            QStringLiteral("another password or algorithm (the padding does not match)")};
+    return {QCoreApplication::translate("BatchLog", "Error... Wrong password!"),
+            QCoreApplication::translate("BatchLog", "another password or algorithm (the padding does not match)")};
   QString cause = trimControls(QString::fromStdString(e.Description));
   if (e.Code == -1)
-    cause = error ? QStringLiteral("writing the output failed: ") + systemError(error)
-                  : QStringLiteral("writing the output failed (disk full, size limit or I/O error)");
+    cause = error ? QCoreApplication::translate("BatchLog", "writing the output failed: %1").arg(systemError(error))
+                  : QCoreApplication::translate("BatchLog",
+                                                "writing the output failed (disk full, size limit or I/O error)");
   else if (e.Code == 16)
-    cause = QStringLiteral("the path is longer than %1 bytes").arg(HALVANE_MAX_PATH_BYTES);
+    cause = QCoreApplication::translate("BatchLog", "the path is longer than %1 bytes").arg(HALVANE_MAX_PATH_BYTES);
   else if (cause.isEmpty())
-    cause = QStringLiteral("the cipher engine failed with code ") + QString::number(e.Code);
+    cause = QCoreApplication::translate("BatchLog", "the cipher engine failed with code %1").arg(e.Code);
   if (error && e.Code != -1) cause += QStringLiteral(": ") + systemError(error);
-  return {kGeneralError, cause};
+  return {generalErrorLine(), cause};
 }
 
 // The error line of an age failure and its cause.
 std::pair<QString, QString> ageFailure(const age::Outcome& o, bool encrypt) {
   switch (o.status) {
     case age::Status::WrongPassphrase:
-      return {QStringLiteral("Error... Wrong password!"), QString::fromStdString(o.cause)};
+      return {QCoreApplication::translate("BatchLog", "Error... Wrong password!"), ageCauseText(o.cause)};
     case age::Status::ReadError:
-      return {kGeneralError, QStringLiteral("cannot read the file: ") + systemError(o.error)};
+      return {generalErrorLine(),
+              QCoreApplication::translate("BatchLog", "cannot read the file: %1").arg(systemError(o.error))};
     case age::Status::WriteError:
-      return {kGeneralError, QStringLiteral("writing the output failed: ") + systemError(o.error)};
+      return {generalErrorLine(),
+              QCoreApplication::translate("BatchLog", "writing the output failed: %1").arg(systemError(o.error))};
     case age::Status::Failed:
-      return {kGeneralError, QString::fromStdString(o.cause)};
+      return {generalErrorLine(), ageCauseText(o.cause)};
     default:
-      return {encrypt ? kGeneralError : QStringLiteral("Error... Unsupported algorithm!"),
-              QString::fromStdString(o.cause)};
+      return {encrypt ? generalErrorLine() : QCoreApplication::translate("BatchLog", "Error... Unsupported algorithm!"),
+              ageCauseText(o.cause)};
   }
 }
 
@@ -106,7 +114,7 @@ class AgeFailure : public std::exception {
 std::string leadingBytes(int fd, std::size_t size) {
   std::string head(size, '\0');
   const ssize_t got = readFullAt(fd, head.data(), size, 0);
-  if (got < 0) throw systemFailure("cannot read the file");
+  if (got < 0) throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot read the file"));
   head.resize(static_cast<std::size_t>(got));
   return head;
 }
@@ -138,9 +146,9 @@ void requireHeld(const QByteArray& path, const FileId& id, const QString& what) 
     case Holding::Yes:
       return;
     case Holding::No:
-      throw JobFailure(QStringLiteral("another program replaced %1 during the job").arg(what));
+      throw JobFailure(QCoreApplication::translate("BatchLog", "another program replaced %1 during the job").arg(what));
     case Holding::Unknown:
-      throw JobFailure(QStringLiteral("cannot check %1: ").arg(what) + systemError(errno));
+      throw JobFailure(QCoreApplication::translate("BatchLog", "cannot check %1: %2").arg(what, systemError(errno)));
   }
 }
 
@@ -180,7 +188,9 @@ bool writePlaceholder(const QByteArray& path, const FileId& id, const QByteArray
 
 }  // namespace
 
-QString ageFormatLine() { return QStringLiteral("Format: age (scrypt)"); }
+QString generalErrorLine() { return QCoreApplication::translate("BatchLog", "Error... Unable to process file!"); }
+
+QString ageFormatLine() { return QCoreApplication::translate("BatchLog", "Format: age (scrypt)"); }
 
 FileJob::Outcome FileJob::run(const QByteArray& source, const QByteArray& output) {
   std::unique_lock lock(runner_.mutex_);
@@ -194,32 +204,34 @@ FileJob::Outcome FileJob::run(const QByteArray& source, const QByteArray& output
   try {
     outcome = process(lock);
   } catch (const JobFailure& e) {
-    line = kGeneralError;
+    line = generalErrorLine();
     cause = e.cause();
   } catch (const JobStopped&) {
-    line = kGeneralError;
-    cause = QStringLiteral("the batch was stopped; the file was left as it was");
+    line = generalErrorLine();
+    cause = QCoreApplication::translate("BatchLog", "the batch was stopped; the file was left as it was");
   } catch (const EHalvaneEngine& e) {
     std::tie(line, cause) = engineFailure(e, settings_.encrypt, engineSystemError());
   } catch (const AgeFailure& e) {
     std::tie(line, cause) = ageFailure(e.outcome(), settings_.encrypt);
   } catch (const std::bad_alloc&) {
-    line = kGeneralError;
-    cause = QStringLiteral("out of memory");
+    line = generalErrorLine();
+    cause = QCoreApplication::translate("BatchLog", "out of memory");
   } catch (const std::exception& e) {
-    line = kGeneralError;
+    line = generalErrorLine();
     cause = QString::fromLocal8Bit(e.what());
   } catch (...) {
-    line = kGeneralError;
-    cause = QStringLiteral("an unexpected failure");
+    line = generalErrorLine();
+    cause = QCoreApplication::translate("BatchLog", "an unexpected failure");
   }
   if (!line.isEmpty()) {
     if (!lock.owns_lock()) lock.lock();
     const QStringList left = undo();
-    if (!left.isEmpty()) cause += QStringLiteral("; could not remove ") + left.join(QStringLiteral(", "));
-    if (!keptAs_.isEmpty()) cause += QStringLiteral("; the original is kept as ") + keptAs_;
+    if (!left.isEmpty())
+      cause += QCoreApplication::translate("BatchLog", "; could not remove %1").arg(left.join(QStringLiteral(", ")));
+    if (!keptAs_.isEmpty())
+      cause += QCoreApplication::translate("BatchLog", "; the original is kept as %1").arg(keptAs_);
     sink_.log(line, LogStyle::Error);
-    sink_.log(QStringLiteral("Cause: ") + cause, LogStyle::Error);
+    sink_.log(QCoreApplication::translate("BatchLog", "Cause: %1").arg(cause), LogStyle::Error);
     outcome = Outcome::Failed;
   }
   runner_.current_ = nullptr;
@@ -269,41 +281,46 @@ std::optional<FileJob::Outcome> FileJob::checkSource(Source& source) {
   // Another run's output in work (its temporary file) is that run's business.
   const bool temporary = isTemporaryName(fileNameOf(source_));
   auto othersTemporary = [this] {
-    sink_.log(QStringLiteral("Skipped... the temporary output of another run"), LogStyle::Plain);
+    sink_.log(QCoreApplication::translate("BatchLog", "Skipped... the temporary output of another run"),
+              LogStyle::Plain);
     return Outcome::Skipped;
   };
   source.fd = UniqueFd(openForReading(source_, !inPlace_));
   if (!source.fd.ok() && errno == ENOENT && temporary) return othersTemporary();
   if (!source.fd.ok() && errno == ELOOP && inPlace_)
-    throw JobFailure(QStringLiteral("a symbolic link: process the file it leads to, or use an output folder"));
-  if (!source.fd.ok()) throw systemFailure("cannot open the file");
+    throw JobFailure(QCoreApplication::translate(
+        "BatchLog", "a symbolic link: process the file it leads to, or use an output folder"));
+  if (!source.fd.ok()) throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot open the file"));
   const std::optional<FileFacts> facts = factsOf(source.fd.get());
-  if (!facts) throw systemFailure("cannot read the file's attributes");
-  if (!facts->isRegular()) throw JobFailure(QStringLiteral("not a regular file"));
+  if (!facts) throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot read the file's attributes"));
+  if (!facts->isRegular()) throw JobFailure(QCoreApplication::translate("BatchLog", "not a regular file"));
   source.facts = *facts;
   if (const std::optional<Outcome> ended = skipIfExcludedOrMet(*facts)) return ended;
   if (!tryLockExclusive(source.fd.get())) {
     if (errno == EWOULDBLOCK && temporary) return othersTemporary();
-    if (errno == EWOULDBLOCK) throw JobFailure(QStringLiteral("being processed by another run"));
-    throw systemFailure("cannot lock the file");
+    if (errno == EWOULDBLOCK)
+      throw JobFailure(QCoreApplication::translate("BatchLog", "being processed by another run"));
+    throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot lock the file"));
   }
   // Not in work: what a run that was stopped left behind.
   if (temporary) {
-    sink_.log(QStringLiteral("Skipped... a temporary file left by a run that was stopped "
-                             "(halvane-cli --clean-up lists and removes such files)"),
+    sink_.log(QCoreApplication::translate("BatchLog",
+                                          "Skipped... a temporary file left by a run that was stopped "
+                                          "(halvane-cli --clean-up lists and removes such files)"),
               LogStyle::Plain);
     return Outcome::Skipped;
   }
   // The name may have been given to another file between opening and locking.
   const std::optional<FileFacts> nowNamed = factsOf(source_, true);
-  if (!nowNamed) throw systemFailure("cannot read the file's attributes");
-  if (nowNamed->id != facts->id) throw JobFailure(QStringLiteral("another program replaced the file meanwhile"));
+  if (!nowNamed) throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot read the file's attributes"));
+  if (nowNamed->id != facts->id)
+    throw JobFailure(QCoreApplication::translate("BatchLog", "another program replaced the file meanwhile"));
   memory_.processed.insert(facts->id);
   // Encrypting an age file again in place would only hide it deeper.
   const bool ageInPlace = settings_.encrypt && settings_.format == FileFormat::Age && inPlace_;
   source.readsAsAge = (!settings_.encrypt || ageInPlace) && beginsAsAge(source.fd.get());
   if (ageInPlace && source.readsAsAge) {
-    sink_.log(QStringLiteral("Skipped... already encrypted (age)"), LogStyle::Plain);
+    sink_.log(QCoreApplication::translate("BatchLog", "Skipped... already encrypted (age)"), LogStyle::Plain);
     return Outcome::Skipped;
   }
   return std::nullopt;
@@ -314,12 +331,12 @@ std::optional<FileJob::Outcome> FileJob::checkSource(Source& source) {
 std::optional<FileJob::Outcome> FileJob::skipIfExcludedOrMet(const FileFacts& facts) {
   for (const ExcludedFile& excluded : settings_.excluded) {
     if (excluded.id == facts.id) {
-      sink_.log(QStringLiteral("Skipped... ") + excluded.reason, LogStyle::Error);
+      sink_.log(QCoreApplication::translate("BatchLog", "Skipped... %1").arg(excluded.reason), LogStyle::Error);
       return Outcome::Failed;
     }
   }
   if (memory_.processed.contains(facts.id)) {
-    sink_.log(QStringLiteral("Skipped... already processed in this batch"), LogStyle::Plain);
+    sink_.log(QCoreApplication::translate("BatchLog", "Skipped... already processed in this batch"), LogStyle::Plain);
     return Outcome::Skipped;
   }
   return std::nullopt;
@@ -340,14 +357,15 @@ void FileJob::prepareCipher() {
 // one. A file of a folder row gets its output folder made.
 void FileJob::nameOutput(const FileFacts& facts) {
   if (kind_ == Kind::FolderFile && !makeFolders(folderOf(output_)))
-    throw systemFailure("cannot create the output folder");
+    throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot create the output folder"));
   if (inPlace_) {
     claimBackup(facts);
-    sink_.log(QStringLiteral("Backup: ") + displayPath(fileNameOf(backupPath_)), LogStyle::Progress);
+    sink_.log(QCoreApplication::translate("BatchLog", "Backup: %1").arg(displayPath(fileNameOf(backupPath_))),
+              LogStyle::Progress);
   } else if (nameTaken(output_)) {
     const QByteArray folder = folderOf(output_);
     const QByteArray free = NewName(folder, FileNameWithoutExt(output_), FileExt(output_));
-    if (free.isEmpty()) throw JobFailure(QStringLiteral("all 999 numbered names are taken"));
+    if (free.isEmpty()) throw JobFailure(QCoreApplication::translate("BatchLog", "all 999 numbered names are taken"));
     output_ = folder + free;
   }
 }
@@ -357,13 +375,13 @@ void FileJob::nameOutput(const FileFacts& facts) {
 void FileJob::createTemporaryOutput(const FileFacts& facts) {
   const qsizetype longest = std::max<qsizetype>(output_.size(), HALVANE_MAX_PATH_BYTES);
   tempFd_ = UniqueFd(createTemporary(folderOf(output_), fileNameOf(output_), facts, longest, tempPath_));
-  if (!tempFd_.ok()) throw systemFailure("cannot create the output");
+  if (!tempFd_.ok()) throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot create the output"));
   const std::optional<FileFacts> temp = factsOf(tempFd_.get());
   if (!temp) {
     const int error = errno;
     // Made a moment ago under a random name: it goes by that name.
     removeJustMade(tempPath_);
-    throw systemFailure("cannot create the output", error);
+    throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot create the output"), error);
   }
   tempFacts_ = *temp;
   tempLive_ = true;
@@ -372,9 +390,9 @@ void FileJob::createTemporaryOutput(const FileFacts& facts) {
 
 // Logs what the job does and where its output goes.
 void FileJob::logOutput(bool readsAsAge) {
-  const QString action =
-      settings_.encrypt ? QStringLiteral("Encrypting file...") : QStringLiteral("Decrypting file...");
-  const QString outLine = QStringLiteral("Out: ") + displayPath(output_);
+  const QString action = settings_.encrypt ? QCoreApplication::translate("BatchLog", "Encrypting file...")
+                                           : QCoreApplication::translate("BatchLog", "Decrypting file...");
+  const QString outLine = QCoreApplication::translate("BatchLog", "Out: %1").arg(displayPath(output_));
   if (kind_ == Kind::FolderFile && settings_.encrypt) {
     sink_.log(outLine, LogStyle::Plain);
     sink_.log(action, LogStyle::Progress);
@@ -432,25 +450,29 @@ FileJob::Outcome FileJob::commitAndFinish(const Source& source) {
   const FileFacts& facts = source.facts;
   // A file written to while it was read: the output holds what was read.
   const std::optional<FileFacts> after = factsOf(source.fd.get());
-  if (!after) throw systemFailure("cannot read the file's attributes");
+  if (!after) throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot read the file's attributes"));
   const bool changed = facts.contentDiffers(*after);
 
   commit(facts, inPlace_);
   if (inPlace_ && facts.links > 1)
-    sink_.log(QStringLiteral("Warning... %1 other hard link(s) keep the old content").arg(facts.links - 1),
+    sink_.log(countText("BatchLog", nullptr,
+                        QT_TRANSLATE_N_NOOP("BatchLog", "Warning... %n other hard link(s) keep the old content"),
+                        static_cast<qlonglong>(facts.links - 1)),
               LogStyle::Error);
   const bool unverified = !settings_.encrypt && !source.readsAsAge && !settings_.backup && inPlace_ && !changed &&
                           !tellsWrongPassword(cipher_);
   QStringList warnings = unverified ? std::move(warnings_) : finish(facts, inPlace_, changed, source.fd.get());
-  sink_.log(QStringLiteral("Success!"), LogStyle::Progress);
-  for (const QString& warning : warnings) sink_.log(QStringLiteral("Warning... ") + warning, LogStyle::Error);
+  sink_.log(QCoreApplication::translate("BatchLog", "Success!"), LogStyle::Progress);
+  for (const QString& warning : warnings)
+    sink_.log(QCoreApplication::translate("BatchLog", "Warning... %1").arg(warning), LogStyle::Error);
   if (unverified) {
     // Backups off, but a wrong password would have given noise and
     // "Success!": the encrypted original stays.
-    sink_.log(QStringLiteral("Warning... the backup %1 is kept although backups are off")
+    sink_.log(QCoreApplication::translate("BatchLog", "Warning... the backup %1 is kept although backups are off")
                   .arg(displayPath(fileNameOf(backupPath_))),
               LogStyle::Error);
-    sink_.log(QStringLiteral("Cause: this algorithm cannot tell a wrong password, so the original is kept"),
+    sink_.log(QCoreApplication::translate(
+                  "BatchLog", "Cause: this algorithm cannot tell a wrong password, so the original is kept"),
               LogStyle::Error);
   }
   return warnings.isEmpty() && !unverified ? Outcome::Done : Outcome::DoneWithWarnings;
@@ -472,11 +494,12 @@ void FileJob::claimBackup(const FileFacts& facts) {
       continue;
     }
     if (!links && placeholderBackup(candidate, facts)) break;
-    if (errno == ENAMETOOLONG) throw JobFailure(QStringLiteral("backup name too long"));
-    if (errno != EEXIST) throw systemFailure("cannot make the backup");
+    if (errno == ENAMETOOLONG) throw JobFailure(QCoreApplication::translate("BatchLog", "backup name too long"));
+    if (errno != EEXIST) throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot make the backup"));
     // Taken: the first free "_bak_name[n].ext".
     const QByteArray free = NewName(folder, FileNameWithoutExt(backupName), FileExt(backupName));
-    if (free.isEmpty() || attempt > 1000) throw JobFailure(QStringLiteral("all 999 numbered backup names are taken"));
+    if (free.isEmpty() || attempt > 1000)
+      throw JobFailure(QCoreApplication::translate("BatchLog", "all 999 numbered backup names are taken"));
     candidate = folder + free;
   }
   backupPath_ = candidate;
@@ -505,13 +528,13 @@ bool FileJob::placeholderBackup(const QByteArray& candidate, const FileFacts& fa
   QByteArray hidden;
   const qsizetype longest = std::max<qsizetype>(candidate.size(), HALVANE_MAX_PATH_BYTES);
   UniqueFd fd(createTemporary(folderOf(source_), fileNameOf(candidate), facts, longest, hidden));
-  if (!fd.ok()) throw systemFailure("cannot make the backup");
+  if (!fd.ok()) throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot make the backup"));
   const std::optional<FileFacts> made = factsOf(fd.get());
   if (!made || !writeText(fd.get(), placeholderText()) || !fd.close()) {
     const int error = errno;
     // Made a moment ago under a random name: it goes by that name.
     removeJustMade(hidden);
-    throw systemFailure("cannot make the backup", error);
+    throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot make the backup"), error);
   }
   const bool named = renameNoReplace(hidden, candidate);
   const int error = errno;
@@ -521,7 +544,7 @@ bool FileJob::placeholderBackup(const QByteArray& candidate, const FileFacts& fa
     return true;
   }
   if (!removeHeld(hidden, made->id)) {
-    throw JobFailure(QStringLiteral("cannot make the backup: %1; could not remove %2")
+    throw JobFailure(QCoreApplication::translate("BatchLog", "cannot make the backup: %1; could not remove %2")
                          .arg(systemError(error), displayPath(fileNameOf(hidden))));
   }
   errno = error;
@@ -533,33 +556,37 @@ bool FileJob::placeholderBackup(const QByteArray& candidate, const FileFacts& fa
 // is undone; a rename or exchange that reports a failure is judged by what
 // the names hold afterwards.
 void FileJob::commit(const FileFacts& facts, bool inPlace) {
-  if (!matchOwnerAndMode(tempFd_.get(), tempFacts_, facts)) throw systemFailure("cannot set the output's permissions");
+  if (!matchOwnerAndMode(tempFd_.get(), tempFacts_, facts))
+    throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot set the output's permissions"));
   // The backup may be about to be the only other copy: the new bytes go to
   // stable storage before it is deleted.
-  if (inPlace && !settings_.backup && !syncFile(tempFd_.get())) throw systemFailure("cannot write the output to disk");
-  if (!tempFd_.close()) throw systemFailure("cannot write the output");
-  requireHeld(tempPath_, tempFacts_.id, QStringLiteral("the temporary output"));
+  if (inPlace && !settings_.backup && !syncFile(tempFd_.get()))
+    throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot write the output to disk"));
+  if (!tempFd_.close()) throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot write the output"));
+  requireHeld(tempPath_, tempFacts_.id, QCoreApplication::translate("BatchLog", "the temporary output"));
 
   if (!inPlace) {
     if (!renameNoReplace(tempPath_, output_)) {
       const int error = errno;
       if (!holds(output_, tempFacts_.id)) {
-        if (error == EEXIST) throw JobFailure(QStringLiteral("another program took the output name meanwhile"));
-        throw systemFailure("cannot name the output", error);
+        if (error == EEXIST)
+          throw JobFailure(QCoreApplication::translate("BatchLog", "another program took the output name meanwhile"));
+        throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot name the output"), error);
       }
       // Named, but (where the rename is a link and an unlink) perhaps still
       // under the temporary name as well.
       if (!removeHeld(tempPath_, tempFacts_.id))
-        warnings_ << QStringLiteral("cannot remove the temporary name %1: %2")
+        warnings_ << QCoreApplication::translate("BatchLog", "cannot remove the temporary name %1: %2")
                          .arg(displayPath(fileNameOf(tempPath_)), systemError(errno));
     }
   } else {
-    requireHeld(source_, facts.id, QStringLiteral("the file"));
+    requireHeld(source_, facts.id, QCoreApplication::translate("BatchLog", "the file"));
     if (backupKind_ == BackupKind::Placeholder) {
       nameWithoutLinks(facts);
     } else if (!renameReplacing(tempPath_, source_)) {
       const int error = errno;
-      if (!holds(source_, tempFacts_.id)) throw systemFailure("cannot name the output", error);
+      if (!holds(source_, tempFacts_.id))
+        throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot name the output"), error);
     }
   }
   tempLive_ = false;
@@ -573,11 +600,11 @@ void FileJob::commit(const FileFacts& facts, bool inPlace) {
 // moves to the backup name first and the output to its name after; the
 // name is empty for the moment between the two.
 void FileJob::nameWithoutLinks(const FileFacts& facts) {
-  requireHeld(backupPath_, backupId_, QStringLiteral("the backup"));
+  requireHeld(backupPath_, backupId_, QCoreApplication::translate("BatchLog", "the backup"));
   // Whatever stops the run from here on, the placeholder tells which file
   // is the output.
   if (!writePlaceholder(backupPath_, backupId_, exchangeText(tempFacts_.id), true))
-    throw systemFailure("cannot make the backup");
+    throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot make the backup"));
   const bool swapped = exchangeNames(tempPath_, source_);
   const int swapError = errno;
   if (swapped || holds(source_, tempFacts_.id)) {
@@ -585,10 +612,12 @@ void FileJob::nameWithoutLinks(const FileFacts& facts) {
     const bool renamed = renameReplacing(tempPath_, backupPath_);
     const int error = errno;
     if (!renamed && !holds(backupPath_, facts.id)) {
-      QString warning = QStringLiteral("cannot give the original its backup name: %1; it is kept as %2")
-                            .arg(systemError(error), displayPath(fileNameOf(tempPath_)));
+      QString warning =
+          QCoreApplication::translate("BatchLog", "cannot give the original its backup name: %1; it is kept as %2")
+              .arg(systemError(error), displayPath(fileNameOf(tempPath_)));
       if (!removeHeld(backupPath_, backupId_))
-        warning += QStringLiteral(" (the placeholder %1 is left)").arg(displayPath(fileNameOf(backupPath_)));
+        warning += QCoreApplication::translate("BatchLog", " (the placeholder %1 is left)")
+                       .arg(displayPath(fileNameOf(backupPath_)));
       warnings_ << warning;
       backupPath_ = tempPath_;
     }
@@ -596,10 +625,11 @@ void FileJob::nameWithoutLinks(const FileFacts& facts) {
     return;
   }
   if (swapError != EINVAL && swapError != ENOSYS && swapError != EOPNOTSUPP)
-    throw systemFailure("cannot name the output", swapError);
+    throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot name the output"), swapError);
   if (!renameReplacing(source_, backupPath_)) {
     const int error = errno;
-    if (!holds(backupPath_, facts.id)) throw systemFailure("cannot make the backup", error);
+    if (!holds(backupPath_, facts.id))
+      throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot make the backup"), error);
   }
   // The backup name now holds the original: it is never removed again
   // on failure, only given back to the original's name.
@@ -609,7 +639,7 @@ void FileJob::nameWithoutLinks(const FileFacts& facts) {
     if (holds(source_, tempFacts_.id)) return;
     if (!holds(backupPath_, facts.id) || !(renameNoReplace(backupPath_, source_) || holds(source_, facts.id)))
       keptAs_ = displayPath(fileNameOf(backupPath_));
-    throw systemFailure("cannot name the output", error);
+    throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot name the output"), error);
   }
 }
 
@@ -620,33 +650,39 @@ QStringList FileJob::finish(const FileFacts& facts, bool inPlace, bool changed, 
   QStringList warnings = std::move(warnings_);
   if (changed)
     warnings << (inPlace
-                     ? QStringLiteral("the file changed while it was processed; the output holds it as it was "
-                                      "read, the backup %1 as it is now (kept)")
+                     ? QCoreApplication::translate(
+                           "BatchLog",
+                           "the file changed while it was processed; the output holds it as it was "
+                           "read, the backup %1 as it is now (kept)")
                            .arg(displayPath(fileNameOf(backupPath_)))
-                     : QStringLiteral("the file changed while it was processed; the output holds it as it was read"));
+                     : QCoreApplication::translate(
+                           "BatchLog", "the file changed while it was processed; the output holds it as it was read"));
   if (!inPlace || settings_.backup || changed) return warnings;
   const QString backup = displayPath(fileNameOf(backupPath_));
   if (!syncFolder(folderOf(source_), sourceFd)) {
-    warnings
-        << QStringLiteral("cannot write the folder to disk: %1; the backup %2 is kept").arg(systemError(errno), backup);
+    warnings << QCoreApplication::translate("BatchLog", "cannot write the folder to disk: %1; the backup %2 is kept")
+                    .arg(systemError(errno), backup);
     return warnings;
   }
   switch (holding(backupPath_, facts.id)) {
     case Holding::No:
-      warnings << QStringLiteral("the backup %1 was replaced by another program; it is kept").arg(backup);
+      warnings << QCoreApplication::translate("BatchLog", "the backup %1 was replaced by another program; it is kept")
+                      .arg(backup);
       return warnings;
     case Holding::Unknown:
-      warnings << QStringLiteral("cannot check the backup %1: %2; it is kept").arg(backup, systemError(errno));
+      warnings << QCoreApplication::translate("BatchLog", "cannot check the backup %1: %2; it is kept")
+                      .arg(backup, systemError(errno));
       return warnings;
     case Holding::Yes:
       break;
   }
   if (!removeHeld(backupPath_, facts.id)) {
-    warnings << QStringLiteral("cannot delete the backup %1: %2").arg(backup, systemError(errno));
+    warnings
+        << QCoreApplication::translate("BatchLog", "cannot delete the backup %1: %2").arg(backup, systemError(errno));
     return warnings;
   }
   backupDeleted_ = true;
-  sink_.log(QStringLiteral("Delete: ") + backup, LogStyle::Deleted);
+  sink_.log(QCoreApplication::translate("BatchLog", "Delete: %1").arg(backup), LogStyle::Deleted);
   return warnings;
 }
 

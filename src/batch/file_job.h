@@ -37,7 +37,7 @@
 namespace halvane {
 
 // The error line of a failure that has no line of its own.
-inline const QString kGeneralError = QStringLiteral("Error... Unable to process file!");
+QString generalErrorLine();
 
 // The line that names the age format where a classic file names its algorithm.
 QString ageFormatLine();

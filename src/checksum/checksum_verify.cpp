@@ -1,7 +1,9 @@
 #include "checksum/checksum_verify.h"
 
+#include "core/count_text.h"
 #include "core/file_system.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <optional>
@@ -11,17 +13,17 @@ namespace halvane {
 QString verdictText(FileVerdict verdict) {
   switch (verdict) {
     case FileVerdict::OK:
-      return QStringLiteral("OK");
+      return QCoreApplication::translate("ChecksumVerify", "OK");
     case FileVerdict::Failed:
-      return QStringLiteral("FAILED");
+      return QCoreApplication::translate("ChecksumVerify", "FAILED");
     case FileVerdict::Missing:
-      return QStringLiteral("missing");
+      return QCoreApplication::translate("ChecksumVerify", "missing");
     case FileVerdict::Unreadable:
-      return QStringLiteral("unreadable");
+      return QCoreApplication::translate("ChecksumVerify", "unreadable");
     case FileVerdict::NothingToCheck:
-      return QStringLiteral("nothing to check");
+      return QCoreApplication::translate("ChecksumVerify", "nothing to check");
     case FileVerdict::NotSupported:
-      return QStringLiteral("digest not supported");
+      return QCoreApplication::translate("ChecksumVerify", "digest not supported");
   }
   return {};
 }
@@ -51,16 +53,21 @@ void CheckCounts::add(FileVerdict verdict) {
 
 QString CheckCounts::text() const {
   const QLocale locale;
-  QString out = locale.toString(ok) + QStringLiteral(" OK");
+  QString out = QCoreApplication::translate("ChecksumVerify", "%1 OK").arg(locale.toString(ok));
   auto part = [&](int64_t n, const char* what) {
-    if (n > 0) out += QStringLiteral(", ") + locale.toString(static_cast<qlonglong>(n)) + u' ' + QLatin1String(what);
+    if (n > 0)
+      out += QStringLiteral(", ") +
+             QCoreApplication::translate("ChecksumVerify", what).arg(locale.toString(static_cast<qlonglong>(n)));
   };
-  part(failed, "FAILED");
-  part(missing, "missing");
-  part(unreadable, "unreadable");
-  part(nothing, "with nothing to check");
-  part(notSupported, "with a digest not supported");
-  part(badLines, badLines == 1 ? "improperly formatted line" : "improperly formatted lines");
+  part(failed, QT_TRANSLATE_NOOP("ChecksumVerify", "%1 FAILED"));
+  part(missing, QT_TRANSLATE_NOOP("ChecksumVerify", "%1 missing"));
+  part(unreadable, QT_TRANSLATE_NOOP("ChecksumVerify", "%1 unreadable"));
+  part(nothing, QT_TRANSLATE_NOOP("ChecksumVerify", "%1 with nothing to check"));
+  part(notSupported, QT_TRANSLATE_NOOP("ChecksumVerify", "%1 with a digest not supported"));
+  if (badLines > 0)
+    out += QStringLiteral(", ") + countText("ChecksumVerify", "%Ln improperly formatted line",
+                                            QT_TRANSLATE_N_NOOP("ChecksumVerify", "%Ln improperly formatted lines"),
+                                            static_cast<qlonglong>(badLines));
   return out;
 }
 

@@ -6,6 +6,8 @@
 #include "core/folder_walk.h"
 #include "engine/hvhash.h"
 
+#include <QCoreApplication>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,7 +55,7 @@ bool appendBlock(QByteArray& out, const QByteArray& name, const QByteArray& path
 QByteArray exportDigestLabel(ChecksumKind digest) { return checksumName(digest).toLatin1() + ": "; }
 
 QString exportDigestStem(ChecksumKind digest) {
-  return QStringLiteral("Computing %1 checksum...").arg(checksumName(digest));
+  return QCoreApplication::translate("ChecksumExport", "Computing %1 checksum...").arg(checksumName(digest));
 }
 
 bool ExportOptions::anyDigest() const { return std::find(digests.begin(), digests.end(), true) != digests.end(); }
@@ -222,9 +224,11 @@ ExportSaveResult saveExportText(const QByteArray& target, const QByteArray& text
 }
 
 ExportOutcome exportOutcome(const ExportText& run, ExportSaveResult saved) {
-  if (saved == ExportSaveResult::Failed) return {ExportOutcomeKind::Error, QStringLiteral("Unable to save file!")};
+  if (saved == ExportSaveResult::Failed)
+    return {ExportOutcomeKind::Error, QCoreApplication::translate("ChecksumExport", "Unable to save file!")};
   if (!run.lastError.isEmpty()) return {ExportOutcomeKind::Error, run.lastError};
-  return {ExportOutcomeKind::Success, QStringLiteral("File has been saved successfully.")};
+  return {ExportOutcomeKind::Success,
+          QCoreApplication::translate("ChecksumExport", "File has been saved successfully.")};
 }
 
 }  // namespace halvane

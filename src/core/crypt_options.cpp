@@ -2,6 +2,8 @@
 
 #include "core/pane_text.h"
 
+#include <QCoreApplication>
+
 namespace halvane {
 
 void setAlgorithmStrictly(ThvCipher& cipher, int algorithm) {
@@ -15,10 +17,11 @@ void setAlgorithmStrictly(ThvCipher& cipher, int algorithm) {
 
 QString passwordProblem(const QString& password, const QString* confirm) {
   const QString trimmed = trimControls(password);
-  if (trimmed.isEmpty()) return QStringLiteral("Please enter a password!");
+  if (trimmed.isEmpty()) return QCoreApplication::translate("CryptOptions", "Please enter a password!");
   // The password is used as typed, so its confirmation must be the same
   // characters, blanks at the ends included.
-  if (confirm && password != *confirm) return QStringLiteral("Password and confirm password do not match.");
+  if (confirm && password != *confirm)
+    return QCoreApplication::translate("CryptOptions", "Password and confirm password do not match.");
   return {};
 }
 

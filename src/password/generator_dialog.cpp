@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -247,7 +248,7 @@ void GeneratorDialog::regenerate() {
 void GeneratorDialog::display(const QString& text, double bits) {
   entropy_ = bits;
   txt_Generated->setText(text);
-  lbl_Entropy->setText(text.isEmpty() ? QString() : tr("Entropy: %1 bits").arg(bits, 0, 'f', 1));
+  lbl_Entropy->setText(text.isEmpty() ? QString() : tr("Entropy: %1 bits").arg(QLocale().toString(bits, 'f', 1)));
   lbl_Entropy->setAccessibleName(lbl_Entropy->text());
   btn_Use->setEnabled(!text.isEmpty());
   btn_Copy->setEnabled(!text.isEmpty());

@@ -3,6 +3,8 @@
 // the score, the crack time and the summary, and from its parts the hints.
 #include "password/password_strength.h"
 
+#include "core/count_text.h"
+
 #include <QCoreApplication>
 
 #include <openssl/crypto.h>
@@ -34,25 +36,26 @@ int scoreOf(double guesses) {
 QString crackTimeText(double seconds) {
   constexpr double kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour, kMonth = 31 * kDay, kYear = 12 * kMonth,
                    kCentury = 100 * kYear;
+  // The English texts for 1 and the plural source the translations know.
   struct Unit {
     double seconds;
     const char* one;
     const char* many;
   };
   static const Unit kUnits[] = {
-      {kYear, QT_TRANSLATE_NOOP("PasswordStrength", "1 year"), QT_TRANSLATE_NOOP("PasswordStrength", "%1 years")},
-      {kMonth, QT_TRANSLATE_NOOP("PasswordStrength", "1 month"), QT_TRANSLATE_NOOP("PasswordStrength", "%1 months")},
-      {kDay, QT_TRANSLATE_NOOP("PasswordStrength", "1 day"), QT_TRANSLATE_NOOP("PasswordStrength", "%1 days")},
-      {kHour, QT_TRANSLATE_NOOP("PasswordStrength", "1 hour"), QT_TRANSLATE_NOOP("PasswordStrength", "%1 hours")},
-      {kMinute, QT_TRANSLATE_NOOP("PasswordStrength", "1 minute"), QT_TRANSLATE_NOOP("PasswordStrength", "%1 minutes")},
-      {1, QT_TRANSLATE_NOOP("PasswordStrength", "1 second"), QT_TRANSLATE_NOOP("PasswordStrength", "%1 seconds")},
+      {kYear, "1 year", QT_TRANSLATE_N_NOOP("PasswordStrength", "%n years")},
+      {kMonth, "1 month", QT_TRANSLATE_N_NOOP("PasswordStrength", "%n months")},
+      {kDay, "1 day", QT_TRANSLATE_N_NOOP("PasswordStrength", "%n days")},
+      {kHour, "1 hour", QT_TRANSLATE_N_NOOP("PasswordStrength", "%n hours")},
+      {kMinute, "1 minute", QT_TRANSLATE_N_NOOP("PasswordStrength", "%n minutes")},
+      {1, "1 second", QT_TRANSLATE_N_NOOP("PasswordStrength", "%n seconds")},
   };
   if (seconds < 1) return QCoreApplication::translate("PasswordStrength", "less than a second");
   if (seconds >= kCentury) return QCoreApplication::translate("PasswordStrength", "centuries");
   for (const Unit& unit : kUnits) {
     if (seconds < unit.seconds) continue;
     const auto count = static_cast<long long>(std::llround(seconds / unit.seconds));
-    return count == 1 ? tr(unit.one) : tr(unit.many).arg(count);
+    return countText("PasswordStrength", unit.one, unit.many, count);
   }
   return QCoreApplication::translate("PasswordStrength", "less than a second");
 }

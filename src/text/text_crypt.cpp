@@ -2,6 +2,8 @@
 
 #include "age/age_format.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <utility>
 
@@ -41,28 +43,29 @@ void prepareTextEngine(ThvCipher& cipher, int algorithm) {
 
 QString textProblem(TextDirection direction, const QString& source, const QString& password, const QString& confirm) {
   if (trimControls(source).isEmpty())
-    return direction == TextDirection::Encrypt ? QStringLiteral("Please enter a text to encrypt!")
-                                               : QStringLiteral("Please enter a text to decrypt!");
-  if (trimControls(password).isEmpty()) return QStringLiteral("Please enter a password!");
+    return direction == TextDirection::Encrypt
+               ? QCoreApplication::translate("TextCrypt", "Please enter a text to encrypt!")
+               : QCoreApplication::translate("TextCrypt", "Please enter a text to decrypt!");
+  if (trimControls(password).isEmpty()) return QCoreApplication::translate("TextCrypt", "Please enter a password!");
   // The password is used as typed, so its confirmation must be the same
   // characters, blanks at the ends included.
   if (direction == TextDirection::Encrypt && password != confirm)
-    return QStringLiteral("Password and confirm password does not match.");
+    return QCoreApplication::translate("TextCrypt", "Password and confirm password does not match.");
   return {};
 }
 
 QString textFailure(const std::exception* e, TextDirection direction) {
   const QString message = e ? trimControls(QString::fromUtf8(e->what())) : QString();
-  if (message == QLatin1String("2003:")) return QStringLiteral("Unsupported algorithm.");
-  if (message == QLatin1String("2004:")) return QStringLiteral("Wrong password.");
-  return direction == TextDirection::Encrypt ? QStringLiteral("Unable to encrypt text.")
-                                             : QStringLiteral("Unable to decrypt text.");
+  if (message == QLatin1String("2003:")) return QCoreApplication::translate("TextCrypt", "Unsupported algorithm.");
+  if (message == QLatin1String("2004:")) return QCoreApplication::translate("TextCrypt", "Wrong password.");
+  return direction == TextDirection::Encrypt ? QCoreApplication::translate("TextCrypt", "Unable to encrypt text.")
+                                             : QCoreApplication::translate("TextCrypt", "Unable to decrypt text.");
 }
 
 QString ageTextFailure(age::Status status, TextDirection direction) {
-  if (status == age::Status::WrongPassphrase) return QStringLiteral("Wrong password.");
+  if (status == age::Status::WrongPassphrase) return QCoreApplication::translate("TextCrypt", "Wrong password.");
   if (direction == TextDirection::Decrypt && status != age::Status::Failed)
-    return QStringLiteral("Unsupported algorithm.");
+    return QCoreApplication::translate("TextCrypt", "Unsupported algorithm.");
   return textFailure(nullptr, direction);
 }
 
