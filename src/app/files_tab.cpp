@@ -74,6 +74,7 @@ FilesTab::FilesTab(QWidget* parent) : QWidget(parent) {
   AddFiles2 = makeAction(PopupMenu1, "AddFiles2", tr("Add &files"), QKeySequence(QStringLiteral("Ctrl+D")));
   Encrypt2 = makeAction(PopupMenu1, "Encrypt2", tr("&Encrypt\tF7"));
   Decrypt2 = makeAction(PopupMenu1, "Decrypt2", tr("&Decrypt\tF8"));
+  Pack2 = makeAction(PopupMenu1, "Pack2", tr("Pac&k into one file..."));
   Remove2 = makeAction(PopupMenu1, "Remove2", tr("&Remove"), QKeySequence(Qt::Key_Delete));
   Properties2 = makeAction(PopupMenu1, "Properties2", tr("Pr&operties"), QKeySequence(Qt::Key_F4));
   PopupMenu1->addAction(Paste3);
@@ -83,6 +84,7 @@ FilesTab::FilesTab(QWidget* parent) : QWidget(parent) {
   PopupMenu1->addSeparator();
   PopupMenu1->addAction(Encrypt2);
   PopupMenu1->addAction(Decrypt2);
+  PopupMenu1->addAction(Pack2);
   PopupMenu1->addSeparator();
   PopupMenu1->addAction(Remove2);
   PopupMenu1->addSeparator();
@@ -106,6 +108,7 @@ FilesTab::FilesTab(QWidget* parent) : QWidget(parent) {
   connect(Properties2, &QAction::triggered, this, &FilesTab::Properties1Click);
   connect(Encrypt2, &QAction::triggered, this, &FilesTab::encryptRequested);
   connect(Decrypt2, &QAction::triggered, this, &FilesTab::decryptRequested);
+  connect(Pack2, &QAction::triggered, this, &FilesTab::packRequested);
 
   connect(btn_Encrypt, &QToolButton::clicked, this, &FilesTab::encryptRequested);
   connect(btn_Decrypt, &QToolButton::clicked, this, &FilesTab::decryptRequested);

@@ -39,6 +39,7 @@ class FilesTab : public QWidget {
   QAction* AddFiles2 = nullptr;
   QAction* Encrypt2 = nullptr;
   QAction* Decrypt2 = nullptr;
+  QAction* Pack2 = nullptr;
   QAction* Remove2 = nullptr;
   QAction* Properties2 = nullptr;
 
@@ -83,6 +84,7 @@ class FilesTab : public QWidget {
  signals:
   void encryptRequested();
   void decryptRequested();
+  void packRequested();
   void addRequested();
   void pasteRequested();
   void checksumToggled();

@@ -18,6 +18,7 @@
 #include "core/app_paths.h"
 #include "core/pane_text.h"
 #include "core/product.h"
+#include "pack/pack_dialog.h"
 #include "password/generator_dialog.h"
 #include "password/password_field.h"
 #include "password/strength_bar.h"
@@ -90,6 +91,7 @@ Tfrm_Main::Tfrm_Main(std::unique_ptr<SecretStore> secrets, QWidget* parent)
   buildPictures();
   connect(pc_Layout, &QTabWidget::currentChanged, this, &Tfrm_Main::tabChanged);
   connect(tab_Files, &FilesTab::encryptRequested, this, &Tfrm_Main::encryptFiles);
+  connect(tab_Files, &FilesTab::packRequested, this, &Tfrm_Main::packFiles);
   connect(tab_Files, &FilesTab::decryptRequested, this, &Tfrm_Main::decryptFiles);
   connect(tab_Files, &FilesTab::addRequested, this, &Tfrm_Main::browseForFiles);
   connect(tab_Files, &FilesTab::pasteRequested, this, &Tfrm_Main::pasteFiles);
@@ -177,6 +179,8 @@ void Tfrm_Main::buildMenus() {
   file->addSeparator();
   file->addAction(EncryptText1);
   file->addAction(DecryptText1);
+  Pack1 = makeAction(this, "Pack1", tr("&Pack..."));
+  file->addAction(Pack1);
   file->addSeparator();
   file->addAction(Restoredefaultsettings1);
   file->addSeparator();
@@ -233,6 +237,7 @@ void Tfrm_Main::buildMenus() {
     else
       decryptText();
   });
+  connect(Pack1, &QAction::triggered, this, &Tfrm_Main::packFiles);
   connect(Restoredefaultsettings1, &QAction::triggered, this, &Tfrm_Main::restoreDefaults);
   connect(Exit1, &QAction::triggered, this, &QWidget::close);
   connect(Paste1, &QAction::triggered, this, &Tfrm_Main::paste);
@@ -522,6 +527,52 @@ void Tfrm_Main::runBatch(bool encrypt, bool weakAsked) {
   }
   // Files replaced in place have new sizes and times.
   model->refresh(paths);
+}
+
+// Every row sealed into one new age file holding a tar, with the password
+// of the window; the archive's name is asked for, and nothing is replaced.
+void Tfrm_Main::packFiles() {
+  FileListModel* model = tab_Files->model();
+  if (model->count() == 0) {
+    MessageBox::information(this, tr("Add the files and folders to pack to the list first."));
+    return;
+  }
+  const QString confirm = txt_Confirm->text();
+  if (const QString problem = passwordProblem(txt_PWD->text(), &confirm); !problem.isEmpty()) {
+    MessageBox::warning(this, problem);
+    focusToCorrect(passwordInQuestion());
+    return;
+  }
+  if (!weakPasswordAccepted(txt_PWD->text())) return;
+  const QFileInfo first(model->row(0).path);
+  const QString suggested = first.absolutePath() + QLatin1Char('/') +
+                            (model->count() == 1 ? first.fileName() : tr("Archive")) + QStringLiteral(".tar.age");
+  const QString target = FileDialog::getSaveFileName(this, tr("Pack into one file"), suggested,
+                                                     tr("Packed files (*.tar.age);;All Files (*)"));
+  if (target.isEmpty()) return;
+  if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) {
+    MessageBox::warning(
+        this,
+        tr("%1 exists. Packing never replaces a file: choose another name.").arg(QDir::toNativeSeparators(target)));
+    return;
+  }
+  pack::PackRequest request;
+  for (int r = 0; r < model->count(); ++r) request.paths.push_back(QFile::encodeName(model->row(r).path));
+  request.archive = QFile::encodeName(target);
+  request.names = pack::EntryNames::LastPart;
+  request.seal = pack::sealWithPassphrase(txt_PWD->text(), age::kDefaultWorkFactor);
+  PackDialog dialog(std::move(request), this);
+  dialog.exec();
+  const PackDialog::Outcome& outcome = dialog.outcome();
+  if (outcome.cancelled) return;
+  const QString problems = outcome.problems.mid(0, 10).join(QLatin1Char('\n'));
+  if (!outcome.done) {
+    MessageBox::error(this, tr("Nothing was packed: %1").arg(outcome.failure) +
+                                (problems.isEmpty() ? QString() : QStringLiteral("\n\n") + problems));
+    return;
+  }
+  MessageBox::information(
+      this, tr("%n entries packed into %1.", nullptr, outcome.entries).arg(QDir::toNativeSeparators(target)));
 }
 
 // --- text ----------------------------------------------------------------

@@ -97,6 +97,7 @@ class Tfrm_Main : public QMainWindow {
   QAction* New1 = nullptr;
   QAction* EncryptText1 = nullptr;
   QAction* DecryptText1 = nullptr;
+  QAction* Pack1 = nullptr;
   QAction* Restoredefaultsettings1 = nullptr;
   QAction* Exit1 = nullptr;
   QAction* Paste1 = nullptr;
@@ -113,6 +114,8 @@ class Tfrm_Main : public QMainWindow {
   // What the window does for its buttons and menu items.
   void encryptFiles() { runBatch(true); }
   void decryptFiles() { runBatch(false); }
+  // Every row sealed into one new age file holding a tar.
+  void packFiles();
   void encryptText();
   void decryptText();
   // The generator; its "Use" fills both password fields.

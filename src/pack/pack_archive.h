@@ -27,10 +27,18 @@ namespace halvane::pack {
 // age::encryptFile and age::decryptFile do.
 using AgeStep = std::function<age::Outcome(int in, int out)>;
 
+// The age layer with a passphrase (`workFactor` when sealing). The step
+// holds a copy of the passphrase as UTF-8, wiped when the last copy of the
+// step goes.
+AgeStep sealWithPassphrase(const QString& passphrase, int workFactor);
+AgeStep openWithPassphrase(const QString& passphrase);
+
 // A line about one entry: its name (the file system's bytes: the path for
 // packing, the entry's name for unpacking) and why it was left out.
 // Called on a worker thread while the work runs.
 using ProblemReport = std::function<void(const QByteArray& name, const QString& cause)>;
+// The entry now in work (the file system's bytes); on the worker thread too.
+using EntryReport = std::function<void(const QByteArray& name)>;
 
 enum class EntryNames {
   AsGiven,   // as `tar -c PATH` names them: PATH without a leading "/" or "../"
@@ -46,6 +54,7 @@ struct PackRequest {
   // read (true) or leave nothing (false).
   bool keepGoing = false;
   ProblemReport problem;
+  EntryReport entered;
   std::function<bool()> cancelled;  // checked between entries and blocks
 };
 
@@ -65,6 +74,7 @@ struct UnpackRequest {
   // Owners and groups as the archive says; only honoured for root.
   bool restoreOwners = false;
   ProblemReport problem;
+  EntryReport entered;
 };
 
 struct UnpackResult {

@@ -4,7 +4,6 @@
 #include "base/fd_io.h"
 #include "base/unique_fd.h"
 #include "core/file_system.h"
-
 #include "pack/archive_handles.h"
 #include "pack/pack_archive.h"
 
@@ -12,6 +11,7 @@
 #include <archive_entry.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <openssl/crypto.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,6 +102,7 @@ class TarWriter {
   }
 
   void add(const QByteArray& path, const QByteArray& name) {
+    if (request_.entered) request_.entered(path);
     struct stat st {};
     if (::lstat(path.constData(), &st) != 0) return problem(path, systemError(errno));
     // The archive being written is never packed into itself.
@@ -245,6 +246,27 @@ QByteArray tarName(const QByteArray& path) {
   name = name.mid(from);
   while (name.startsWith('/')) name.remove(0, 1);
   return name;
+}
+
+namespace {
+
+std::shared_ptr<const std::string> wipedCopy(const QString& text) {
+  return std::shared_ptr<const std::string>(new std::string(text.toStdString()), [](const std::string* copy) {
+    OPENSSL_cleanse(const_cast<char*>(copy->data()), copy->size());
+    delete copy;
+  });
+}
+
+}  // namespace
+
+AgeStep sealWithPassphrase(const QString& passphrase, int workFactor) {
+  return [secret = wipedCopy(passphrase), workFactor](int in, int out) {
+    return age::encryptFile(in, out, *secret, workFactor, false);
+  };
+}
+
+AgeStep openWithPassphrase(const QString& passphrase) {
+  return [secret = wipedCopy(passphrase)](int in, int out) { return age::decryptFile(in, out, *secret); };
 }
 
 PackResult packArchive(const PackRequest& request) {

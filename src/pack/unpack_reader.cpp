@@ -5,7 +5,6 @@
 // none of them over a name that is taken there.
 #include "base/unique_fd.h"
 #include "core/file_system.h"
-
 #include "pack/archive_handles.h"
 #include "pack/pack_archive.h"
 
@@ -148,6 +147,7 @@ class Extractor {
     QString cause;
     const QByteArray name = safeEntryName(raw, cause);
     if (name.isEmpty()) return cause.isEmpty() ? skipData() : refuse(raw, cause);
+    if (request_.entered) request_.entered(name);
     QByteArray linkTarget;
     if (const QString why = whyRefused(name, entry, linkTarget); !why.isEmpty()) return refuse(raw, why);
 
