@@ -83,6 +83,34 @@
         <source>cancelled</source>
         <translation>abgebrochen</translation>
     </message>
+    <message>
+        <source>no identity matched</source>
+        <translation>keine Identität passt</translation>
+    </message>
+    <message>
+        <source>the file is sealed with a passphrase</source>
+        <translation>die Datei ist mit einer Passphrase versiegelt</translation>
+    </message>
+    <message>
+        <source>the identity file is sealed with a passphrase</source>
+        <translation>die Identitätsdatei ist mit einer Passphrase versiegelt</translation>
+    </message>
+    <message>
+        <source>the file exists already (it is not overwritten)</source>
+        <translation>die Datei existiert bereits (sie wird nicht überschrieben)</translation>
+    </message>
+    <message>
+        <source>a key could not be computed</source>
+        <translation>ein Schlüssel konnte nicht berechnet werden</translation>
+    </message>
+    <message>
+        <source>the OpenSSH private key is damaged</source>
+        <translation>der private OpenSSH-Schlüssel ist beschädigt</translation>
+    </message>
+    <message>
+        <source>RSA keys need at least %1 bits; this one has %2</source>
+        <translation>RSA-Schlüssel brauchen mindestens %1 Bit; dieser hat %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchLog</name>

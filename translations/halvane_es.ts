@@ -83,6 +83,34 @@
         <source>cancelled</source>
         <translation>cancelado</translation>
     </message>
+    <message>
+        <source>no identity matched</source>
+        <translation>ninguna identidad coincide</translation>
+    </message>
+    <message>
+        <source>the file is sealed with a passphrase</source>
+        <translation>el archivo está sellado con una frase de contraseña</translation>
+    </message>
+    <message>
+        <source>the identity file is sealed with a passphrase</source>
+        <translation>el archivo de identidad está sellado con una frase de contraseña</translation>
+    </message>
+    <message>
+        <source>the file exists already (it is not overwritten)</source>
+        <translation>el archivo ya existe (no se sobrescribe)</translation>
+    </message>
+    <message>
+        <source>a key could not be computed</source>
+        <translation>no se pudo calcular una clave</translation>
+    </message>
+    <message>
+        <source>the OpenSSH private key is damaged</source>
+        <translation>la clave privada de OpenSSH está dañada</translation>
+    </message>
+    <message>
+        <source>RSA keys need at least %1 bits; this one has %2</source>
+        <translation>las claves RSA necesitan al menos %1 bits; esta tiene %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchLog</name>

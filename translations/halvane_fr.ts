@@ -83,6 +83,34 @@
         <source>cancelled</source>
         <translation>annulé</translation>
     </message>
+    <message>
+        <source>no identity matched</source>
+        <translation>aucune identité ne correspond</translation>
+    </message>
+    <message>
+        <source>the file is sealed with a passphrase</source>
+        <translation>le fichier est scellé par une phrase secrète</translation>
+    </message>
+    <message>
+        <source>the identity file is sealed with a passphrase</source>
+        <translation>le fichier d’identité est scellé par une phrase secrète</translation>
+    </message>
+    <message>
+        <source>the file exists already (it is not overwritten)</source>
+        <translation>le fichier existe déjà (il n’est pas écrasé)</translation>
+    </message>
+    <message>
+        <source>a key could not be computed</source>
+        <translation>une clé n’a pas pu être calculée</translation>
+    </message>
+    <message>
+        <source>the OpenSSH private key is damaged</source>
+        <translation>la clé privée OpenSSH est endommagée</translation>
+    </message>
+    <message>
+        <source>RSA keys need at least %1 bits; this one has %2</source>
+        <translation>les clés RSA exigent au moins %1 bits ; celle-ci en a %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchLog</name>

@@ -83,6 +83,34 @@
         <source>cancelled</source>
         <translation>annullato</translation>
     </message>
+    <message>
+        <source>no identity matched</source>
+        <translation>nessuna identità corrisponde</translation>
+    </message>
+    <message>
+        <source>the file is sealed with a passphrase</source>
+        <translation>il file è sigillato con una passphrase</translation>
+    </message>
+    <message>
+        <source>the identity file is sealed with a passphrase</source>
+        <translation>il file di identità è sigillato con una passphrase</translation>
+    </message>
+    <message>
+        <source>the file exists already (it is not overwritten)</source>
+        <translation>il file esiste già (non viene sovrascritto)</translation>
+    </message>
+    <message>
+        <source>a key could not be computed</source>
+        <translation>non è stato possibile calcolare una chiave</translation>
+    </message>
+    <message>
+        <source>the OpenSSH private key is damaged</source>
+        <translation>la chiave privata OpenSSH è danneggiata</translation>
+    </message>
+    <message>
+        <source>RSA keys need at least %1 bits; this one has %2</source>
+        <translation>le chiavi RSA richiedono almeno %1 bit; questa ne ha %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchLog</name>

@@ -83,6 +83,34 @@
         <source>cancelled</source>
         <translation>キャンセルされました</translation>
     </message>
+    <message>
+        <source>no identity matched</source>
+        <translation>一致する ID がありません</translation>
+    </message>
+    <message>
+        <source>the file is sealed with a passphrase</source>
+        <translation>ファイルはパスフレーズで封印されています</translation>
+    </message>
+    <message>
+        <source>the identity file is sealed with a passphrase</source>
+        <translation>ID ファイルはパスフレーズで封印されています</translation>
+    </message>
+    <message>
+        <source>the file exists already (it is not overwritten)</source>
+        <translation>ファイルは既に存在します (上書きされません)</translation>
+    </message>
+    <message>
+        <source>a key could not be computed</source>
+        <translation>鍵を計算できませんでした</translation>
+    </message>
+    <message>
+        <source>the OpenSSH private key is damaged</source>
+        <translation>OpenSSH 秘密鍵が破損しています</translation>
+    </message>
+    <message>
+        <source>RSA keys need at least %1 bits; this one has %2</source>
+        <translation>RSA 鍵には %1 ビット以上が必要です。この鍵は %2 ビットです</translation>
+    </message>
 </context>
 <context>
     <name>BatchLog</name>

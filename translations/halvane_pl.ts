@@ -83,6 +83,34 @@
         <source>cancelled</source>
         <translation>anulowano</translation>
     </message>
+    <message>
+        <source>no identity matched</source>
+        <translation>żadna tożsamość nie pasuje</translation>
+    </message>
+    <message>
+        <source>the file is sealed with a passphrase</source>
+        <translation>plik jest zapieczętowany hasłem</translation>
+    </message>
+    <message>
+        <source>the identity file is sealed with a passphrase</source>
+        <translation>plik tożsamości jest zapieczętowany hasłem</translation>
+    </message>
+    <message>
+        <source>the file exists already (it is not overwritten)</source>
+        <translation>plik już istnieje (nie zostanie nadpisany)</translation>
+    </message>
+    <message>
+        <source>a key could not be computed</source>
+        <translation>nie udało się obliczyć klucza</translation>
+    </message>
+    <message>
+        <source>the OpenSSH private key is damaged</source>
+        <translation>klucz prywatny OpenSSH jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>RSA keys need at least %1 bits; this one has %2</source>
+        <translation>klucze RSA wymagają co najmniej %1 bitów; ten ma %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchLog</name>

@@ -83,6 +83,34 @@
         <source>cancelled</source>
         <translation>cancelado</translation>
     </message>
+    <message>
+        <source>no identity matched</source>
+        <translation>nenhuma identidade corresponde</translation>
+    </message>
+    <message>
+        <source>the file is sealed with a passphrase</source>
+        <translation>o arquivo está selado com uma frase secreta</translation>
+    </message>
+    <message>
+        <source>the identity file is sealed with a passphrase</source>
+        <translation>o arquivo de identidade está selado com uma frase secreta</translation>
+    </message>
+    <message>
+        <source>the file exists already (it is not overwritten)</source>
+        <translation>o arquivo já existe (não é sobrescrito)</translation>
+    </message>
+    <message>
+        <source>a key could not be computed</source>
+        <translation>não foi possível calcular uma chave</translation>
+    </message>
+    <message>
+        <source>the OpenSSH private key is damaged</source>
+        <translation>a chave privada OpenSSH está danificada</translation>
+    </message>
+    <message>
+        <source>RSA keys need at least %1 bits; this one has %2</source>
+        <translation>chaves RSA precisam de pelo menos %1 bits; esta tem %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchLog</name>

@@ -83,6 +83,34 @@
         <source>cancelled</source>
         <translation>отменено</translation>
     </message>
+    <message>
+        <source>no identity matched</source>
+        <translation>не подошёл ни один ключ идентификации</translation>
+    </message>
+    <message>
+        <source>the file is sealed with a passphrase</source>
+        <translation>файл запечатан парольной фразой</translation>
+    </message>
+    <message>
+        <source>the identity file is sealed with a passphrase</source>
+        <translation>файл ключей идентификации запечатан парольной фразой</translation>
+    </message>
+    <message>
+        <source>the file exists already (it is not overwritten)</source>
+        <translation>файл уже существует (он не перезаписывается)</translation>
+    </message>
+    <message>
+        <source>a key could not be computed</source>
+        <translation>не удалось вычислить ключ</translation>
+    </message>
+    <message>
+        <source>the OpenSSH private key is damaged</source>
+        <translation>закрытый ключ OpenSSH повреждён</translation>
+    </message>
+    <message>
+        <source>RSA keys need at least %1 bits; this one has %2</source>
+        <translation>ключам RSA нужно не менее %1 бит; у этого %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchLog</name>

@@ -83,6 +83,34 @@
         <source>cancelled</source>
         <translation>已取消</translation>
     </message>
+    <message>
+        <source>no identity matched</source>
+        <translation>没有匹配的身份</translation>
+    </message>
+    <message>
+        <source>the file is sealed with a passphrase</source>
+        <translation>该文件以口令密封</translation>
+    </message>
+    <message>
+        <source>the identity file is sealed with a passphrase</source>
+        <translation>身份文件以口令密封</translation>
+    </message>
+    <message>
+        <source>the file exists already (it is not overwritten)</source>
+        <translation>文件已存在（不会被覆盖）</translation>
+    </message>
+    <message>
+        <source>a key could not be computed</source>
+        <translation>无法计算密钥</translation>
+    </message>
+    <message>
+        <source>the OpenSSH private key is damaged</source>
+        <translation>OpenSSH 私钥已损坏</translation>
+    </message>
+    <message>
+        <source>RSA keys need at least %1 bits; this one has %2</source>
+        <translation>RSA 密钥至少需要 %1 位；此密钥只有 %2 位</translation>
+    </message>
 </context>
 <context>
     <name>BatchLog</name>

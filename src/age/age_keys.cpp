@@ -113,7 +113,7 @@ Outcome wrapX25519(const FileKey& fileKey, const Point& recipient, std::string_v
     return bad("the recipient's key is not a usable X25519 point");
   Wiped<Key> key;
   if (!wrapKeyFor(shared, share, recipient, label, key) || !sealFileKey(key, fileKey, stanza.body))
-    return {Status::Failed, "the file key could not be wrapped"};
+    return {Status::Failed, "the encryption failed"};
   share64 = encodeBase64(bytes(share), false);
   return {};
 }
@@ -146,7 +146,7 @@ Outcome wrapRsa(const FileKey& fileKey, EVP_PKEY* rsa, std::string& body) {
                           fileKey.size()) == 1;
     body.resize(size);
   }
-  return ok ? Outcome{} : Outcome{Status::Failed, "the file key could not be wrapped with RSA"};
+  return ok ? Outcome{} : Outcome{Status::Failed, "the encryption failed"};
 }
 
 // ---------------------------------------------------------------- unwrapping
@@ -163,17 +163,16 @@ Outcome unwrapPoint(const IdentityKey& id, const Stanza& stanza, std::string_vie
   Wiped<Point> shared;
   if (crypto_scalarmult(shared.data(), id.scalar.data(), share.data()) != 0 ||
       (tweak && crypto_scalarmult(shared.data(), tweak->data(), shared.data()) != 0))
-    return {Status::Damaged, "the file is damaged or was changed (its key share is a low-order point)"};
+    return {Status::Damaged, kCauseDamaged};  // a low-order share: an all-zero secret
   Wiped<Key> key;
-  if (!wrapKeyFor(shared, share, id.point, label, key))
-    return {Status::Failed, "the wrapping key could not be derived"};
+  if (!wrapKeyFor(shared, share, id.point, label, key)) return {Status::Failed, kCauseKeyFailed};
   match = openFileKey(key, stanza.body, fileKey) ? Match::Yes : Match::No;
   return {};
 }
 
 Outcome unwrapRsa(const IdentityKey& id, const Stanza& stanza, Match& match, FileKey& fileKey) {
   PkeyContext ctx = oaepContext(id.rsa.get(), false);
-  if (!ctx) return {Status::Failed, "RSA could not be set up"};
+  if (!ctx) return {Status::Failed, kCauseKeyFailed};
   std::string plain(stanza.body.size(), '\0');
   std::size_t size = plain.size();
   bool opened = EVP_PKEY_decrypt(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &size,
@@ -181,7 +180,7 @@ Outcome unwrapRsa(const IdentityKey& id, const Stanza& stanza, Match& match, Fil
   Outcome o;
   match = Match::No;
   if (opened && size != fileKey.size())
-    o = {Status::Damaged, "the file is damaged or was changed (its file key has the wrong size)"};
+    o = {Status::Damaged, kCauseDamaged};  // a file key of another size
   else if (opened) {
     std::copy(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(size), fileKey.begin());
     match = Match::Yes;
@@ -229,8 +228,9 @@ Outcome forEachLine(std::string_view text, F&& f) {
   return {};
 }
 
+// A cause in a file, after the number of its line.
 std::string atLine(std::size_t number, const std::string& cause) {
-  return "line " + std::to_string(number) + ": " + cause;
+  return std::string("line ").append(std::to_string(number)).append(": ").append(cause);
 }
 
 std::vector<std::string_view> words(std::string_view line) {
@@ -293,7 +293,7 @@ Outcome fileRefused(const SmallFileRead& read) {
 }  // namespace
 
 Outcome recipientStanzas(const FileKey& fileKey, std::span<const Recipient> recipients, std::vector<Stanza>& stanzas) {
-  if (!sodiumReady()) return {Status::Failed, "libsodium could not be started"};
+  if (!sodiumReady()) return {Status::Failed, kCauseKeyFailed};
   if (recipients.empty()) return bad("no recipients");
   for (const Recipient& r : recipients) {
     Stanza& stanza = stanzas.emplace_back();
@@ -313,7 +313,7 @@ Outcome recipientStanzas(const FileKey& fileKey, std::span<const Recipient> reci
     if (r.kind == KeyKind::SshEd25519) {
       Point point, tweak;
       if (!ed25519ToX25519(ssh.ed25519, point)) return bad("the ssh-ed25519 key is not a valid point");
-      if (!ed25519Tweak(r.key, tweak)) return {Status::Failed, "the ssh-ed25519 tweak could not be derived"};
+      if (!ed25519Tweak(r.key, tweak)) return {Status::Failed, kCauseKeyFailed};
       if (Outcome o = wrapX25519(fileKey, point, kEd25519Label, &tweak, stanza, share); !o.ok()) return o;
       stanza.args = {sshTag(r.key), share};
     } else {
@@ -325,7 +325,7 @@ Outcome recipientStanzas(const FileKey& fileKey, std::span<const Recipient> reci
 }
 
 Outcome openWithIdentities(const StanzaHeader& header, std::span<const Identity> identities, FileKey& fileKey) {
-  if (!sodiumReady()) return {Status::Failed, "libsodium could not be started"};
+  if (!sodiumReady()) return {Status::Failed, kCauseKeyFailed};
   for (const Stanza& s : header.stanzas)
     if (!wellFormed(s)) return {Status::Damaged, kCauseDamaged};
   for (const Identity& identity : identities) {
@@ -333,7 +333,7 @@ Outcome openWithIdentities(const StanzaHeader& header, std::span<const Identity>
     if (!id) continue;
     Point tweak;
     if (identity.kind == KeyKind::SshEd25519 && !ed25519Tweak(id->wire, tweak))
-      return {Status::Failed, "the ssh-ed25519 tweak could not be derived"};
+      return {Status::Failed, kCauseKeyFailed};
     for (const Stanza& s : header.stanzas) {
       Match match = Match::No;
       Outcome o;
@@ -406,7 +406,7 @@ Outcome readRecipientsFile(const std::string& path, std::vector<Recipient>& reci
 
 Outcome parseIdentities(std::string_view text, std::vector<Identity>& identities,
                         std::optional<std::string_view> passphrase) {
-  if (!sodiumReady()) return {Status::Failed, "libsodium could not be started"};
+  if (!sodiumReady()) return {Status::Failed, kCauseKeyFailed};
   if (looksLikeAge(text.substr(0, 64))) {
     if (!passphrase) return {Status::PassphraseNeeded, "the identity file is sealed with a passphrase"};
     std::string plain;
@@ -452,7 +452,7 @@ Outcome readIdentityFile(const std::string& path, std::vector<Identity>& identit
 }
 
 Outcome generateIdentity(Identity& identity) {
-  if (!sodiumReady()) return {Status::Failed, "libsodium could not be started"};
+  if (!sodiumReady()) return {Status::Failed, kCauseKeyFailed};
   Wiped<Point> scalar;
   if (RAND_bytes(scalar.data(), static_cast<int>(scalar.size())) != 1) return {Status::Failed, "no random numbers"};
   identity = x25519Identity(scalar.data());
@@ -466,8 +466,9 @@ std::string identityFileText(const Identity& identity, std::time_t created) {
   char when[32];
   std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &utc);
   std::string secret = encodeBech32(kIdentityHrp, bytes(identity.key->scalar));
-  std::string text =
-      std::string("# created: ") + when + "\n# public key: " + identity.recipient.text + "\n" + secret + "\n";
+  std::string text;
+  text.append("# created: ").append(when).append("\n# public key: ").append(identity.recipient.text);
+  text.append("\n").append(secret).append("\n");
   OPENSSL_cleanse(secret.data(), secret.size());
   return text;
 }

@@ -12,6 +12,8 @@
 namespace halvane::age::detail {
 
 inline constexpr const char* kCauseNoIdentity = "no identity matched";
+// OpenSSL or libsodium failed to compute a key (not the file's fault).
+inline constexpr const char* kCauseKeyFailed = "a key could not be computed";
 
 // The file key wrapped for each recipient (Failed, or BadKey for a recipient
 // that cannot be used).

@@ -118,8 +118,7 @@ Outcome checkRsaSize(const std::shared_ptr<EVP_PKEY>& key) {
   if (!key) return bad("the RSA key is not valid");
   int bits = EVP_PKEY_get_bits(key.get());
   if (bits < kMinRsaBits)
-    return bad("the RSA key has " + std::to_string(bits) + " bits; at least " + std::to_string(kMinRsaBits) +
-               " are needed");
+    return bad("RSA keys need at least " + std::to_string(kMinRsaBits) + " bits; this one has " + std::to_string(bits));
   return {};
 }
 

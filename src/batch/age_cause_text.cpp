@@ -30,6 +30,13 @@ constexpr std::array kCauses = {
     QT_TRANSLATE_NOOP("AgeCause", "the header MAC could not be computed"),
     QT_TRANSLATE_NOOP("AgeCause", "out of memory"),
     QT_TRANSLATE_NOOP("AgeCause", "cancelled"),
+    QT_TRANSLATE_NOOP("AgeCause", "no identity matched"),
+    QT_TRANSLATE_NOOP("AgeCause", "the file is sealed with a passphrase"),
+    QT_TRANSLATE_NOOP("AgeCause", "the identity file is sealed with a passphrase"),
+    QT_TRANSLATE_NOOP("AgeCause", "the file exists already (it is not overwritten)"),
+    QT_TRANSLATE_NOOP("AgeCause", "a key could not be computed"),
+    QT_TRANSLATE_NOOP("AgeCause", "the OpenSSH private key is damaged"),
+    QT_TRANSLATE_NOOP("AgeCause", "RSA keys need at least %1 bits; this one has %2"),
 };
 
 }  // namespace
