@@ -3,6 +3,7 @@
 // reaches every control and each shows its focus in both looks, the menus
 // open by Alt and a letter, the field a password warning is about takes the
 // focus.
+#include "age/key_forms.h"
 #include "app/about_dialog.h"
 #include "app/add_files_dialog.h"
 #include "app/files_tab.h"
@@ -238,9 +239,9 @@ class AccessibilityTest : public QObject {
   // Every other window and dialog, as it first shows.
   void dialogControlsHaveNames_data() {
     QTest::addColumn<QString>("dialog");
-    for (const char* name :
-         {"Add files (list)", "Add files (details)", "Properties", "About", "Process", "Export checksums",
-          "Verify checksum file", "Processing text", "Computing checksums", "Generate password"})
+    for (const char* name : {"Add files (list)", "Add files (details)", "Properties", "About", "Process",
+                             "Export checksums", "Verify checksum file", "Processing text", "Computing checksums",
+                             "Generate password", "Keys", "Identity passphrase"})
       QTest::newRow(name) << QString::fromLatin1(name);
   }
   void dialogControlsHaveNames() {
@@ -265,6 +266,10 @@ class AccessibilityTest : public QObject {
       d = std::make_unique<Tfrm_Verify>(&main, QFile::encodeName(listed));
     } else if (dialog == QLatin1String("Generate password")) {
       d = std::make_unique<GeneratorDialog>(&main);
+    } else if (dialog == QLatin1String("Keys")) {
+      d = std::make_unique<KeysDialog>(&main);
+    } else if (dialog == QLatin1String("Identity passphrase")) {
+      d = std::make_unique<IdentityPassphraseDialog>(&main, listed, true);
     } else if (dialog == QLatin1String("Processing text")) {
       d = std::make_unique<Tfrm_ProcessText>(cipher, Tfrm_ProcessText::Job{}, &main);
     } else {

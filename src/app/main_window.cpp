@@ -2,6 +2,7 @@
 // tabs, the checksum panel and the dialogs it opens.
 #include "app/main_window.h"
 
+#include "age/key_forms.h"
 #include "app/about_dialog.h"
 #include "app/add_files_dialog.h"
 #include "app/files_tab.h"
@@ -182,6 +183,9 @@ void Tfrm_Main::buildMenus() {
   Pack1 = makeAction(this, "Pack1", tr("&Pack..."));
   file->addAction(Pack1);
   file->addSeparator();
+  Keys1 = makeAction(this, "Keys1", tr("&Keys..."));
+  file->addAction(Keys1);
+  file->addSeparator();
   file->addAction(Restoredefaultsettings1);
   file->addSeparator();
   file->addAction(Exit1);
@@ -238,6 +242,7 @@ void Tfrm_Main::buildMenus() {
       decryptText();
   });
   connect(Pack1, &QAction::triggered, this, &Tfrm_Main::packFiles);
+  connect(Keys1, &QAction::triggered, this, &Tfrm_Main::showKeys);
   connect(Restoredefaultsettings1, &QAction::triggered, this, &Tfrm_Main::restoreDefaults);
   connect(Exit1, &QAction::triggered, this, &QWidget::close);
   connect(Paste1, &QAction::triggered, this, &Tfrm_Main::paste);
@@ -451,6 +456,11 @@ void Tfrm_Main::showHelp() {
     return;
   }
   MessageBox::warning(this, tr("The help file is not found. Please re-install the program."));
+}
+
+void Tfrm_Main::showKeys() {
+  KeysDialog dialog(this);
+  dialog.exec();
 }
 
 void Tfrm_Main::showAbout() {

@@ -98,6 +98,7 @@ class Tfrm_Main : public QMainWindow {
   QAction* EncryptText1 = nullptr;
   QAction* DecryptText1 = nullptr;
   QAction* Pack1 = nullptr;
+  QAction* Keys1 = nullptr;
   QAction* Restoredefaultsettings1 = nullptr;
   QAction* Exit1 = nullptr;
   QAction* Paste1 = nullptr;
@@ -139,6 +140,8 @@ class Tfrm_Main : public QMainWindow {
   void setTextScrollbars(bool both);
   void showHelp();
   void showAbout();
+  // The Keys dialog: a new identity file, the public key of one.
+  void showKeys();
   // Asks first; then the settings file goes and every setting is loaded again.
   void restoreDefaults();
 

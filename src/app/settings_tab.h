@@ -1,8 +1,10 @@
 // The Settings tab: the algorithm, the file format, the output folder policy,
-// hex encoding, backups and the text panes' scroll bar. It loads and stores
-// them with the window's settings; the algorithm, output folder, hex and
-// backup take effect at the next start, as the tab says; the file format and
-// the scroll bar at once, through its signals.
+// hex encoding, backups and the text panes' scroll bar, and for age files
+// what new ones are sealed with (the password or the keys of a recipients
+// file) and the identity files that open them. It loads and stores them with
+// the window's settings; the algorithm, output folder, hex and backup take
+// effect at the next start, as the tab says; the file format, the scroll bar
+// and the age keys at once (the window reads the keys as it starts a job).
 #pragma once
 
 #include "core/settings.h"
@@ -12,6 +14,9 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QRadioButton;
 
 namespace halvane {
@@ -29,6 +34,31 @@ class SettingsTab : public QWidget {
   QCheckBox* chk_Backup = nullptr;
   QCheckBox* chk_Scrollbar = nullptr;
   QLabel* lbl_NextStart = nullptr;
+  // age: "Password" or "Recipients", enabled with the age format only.
+  QRadioButton* radio_Password = nullptr;
+  QRadioButton* radio_Recipients = nullptr;
+  QLineEdit* txt_Recipients = nullptr;  // the recipients file's path, read-only
+  QPushButton* btn_Recipients = nullptr;
+  QPushButton* btn_ClearRecipients = nullptr;
+  QListWidget* lst_Identities = nullptr;  // the identity files' paths
+  QPushButton* btn_AddIdentity = nullptr;
+  QPushButton* btn_RemoveIdentity = nullptr;
+
+  // What the window reads as it starts a job: 0 the password, 1 the
+  // recipients file's keys (age only); the files as chosen.
+  int ageSeal() const;
+  QString recipientsFile() const;
+  QStringList identityFiles() const;
+
+  // "Choose...": a recipients file through the file dialog; one that cannot
+  // be read or holds no recipient is refused with its cause, the choice
+  // before it staying. True when a file was taken.
+  bool chooseRecipients();
+  // "Add...": identity files through the file dialog; each that cannot be
+  // read or holds no identity is refused with its cause (a file sealed with
+  // a passphrase is taken: it is opened when used).
+  void addIdentities();
+  void removeIdentities();
 
   // The choices from the settings (an algorithm it does not list leaves the
   // box without a selection), and back as they stand.
@@ -40,6 +70,13 @@ class SettingsTab : public QWidget {
   // The file format chosen: 0 classic, 1 age. With age the algorithm has no
   // part in new files, and its box is disabled.
   void formatChanged(int format);
+
+ private:
+  void setRecipientsFile(const QString& path);
+  void addIdentity(const QString& path);
+  void updateKeyControls();
+
+  QString recipients_;  // txt_Recipients shows it natively
 };
 
 }  // namespace halvane

@@ -2,6 +2,8 @@
 
 #include "core/password_codec.h"
 
+#include <QFile>
+
 #include <limits>
 
 namespace halvane {
@@ -17,7 +19,20 @@ int readInt32(const IniStore& ini, const QString& section, const QString& key, i
 
 QString columnKey(size_t i) { return QStringLiteral("Column%1").arg(i + 1); }
 
+// Printable ASCII that a path keeps as it is; "%", ";" (between the paths of a
+// list) and the blank, which the file would trim at either end, are written as "%XX".
+constexpr char kPathKeeps[] = "!\"#$&'()*+,/:<=>?@[\\]^`{|}";
+constexpr QChar kPathSeparator = u';';
+
 }  // namespace
+
+QString encodeSettingsPath(const QString& path) {
+  return QString::fromLatin1(QFile::encodeName(path).toPercentEncoding(kPathKeeps));
+}
+
+QString decodeSettingsPath(const QString& value) {
+  return QFile::decodeName(QByteArray::fromPercentEncoding(value.toUtf8()));
+}
 
 int formHeight(const IniStore& ini, const SettingsGeometry& g) {
   return readInt32(ini, kSectionForm, QStringLiteral("Height"), g.screenHeight - g.screenHeight / 3);
@@ -50,6 +65,13 @@ MainSettings loadMainSettings(const IniStore& ini, const LayoutDefaults& default
   s.dark = ini.readBool(kSectionSettings, QStringLiteral("Dark"), false);
   s.checksum = ini.readBool(kSectionSettings, QStringLiteral("Checksum"), false);
   s.format = ini.readInt(kSectionSettings, QStringLiteral("Format"), 0) == 1 ? 1 : 0;
+  s.ageSeal = ini.readInt(kSectionSettings, QStringLiteral("AgeSeal"), 0) == 1 ? 1 : 0;
+  s.recipients = decodeSettingsPath(ini.readString(kSectionSettings, QStringLiteral("Recipients")));
+  const QString identities = ini.readString(kSectionSettings, QStringLiteral("Identities"));
+  for (const QString& value : identities.split(kPathSeparator, Qt::SkipEmptyParts)) {
+    const QString path = decodeSettingsPath(value);
+    if (!s.identities.contains(path)) s.identities << path;
+  }
   return s;
 }
 
@@ -71,6 +93,11 @@ void saveMainSettings(IniStore& ini, const MainSettings& values) {
   ini.writeBool(kSectionSettings, QStringLiteral("Dark"), values.dark);
   ini.writeBool(kSectionSettings, QStringLiteral("Checksum"), values.checksum);
   ini.writeInt(kSectionSettings, QStringLiteral("Format"), values.format);
+  ini.writeInt(kSectionSettings, QStringLiteral("AgeSeal"), values.ageSeal);
+  ini.writeString(kSectionSettings, QStringLiteral("Recipients"), encodeSettingsPath(values.recipients));
+  QStringList identities;
+  for (const QString& path : values.identities) identities << encodeSettingsPath(path);
+  ini.writeString(kSectionSettings, QStringLiteral("Identities"), identities.join(kPathSeparator));
 }
 
 }  // namespace halvane

@@ -5,6 +5,7 @@
 #include "core/ini_store.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -42,7 +43,10 @@ struct MainSettings {
   int length = 0;
   bool dark = false;
   bool checksum = false;
-  int format = 0;  // the file format of new files: 0 classic, 1 age
+  int format = 0;          // the file format of new files: 0 classic, 1 age
+  int ageSeal = 0;         // what new age files are sealed for: 0 the password, 1 the recipients file's keys
+  QString recipients;      // the recipients file (age's form: one public key a line); empty when none
+  QStringList identities;  // identity files tried first when decrypting age files
 };
 
 // Section "Form": read only.
@@ -52,8 +56,15 @@ int formWidth(const IniStore& ini, const SettingsGeometry& g);   // default: scr
 MainSettings loadMainSettings(const IniStore& ini, const LayoutDefaults& defaults);
 // Writes the main window's keys in their order (SavePwd, Password, AddPath,
 // View, Update, Layout, TextWidth, Column1..Column5, Algorithm, Select,
-// Backup, Hex, Scrollbar, Length, Dark, Checksum, Format). `Password` is always
-// written empty: the password lives in the secret store.
+// Backup, Hex, Scrollbar, Length, Dark, Checksum, Format, AgeSeal, Recipients,
+// Identities). `Password` is always written empty: the password lives in the
+// secret store. The key files' paths are written as their bytes with "%",
+// ";", blanks, controls and every byte beyond ASCII as "%XX", so that any name
+// survives the file; Identities separates its paths with ";".
 void saveMainSettings(IniStore& ini, const MainSettings& values);
+
+// A path as the settings keep it, and back (see saveMainSettings).
+QString encodeSettingsPath(const QString& path);
+QString decodeSettingsPath(const QString& value);
 
 }  // namespace halvane

@@ -1,0 +1,320 @@
+// age's keys in the window: the Settings tab's seal, recipients file and
+// identity files (kept in the settings, bad files refused with their cause),
+// the Keys dialog (a new identity file of mode 0600 that age-keygen agrees
+// with, never over a file), the passphrase of a sealed identity file.
+#include "age/age_format.h"
+#include "age/age_keys.h"
+#include "age/key_forms.h"
+#include "app/main_window.h"
+#include "app/settings_tab.h"
+#include "core/app_paths.h"
+#include "core/settings.h"
+#include "password/password_field.h"
+#include "support/run_program.h"
+#include "support/window_test_env.h"
+#include "widgets/file_dialog.h"
+#include "widgets/message_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <memory>
+
+using namespace halvane;
+using halvane::test::readAll;
+using halvane::test::writeAll;
+
+namespace {
+
+// Output of a program, or a null array when it did not run or failed.
+QByteArray output(const QString& program, const QStringList& args, const QByteArray& input = {}) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForStarted(30000)) return {};
+  p.write(input);
+  p.closeWriteChannel();
+  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+  const QByteArray out = p.readAllStandardOutput();
+  return out.isNull() ? QByteArray("") : out;
+}
+
+// A new identity file by age-keygen at `path`; its public key.
+QString ageKeygen(const QString& path) {
+  if (output(QStringLiteral("age-keygen"), {QStringLiteral("-o"), path}).isNull()) return {};
+  return QString::fromLatin1(output(QStringLiteral("age-keygen"), {QStringLiteral("-y"), path})).trimmed();
+}
+
+// Answers each identity passphrase dialog that opens with the next of
+// `answers` (an empty one cancels) for as long as it lives; counts them.
+class PassphraseAnswers : public QObject {
+ public:
+  explicit PassphraseAnswers(QStringList answers) : answers_(std::move(answers)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* d = qobject_cast<IdentityPassphraseDialog*>(QApplication::activeModalWidget());
+      if (!d || !d->isVisible()) return;
+      ++asked_;
+      wrongShown_ << d->lbl_Wrong->isVisibleTo(d);
+      const QString answer = answers_.isEmpty() ? QString() : answers_.takeFirst();
+      if (answer.isEmpty()) {
+        d->reject();
+        return;
+      }
+      QTest::keyClicks(d->txt_Passphrase, answer);
+      d->btn_OK->click();
+    });
+    timer_.start(20);
+  }
+  int asked() const { return asked_; }
+  QList<bool> wrongShown() const { return wrongShown_; }
+
+ private:
+  QStringList answers_;
+  QTimer timer_;
+  int asked_ = 0;
+  QList<bool> wrongShown_;
+};
+
+}  // namespace
+
+class AgeKeysWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<WindowTestEnv> env_;
+
+  std::unique_ptr<Tfrm_Main> window() { return std::make_unique<Tfrm_Main>(std::make_unique<MemorySecretStore>()); }
+  QString file(const QString& name) const { return env_->file(name); }
+
+  // An identity file sealed with `passphrase` (an age passphrase file holding it); its public key.
+  QString sealedIdentity(const QString& path, const QString& passphrase) {
+    age::Identity identity;
+    if (!age::generateIdentity(identity).ok()) return {};
+    std::string sealed;
+    const std::string text = age::identityFileText(identity, 0);
+    if (!age::encryptBytes(text, sealed, passphrase.toStdString(), 10, true).ok()) return {};
+    if (!writeAll(path, QByteArray::fromStdString(sealed))) return {};
+    return QString::fromStdString(identity.recipient.text);
+  }
+
+ private slots:
+  void initTestCase() {
+    if (!test::onPath("age-keygen")) QSKIP("age-keygen is not installed");
+  }
+  void init() { env_ = std::make_unique<WindowTestEnv>(); }
+  void cleanup() { env_.reset(); }
+
+  // The seal, the recipients file and the identity files survive a restart,
+  // in keys after the others; names with the list's separator, blanks at
+  // their ends and letters beyond ASCII among them.
+  void keysRoundTripThroughTheSettings() {
+    const QString recipients = env_->write(QStringLiteral(" friends; é.txt"), "");
+    QVERIFY(!ageKeygen(file(QStringLiteral("me.txt"))).isEmpty());
+    const QString pub = ageKeygen(file(QStringLiteral("other;key .txt")));
+    QVERIFY(writeAll(recipients, pub.toLatin1() + "\n"));
+    {
+      auto w = window();
+      SettingsTab* tab = w->TabSheet1;
+      tab->cb_Format->setCurrentIndex(1);
+      FileDialog::setNextFileNames({recipients});
+      tab->radio_Recipients->click();  // no file yet: chosen at once
+      QVERIFY(tab->radio_Recipients->isChecked());
+      QCOMPARE(tab->recipientsFile(), recipients);
+      FileDialog::setNextFileNames({file(QStringLiteral("me.txt")), file(QStringLiteral("other;key .txt"))});
+      tab->btn_AddIdentity->click();
+      QCOMPARE(tab->lst_Identities->count(), 2);
+      QVERIFY(MessageBox::history().empty());
+      w->close();
+    }
+    const QByteArray ini = readAll(settingsFile());
+    const qsizetype format = ini.indexOf("Format=1");
+    const qsizetype seal = ini.indexOf("AgeSeal=1");
+    const qsizetype recipientsKey = ini.indexOf("Recipients=");
+    const qsizetype identitiesKey = ini.indexOf("Identities=");
+    QVERIFY(format >= 0 && format < seal && seal < recipientsKey && recipientsKey < identitiesKey);
+    // ASCII only, one line each.
+    for (char c : ini) QVERIFY2(static_cast<unsigned char>(c) < 0x80, ini.constData());
+    auto w = window();
+    SettingsTab* tab = w->TabSheet1;
+    QVERIFY(tab->radio_Recipients->isChecked());
+    QCOMPARE(tab->recipientsFile(), recipients);
+    QCOMPARE(tab->identityFiles(),
+             (QStringList{file(QStringLiteral("me.txt")), file(QStringLiteral("other;key .txt"))}));
+    // Removed and cleared, also after a restart.
+    tab->lst_Identities->item(0)->setSelected(true);
+    tab->btn_RemoveIdentity->click();
+    tab->btn_ClearRecipients->click();
+    QVERIFY(tab->radio_Password->isChecked());
+    w->close();
+    w = window();
+    QVERIFY(w->TabSheet1->radio_Password->isChecked());
+    QVERIFY(w->TabSheet1->recipientsFile().isEmpty());
+    QCOMPARE(w->TabSheet1->identityFiles(), QStringList{file(QStringLiteral("other;key .txt"))});
+  }
+
+  // The choice between password and recipients is the age format's only.
+  void sealChoiceOnlyWithAge() {
+    auto w = window();
+    SettingsTab* tab = w->TabSheet1;
+    tab->cb_Format->setCurrentIndex(0);
+    QVERIFY(!tab->radio_Password->isEnabled());
+    QVERIFY(!tab->radio_Recipients->isEnabled());
+    QVERIFY(!tab->btn_Recipients->isEnabled());
+    QVERIFY(tab->btn_AddIdentity->isEnabled());  // decryption reads age files whatever new files are
+    tab->cb_Format->setCurrentIndex(1);
+    QVERIFY(tab->radio_Recipients->isEnabled());
+    QVERIFY(!tab->btn_Recipients->isEnabled());  // with "Recipients" only
+    // Cancelling the first choice of a file leaves the password chosen.
+    FileDialog::setNextFileNames({});
+    tab->radio_Recipients->click();
+    QVERIFY(tab->radio_Password->isChecked());
+  }
+
+  // A recipients file that cannot be read or holds no recipient is refused
+  // with its cause; the file chosen before stays. Identity files likewise.
+  void badKeyFilesRefusedWithTheirCause_data() {
+    QTest::addColumn<QByteArray>("content");  // "<missing>" and "<folder>" for no such file, a folder
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("missing") << QByteArray("<missing>") << QStringLiteral("No such file");
+    QTest::newRow("folder") << QByteArray("<folder>") << QString();
+    QTest::newRow("comments only") << QByteArray("# nobody\n\n") << QString();
+    QTest::newRow("not a key") << QByteArray("age1notakey\n") << QStringLiteral("line 1");
+    QTest::newRow("private key") << QByteArray("AGE-SECRET-KEY-1QQQQ\n") << QStringLiteral("line 1");
+  }
+  void badKeyFilesRefusedWithTheirCause() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, cause);
+    const QString good = env_->write(QStringLiteral("good.txt"), "");
+    const QString pub = ageKeygen(file(QStringLiteral("id.txt")));
+    QVERIFY(writeAll(good, pub.toLatin1() + "\n"));
+    QString bad = file(QStringLiteral("bad.txt"));
+    if (content == "<folder>")
+      QVERIFY(QDir().mkpath(bad));
+    else if (content != "<missing>")
+      env_->write(QStringLiteral("bad.txt"), content);
+    auto w = window();
+    SettingsTab* tab = w->TabSheet1;
+    tab->cb_Format->setCurrentIndex(1);
+    FileDialog::setNextFileNames({good});
+    tab->radio_Recipients->click();
+    QCOMPARE(tab->recipientsFile(), good);
+
+    FileDialog::setNextFileNames({bad});
+    QVERIFY(!tab->chooseRecipients());
+    QCOMPARE(tab->recipientsFile(), good);
+    QCOMPARE(MessageBox::history().size(), size_t{1});
+    const QString shown = MessageBox::history().back().text;
+    QVERIFY2(shown.contains(bad) && shown.contains(QStringLiteral("Cause: ")), qPrintable(shown));
+    QVERIFY2(shown.contains(cause), qPrintable(shown));
+    QCOMPARE(MessageBox::history().back().icon, QMessageBox::Warning);
+
+    // The same file as an identity file.
+    MessageBox::clearHistory();
+    FileDialog::setNextFileNames({bad, file(QStringLiteral("id.txt"))});
+    tab->addIdentities();
+    QCOMPARE(tab->identityFiles(), QStringList{file(QStringLiteral("id.txt"))});
+    QCOMPARE(MessageBox::history().size(), size_t{1});
+    QVERIFY(MessageBox::history().back().text.contains(bad));
+  }
+
+  // "New identity...": a new file of mode 0600 whose public key age-keygen
+  // gives too; shown, copied; never written over an existing file.
+  void keysDialogMakesAnIdentityFile() {
+    auto w = window();
+    KeysDialog dialog(w.get());
+    const QString path = file(QStringLiteral("new identity.txt"));
+    FileDialog::setNextFileName(path);
+    QVERIFY(dialog.newIdentity());
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t{0600});
+    const QString shown = dialog.txt_PublicKey->toPlainText();
+    QVERIFY(shown.startsWith(QStringLiteral("age1")));
+    QCOMPARE(QString::fromLatin1(output(QStringLiteral("age-keygen"), {QStringLiteral("-y"), path})).trimmed(), shown);
+    QCOMPARE(dialog.txt_IdentityFile->text(), path);
+    QVERIFY(dialog.txt_PublicKey->isReadOnly());
+    // The private key is in the file only.
+    const QByteArray text = readAll(path);
+    QVERIFY(text.contains("# public key: " + shown.toLatin1()));
+    QVERIFY(text.contains("AGE-SECRET-KEY-1"));
+    QVERIFY(!shown.contains(QStringLiteral("SECRET")));
+    dialog.btn_Copy->click();
+    QCOMPARE(QApplication::clipboard()->text(), shown);
+
+    // Over an existing file: refused, the file as it was.
+    const QString taken = env_->write(QStringLiteral("taken.txt"), "keep me\n");
+    FileDialog::setNextFileName(taken);
+    QVERIFY(!dialog.newIdentity());
+    QCOMPARE(readAll(taken), QByteArray("keep me\n"));
+    QCOMPARE(MessageBox::history().size(), size_t{1});
+    QVERIFY(MessageBox::history().back().text.contains(taken));
+    QCOMPARE(dialog.txt_PublicKey->toPlainText(), shown);  // what was shown stays
+
+    // Cancelled: nothing.
+    FileDialog::setNextFileName({});
+    QVERIFY(!dialog.newIdentity());
+  }
+
+  // "Public key of a file...": an age-keygen file; a sealed one asks for its
+  // passphrase (again after a wrong one, saying so); Cancel shows nothing.
+  void keysDialogShowsThePublicKeyOfAFile() {
+    auto w = window();
+    KeysDialog dialog(w.get());
+    const QString plain = file(QStringLiteral("plain.txt"));
+    const QString pub = ageKeygen(plain);
+    FileDialog::setNextFileNames({plain});
+    QVERIFY(dialog.showPublicKey());
+    QCOMPARE(dialog.txt_PublicKey->toPlainText(), pub);
+
+    const QString sealed = file(QStringLiteral("sealed.age"));
+    const QString sealedPub = sealedIdentity(sealed, QStringLiteral("right horse"));
+    QVERIFY(!sealedPub.isEmpty());
+    {
+      PassphraseAnswers answers({QStringLiteral("wrong horse"), QStringLiteral("right horse")});
+      FileDialog::setNextFileNames({sealed});
+      QVERIFY(dialog.showPublicKey());
+      QCOMPARE(answers.asked(), 2);
+      QCOMPARE(answers.wrongShown(), (QList<bool>{false, true}));
+    }
+    QCOMPARE(dialog.txt_PublicKey->toPlainText(), sealedPub);
+    {
+      PassphraseAnswers answers({QString()});
+      FileDialog::setNextFileNames({plain});
+      QVERIFY(dialog.showPublicKey());
+      FileDialog::setNextFileNames({sealed});
+      QVERIFY(!dialog.showPublicKey());
+      QCOMPARE(answers.asked(), 1);
+    }
+    QCOMPARE(dialog.txt_PublicKey->toPlainText(), pub);
+    QVERIFY(MessageBox::history().empty());
+  }
+
+  // File > Keys... opens the dialog.
+  void keysMenuEntryOpensTheDialog() {
+    auto w = window();
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+      QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<KeysDialog*>(QApplication::activeModalWidget()), 20000);
+      opened = true;
+      QApplication::activeModalWidget()->close();
+    });
+    w->Keys1->trigger();
+    QVERIFY(opened);
+  }
+};
+
+QTEST_MAIN(AgeKeysWindowTest)
+#include "age_keys_window_test.moc"
