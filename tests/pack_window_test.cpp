@@ -2,12 +2,14 @@
 // into the archive chosen, which unpacks to the same files; and the cases
 // that must write nothing.
 #include "app/main_window.h"
+#include "batch/process_dialog.h"
 #include "pack/pack_archive.h"
 #include "password/password_field.h"
 #include "support/window_test_env.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace halvane;
@@ -55,6 +57,43 @@ class PackWindowTest : public QObject {
     QCOMPARE(readAll(back + QStringLiteral("/photos/a.txt")), QByteArray("alpha"));
     QCOMPARE(readAll(back + QStringLiteral("/photos/sub/b.txt")), QByteArray("beta"));
     QCOMPARE(readAll(back + QStringLiteral("/notes.txt")), QByteArray("notes"));
+  }
+
+  // A decrypted archive is offered for unpacking into a new folder beside
+  // it, named after it; the tar stays either way.
+  void decryptingAnArchiveOffersToUnpack_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+  }
+  void decryptingAnArchiveOffersToUnpack() {
+    QFETCH(bool, yes);
+    env_->write(QStringLiteral("photos/a.txt"), "alpha");
+    const QString archive = env_->file(QStringLiteral("photos.tar.age"));
+    pack::PackRequest request;
+    request.paths = {QFile::encodeName(env_->file(QStringLiteral("photos")))};
+    request.archive = QFile::encodeName(archive);
+    request.names = pack::EntryNames::LastPart;
+    request.seal = pack::sealWithPassphrase(kStrongPassword, 10);
+    QVERIFY(pack::packArchive(request).written);
+    const QString out = env_->file(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    env_->write(QStringLiteral("out/photos"), "a file of the same name");
+
+    Tfrm_Main w;
+    fill(w, {archive}, kStrongPassword, QString());
+    FileDialog::setNextDirectory(out);
+    Tfrm_Process::setOnFinished([](Tfrm_Process& d) { d.btn_OK->click(); });
+    MessageBox::setNextAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
+    w.decryptFiles();
+    Tfrm_Process::setOnFinished({});
+    QVERIFY(MessageBox::history().size() >= 1);
+    QCOMPARE(MessageBox::history().front().icon, QMessageBox::Question);
+    // The decrypted tar keeps the archive's name, as every decrypted file does.
+    QVERIFY(pack::isTarFile(QFile::encodeName(out + QStringLiteral("/photos.tar.age"))));
+    // "photos" is taken: the next free name.
+    QCOMPARE(readAll(out + QStringLiteral("/photos[1]/photos/a.txt")), yes ? QByteArray("alpha") : QByteArray());
+    QCOMPARE(QFileInfo::exists(out + QStringLiteral("/photos[1]")), yes);
   }
 
   void writesNothingWhenItCannot_data() {

@@ -12,11 +12,13 @@
 #include "app/settings_tab.h"
 #include "app/text_tab.h"
 #include "app/theme.h"
+#include "batch/output_naming.h"
 #include "batch/process_dialog.h"
 #include "checksum/checksum_panel.h"
 #include "checksum/export_dialog.h"
 #include "checksum/verify_dialog.h"
 #include "core/app_paths.h"
+#include "core/file_system.h"
 #include "core/pane_text.h"
 #include "core/product.h"
 #include "pack/pack_dialog.h"
@@ -46,6 +48,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <unistd.h>
+
+#include <cstring>
 
 namespace halvane {
 
@@ -530,13 +536,79 @@ void Tfrm_Main::runBatch(bool encrypt, bool weakAsked) {
   if (const StyleFile* style = ThemeManager::instance().activeStyle()) inputs.darkText = style->windowText;
   QStringList paths;
   for (const BatchRow& row : inputs.rows) paths << displayPath(row.path);
+  BatchResult result;
   {
     Tfrm_Process dialog(*hvCipher1, std::move(inputs), this);
     outlineFocus(dialog.log_Main);  // a frameless log shows no focus of its own
     dialog.exec();
+    result = dialog.result();
   }
   // Files replaced in place have new sizes and times.
   model->refresh(paths);
+  if (!encrypt) offerUnpack(result.outputs);
+}
+
+namespace {
+
+// "photos" for "photos.tar.age", "photos.tar" and "photos.age".
+QByteArray archiveStem(QByteArray name) {
+  for (const char* suffix : {".age", ".tar"})
+    if (name.size() > static_cast<qsizetype>(std::strlen(suffix)) && name.toLower().endsWith(suffix))
+      name.chop(static_cast<qsizetype>(std::strlen(suffix)));
+  return name;
+}
+
+}  // namespace
+
+// Decrypted files that are tars (packed files and folders): each unpacked,
+// when the user wants it, into a new folder beside it named after it. The
+// tar itself stays.
+void Tfrm_Main::offerUnpack(const std::vector<QByteArray>& outputs) {
+  std::vector<QByteArray> tars;
+  for (const QByteArray& output : outputs)
+    if (pack::isTarFile(output)) tars.push_back(output);
+  if (tars.empty()) return;
+  const int count = static_cast<int>(tars.size());
+  const QString question =
+      count == 1 ? tr("%1 holds packed files and folders. Unpack it into a folder beside it?")
+                       .arg(displayPath(fileNameOf(tars.front())))
+                 : tr("%n decrypted files hold packed files and folders. Unpack each into a folder beside it?", nullptr,
+                      count);
+  if (MessageBox::show(this, tr("Unpack"), question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::Yes) != QMessageBox::Yes)
+    return;
+  QStringList lines;
+  bool allDone = true;
+  for (const QByteArray& tar : tars) {
+    const QByteArray folder = folderOf(tar);
+    const QByteArray stem = archiveStem(fileNameOf(tar));
+    const QByteArray target = folder + (nameTaken(folder + stem) ? NewName(folder, stem, QByteArray()) : stem);
+    if (target == folder || !makeFolders(target)) {
+      lines << tr("%1: no folder could be made for it").arg(displayPath(tar));
+      allDone = false;
+      continue;
+    }
+    pack::UnpackRequest request;
+    request.archive = tar;
+    request.folder = target;
+    request.open = pack::plainTar();
+    PackDialog dialog(std::move(request), this);
+    dialog.exec();
+    const PackDialog::Outcome& outcome = dialog.outcome();
+    if (!outcome.done) {
+      ::rmdir(target.constData());  // the new folder, still empty
+      lines << tr("%1: nothing was unpacked: %2").arg(displayPath(tar), outcome.failure);
+      allDone = false;
+      continue;
+    }
+    lines << tr("%1: unpacked into %2").arg(displayPath(tar), displayPath(target));
+    lines << outcome.problems.mid(0, 10);
+    allDone = allDone && outcome.problems.isEmpty();
+  }
+  if (allDone)
+    MessageBox::information(this, lines.join(QLatin1Char('\n')));
+  else
+    MessageBox::warning(this, lines.join(QLatin1Char('\n')));
 }
 
 // Every row sealed into one new age file holding a tar, with the password

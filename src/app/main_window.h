@@ -180,6 +180,7 @@ class Tfrm_Main : public QMainWindow {
  private:
   // `weakAsked`: the weak-password question was already answered.
   void runBatch(bool encrypt, bool weakAsked = false);
+  void offerUnpack(const std::vector<QByteArray>& outputs);
   void runText(bool encrypt);
   FileFormat newFileFormat() const;
   QWidget* passwordInQuestion() const;

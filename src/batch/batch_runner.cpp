@@ -197,11 +197,13 @@ class BatchRunner::Pass {
       case FileJob::Outcome::Done:
         ++result_.jobs;
         ++result_.succeeded;
+        result_.outputs.push_back(fileJob.output());
         break;
       case FileJob::Outcome::DoneWithWarnings:
         ++result_.jobs;
         ++result_.succeeded;
         ++result_.warnings;
+        result_.outputs.push_back(fileJob.output());
         break;
       case FileJob::Outcome::Failed:
         ++result_.jobs;

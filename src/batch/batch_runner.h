@@ -78,7 +78,8 @@ struct BatchResult {
   // Jobs done whose later steps failed, or whose backup was kept because the
   // algorithm cannot tell a wrong password (each logged as "Warning... ").
   int warnings = 0;
-  int plainBackups = 0;  // encryptions in place whose unencrypted original stays beside them
+  int plainBackups = 0;             // encryptions in place whose unencrypted original stays beside them
+  std::vector<QByteArray> outputs;  // the outputs of the jobs done, in order
   bool aborted = false;
 };
 

@@ -68,6 +68,8 @@ class FileJob {
   // Processes `source` into `output` (the same path for a job in place) and
   // logs each step; a failure logs its error line and its cause.
   Outcome run(const QByteArray& source, const QByteArray& output);
+  // The name the output took (another than asked for when that was taken).
+  const QByteArray& output() const { return output_; }
 
   bool committed() const { return committed_; }
   const QByteArray& source() const { return source_; }

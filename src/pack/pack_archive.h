@@ -32,6 +32,11 @@ using AgeStep = std::function<age::Outcome(int in, int out)>;
 // step goes.
 AgeStep sealWithPassphrase(const QString& passphrase, int workFactor);
 AgeStep openWithPassphrase(const QString& passphrase);
+// For a tar that is already decrypted (and so authenticated): copies it as it is.
+AgeStep plainTar();
+
+// True when the file at `path` begins as a POSIX or GNU tar does.
+bool isTarFile(const QByteArray& path);
 
 // A line about one entry: its name (the file system's bytes: the path for
 // packing, the entry's name for unpacking) and why it was left out.

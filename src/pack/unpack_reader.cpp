@@ -3,6 +3,7 @@
 // sound entries into a hidden folder inside the target. Only when the age
 // layer has verified the last chunk do the entries move into the target,
 // none of them over a name that is taken there.
+#include "base/fd_io.h"
 #include "base/unique_fd.h"
 #include "core/file_system.h"
 #include "pack/archive_handles.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <unordered_set>
@@ -294,6 +296,28 @@ QByteArray safeEntryName(const QByteArray& name, QString& cause) {
     safe += part;
   }
   return safe;
+}
+
+AgeStep plainTar() {
+  return [](int in, int out) -> age::Outcome {
+    char buffer[64 * 1024];
+    for (;;) {
+      const ssize_t n = ::read(in, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return {age::Status::ReadError, "cannot read the file", errno};
+      if (n == 0) return {};
+      if (!writeAll(out, buffer, static_cast<size_t>(n)))
+        return {age::Status::WriteError, "cannot write the tar stream", errno};
+    }
+  };
+}
+
+bool isTarFile(const QByteArray& path) {
+  UniqueFd fd(::open(path.constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  char header[512];
+  if (!fd.ok() || readFull(fd.get(), header, sizeof header) != static_cast<ssize_t>(sizeof header)) return false;
+  // "ustar\0" (POSIX) or "ustar " (GNU) at offset 257.
+  return std::memcmp(header + 257, "ustar", 5) == 0 && (header[262] == '\0' || header[262] == ' ');
 }
 
 UnpackResult unpackArchive(const UnpackRequest& request) {
