@@ -213,6 +213,41 @@ TEST(PublishedVectors, ArmoredFilesOpenToTheirPayload) {
   EXPECT_EQ(opened, 3);
 }
 
+// Files that age 1.1.1 sealed (tests/data/age/keys) for an ssh-ed25519 key,
+// an ssh-rsa key and all of them with an age identity: each key opens exactly
+// the files made for it, to the same plain text.
+TEST(PublishedVectors, FilesSealedByAgeForSshAndX25519Keys) {
+  const std::string keys = kData + "/keys/";
+  const std::string plain = readFile(keys + "plain");
+  ASSERT_FALSE(plain.empty());
+  const std::map<std::string, std::set<std::string>> opens = {
+      {"ssh_ed25519", {"by_age_ssh_ed25519", "by_age_three"}},
+      {"ssh_rsa", {"by_age_ssh_rsa", "by_age_three"}},
+      {"age_identity", {"by_age_three"}},
+  };
+  for (const auto& [key, files] : opens) {
+    std::vector<age::Identity> ids;
+    ASSERT_TRUE(age::readIdentityFile(keys + key, ids).ok()) << key;
+    for (const std::string file : {"by_age_ssh_ed25519", "by_age_ssh_rsa", "by_age_three"}) {
+      SCOPED_TRACE(key + " on " + file);
+      std::string out;
+      age::Outcome o = open(readFile(keys + file), ids, &out);
+      if (files.count(file)) {
+        EXPECT_TRUE(o.ok()) << o.cause;
+        EXPECT_EQ(out, plain);
+      } else {
+        EXPECT_EQ(o.status, Status::NoIdentityMatched);
+      }
+    }
+    // The recipient of each identity is its public key as the key's .pub file or age-keygen -y gives it.
+    std::vector<age::Recipient> pub;
+    if (key != "age_identity") {
+      ASSERT_TRUE(age::readRecipientsFile(keys + key + ".pub", pub).ok());
+      EXPECT_EQ(pub.at(0).text, ids.at(0).recipient.text);
+    }
+  }
+}
+
 // ------------------------------------------------------------ round trips
 
 // Each kind of recipient alone and all of them together, binary and armored:

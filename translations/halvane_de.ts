@@ -249,6 +249,10 @@
         <translation>Format: age (scrypt)</translation>
     </message>
     <message>
+        <source>Format: age (public keys)</source>
+        <translation>Format: age (öffentliche Schlüssel)</translation>
+    </message>
+    <message>
         <source>the batch was stopped; the file was left as it was</source>
         <translation>die Verarbeitung wurde angehalten; die Datei blieb unverändert</translation>
     </message>

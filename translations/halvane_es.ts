@@ -249,6 +249,10 @@
         <translation>Formato: age (scrypt)</translation>
     </message>
     <message>
+        <source>Format: age (public keys)</source>
+        <translation>Formato: age (claves públicas)</translation>
+    </message>
+    <message>
         <source>the batch was stopped; the file was left as it was</source>
         <translation>el proceso se detuvo; el archivo quedó como estaba</translation>
     </message>

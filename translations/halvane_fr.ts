@@ -249,6 +249,10 @@
         <translation>Format&#xa0;: age (scrypt)</translation>
     </message>
     <message>
+        <source>Format: age (public keys)</source>
+        <translation>Format&#xa0;: age (clés publiques)</translation>
+    </message>
+    <message>
         <source>the batch was stopped; the file was left as it was</source>
         <translation>le traitement a été arrêté&#xa0;; le fichier est resté tel quel</translation>
     </message>

@@ -249,6 +249,10 @@
         <translation>Formato: age (scrypt)</translation>
     </message>
     <message>
+        <source>Format: age (public keys)</source>
+        <translation>Formato: age (chiavi pubbliche)</translation>
+    </message>
+    <message>
         <source>the batch was stopped; the file was left as it was</source>
         <translation>l&apos;elaborazione è stata interrotta; il file è rimasto com&apos;era</translation>
     </message>

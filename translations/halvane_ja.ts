@@ -247,6 +247,10 @@
         <translation>形式: age (scrypt)</translation>
     </message>
     <message>
+        <source>Format: age (public keys)</source>
+        <translation>形式: age (公開鍵)</translation>
+    </message>
+    <message>
         <source>the batch was stopped; the file was left as it was</source>
         <translation>処理が停止されました。ファイルは元のままです</translation>
     </message>

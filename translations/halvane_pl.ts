@@ -251,6 +251,10 @@
         <translation>Format: age (scrypt)</translation>
     </message>
     <message>
+        <source>Format: age (public keys)</source>
+        <translation>Format: age (klucze publiczne)</translation>
+    </message>
+    <message>
         <source>the batch was stopped; the file was left as it was</source>
         <translation>przetwarzanie zatrzymano; plik pozostał bez zmian</translation>
     </message>

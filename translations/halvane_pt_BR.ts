@@ -249,6 +249,10 @@
         <translation>Formato: age (scrypt)</translation>
     </message>
     <message>
+        <source>Format: age (public keys)</source>
+        <translation>Formato: age (chaves públicas)</translation>
+    </message>
+    <message>
         <source>the batch was stopped; the file was left as it was</source>
         <translation>o processamento foi interrompido; o arquivo ficou como estava</translation>
     </message>

@@ -251,6 +251,10 @@
         <translation>Формат: age (scrypt)</translation>
     </message>
     <message>
+        <source>Format: age (public keys)</source>
+        <translation>Формат: age (открытые ключи)</translation>
+    </message>
+    <message>
         <source>the batch was stopped; the file was left as it was</source>
         <translation>обработка остановлена; файл остался без изменений</translation>
     </message>

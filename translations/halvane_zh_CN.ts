@@ -247,6 +247,10 @@
         <translation>格式：age (scrypt)</translation>
     </message>
     <message>
+        <source>Format: age (public keys)</source>
+        <translation>格式：age (公钥)</translation>
+    </message>
+    <message>
         <source>the batch was stopped; the file was left as it was</source>
         <translation>处理已停止；文件保持原样</translation>
     </message>

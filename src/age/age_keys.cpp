@@ -88,6 +88,15 @@ bool ed25519Tweak(std::string_view wire, Point& tweak) {
   return hkdf({}, wire, kEd25519Label, tweak.data(), tweak.size());
 }
 
+// Multiplies `shared` by the ssh-ed25519 tweak, in place. (libsodium uses its
+// output as scratch space for the scalar, so the output must not be the input.)
+bool applyTweak(const Point& tweak, Point& shared) {
+  Wiped<Point> tweaked;
+  if (crypto_scalarmult(tweaked.data(), tweak.data(), shared.data()) != 0) return false;
+  shared = tweaked;
+  return true;
+}
+
 bool ed25519ToX25519(std::string_view ed25519, Point& point) {
   return ed25519.size() == 32 && crypto_sign_ed25519_pk_to_curve25519(
                                      point.data(), reinterpret_cast<const unsigned char*>(ed25519.data())) == 0;
@@ -109,8 +118,7 @@ Outcome wrapX25519(const FileKey& fileKey, const Point& recipient, std::string_v
   if (crypto_scalarmult_base(share.data(), ephemeral.data()) != 0 ||
       crypto_scalarmult(shared.data(), ephemeral.data(), recipient.data()) != 0)
     return bad("the recipient's key is not a usable X25519 point");
-  if (tweak && crypto_scalarmult(shared.data(), tweak->data(), shared.data()) != 0)
-    return bad("the recipient's key is not a usable X25519 point");
+  if (tweak && !applyTweak(*tweak, shared)) return bad("the recipient's key is not a usable X25519 point");
   Wiped<Key> key;
   if (!wrapKeyFor(shared, share, recipient, label, key) || !sealFileKey(key, fileKey, stanza.body))
     return {Status::Failed, "the encryption failed"};
@@ -161,8 +169,7 @@ Outcome unwrapPoint(const IdentityKey& id, const Stanza& stanza, std::string_vie
   decodeBase64(shareText, decoded, false);
   std::copy(decoded.begin(), decoded.end(), share.begin());
   Wiped<Point> shared;
-  if (crypto_scalarmult(shared.data(), id.scalar.data(), share.data()) != 0 ||
-      (tweak && crypto_scalarmult(shared.data(), tweak->data(), shared.data()) != 0))
+  if (crypto_scalarmult(shared.data(), id.scalar.data(), share.data()) != 0 || (tweak && !applyTweak(*tweak, shared)))
     return {Status::Damaged, kCauseDamaged};  // a low-order share: an all-zero secret
   Wiped<Key> key;
   if (!wrapKeyFor(shared, share, id.point, label, key)) return {Status::Failed, kCauseKeyFailed};

@@ -85,7 +85,8 @@ class BatchRunner::Pass {
         verb_(settings.encrypt ? QCoreApplication::translate("BatchLog", "Encrypting %1...")
                                : QCoreApplication::translate("BatchLog", "Decrypting %1...")),
         // New files in the age format have no algorithm to name.
-        algorithm_(settings.format == FileFormat::Age ? ageFormatLine() : algorithmLine(settings.algorithm)) {}
+        algorithm_(settings.format == FileFormat::Age ? ageFormatLine(settings.encrypt && !settings.recipients.empty())
+                                                      : algorithmLine(settings.algorithm)) {}
 
   // True once the batch is stopped or aborted (and from then on).
   bool stopping() {

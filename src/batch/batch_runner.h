@@ -10,6 +10,7 @@
 // job keeps it.
 #pragma once
 
+#include "age/age_keys.h"
 #include "core/crypt_options.h"
 #include "core/file_system.h"
 #include "engine/hvcipher.h"
@@ -54,6 +55,11 @@ struct BatchSettings {
   QByteArray outputFolder;  // str_Path: empty = beside the originals; otherwise ends with "/"
   QString password;         // as typed (not trimmed)
   std::vector<ExcludedFile> excluded;
+  // age with keys: new age files are encrypted to `recipients` when there are
+  // any (no password then); a decryption tries `identities` on files for keys
+  // and uses the password only for files sealed with a passphrase.
+  std::vector<age::Recipient> recipients;
+  std::vector<age::Identity> identities;
 };
 
 // Receives everything the batch reports, in order, on the thread that runs it.

@@ -92,6 +92,9 @@ std::pair<QString, QString> ageFailure(const age::Outcome& o, bool encrypt) {
       return {generalErrorLine(),
               QCoreApplication::translate("BatchLog", "writing the output failed: %1").arg(systemError(o.error))};
     case age::Status::Failed:
+    case age::Status::NoIdentityMatched:
+    case age::Status::PassphraseNeeded:
+    case age::Status::BadKey:
       return {generalErrorLine(), ageCauseText(o.cause)};
     default:
       return {encrypt ? generalErrorLine() : QCoreApplication::translate("BatchLog", "Error... Unsupported algorithm!"),
@@ -190,7 +193,10 @@ bool writePlaceholder(const QByteArray& path, const FileId& id, const QByteArray
 
 QString generalErrorLine() { return QCoreApplication::translate("BatchLog", "Error... Unable to process file!"); }
 
-QString ageFormatLine() { return QCoreApplication::translate("BatchLog", "Format: age (scrypt)"); }
+QString ageFormatLine(bool toKeys) {
+  return toKeys ? QCoreApplication::translate("BatchLog", "Format: age (public keys)")
+                : QCoreApplication::translate("BatchLog", "Format: age (scrypt)");
+}
 
 FileJob::Outcome FileJob::run(const QByteArray& source, const QByteArray& output) {
   std::unique_lock lock(runner_.mutex_);
@@ -437,9 +443,18 @@ void FileJob::runAge(int source) {
   callbacks.cancelled = [this] { return runner_.stopping_.load(); };
   const QByteArray passphrase = settings_.password.toUtf8();
   const std::string_view pass(passphrase.constData(), static_cast<size_t>(passphrase.size()));
-  const age::Outcome outcome =
-      settings_.encrypt ? age::encryptFile(source, tempFd_.get(), pass, settings_.workFactor, settings_.hex, callbacks)
-                        : age::decryptFile(source, tempFd_.get(), pass, callbacks);
+  age::Outcome outcome;
+  if (settings_.encrypt && !settings_.recipients.empty())
+    outcome = age::encryptFile(source, tempFd_.get(), settings_.recipients, settings_.hex, callbacks);
+  else if (settings_.encrypt)
+    outcome = age::encryptFile(source, tempFd_.get(), pass, settings_.workFactor, settings_.hex, callbacks);
+  else if (!settings_.identities.empty())
+    outcome = age::decryptFile(
+        source, tempFd_.get(),
+        age::Unlock{settings_.identities, settings_.password.isEmpty() ? std::nullopt : std::optional(pass)},
+        callbacks);
+  else
+    outcome = age::decryptFile(source, tempFd_.get(), pass, callbacks);
   if (outcome.status == age::Status::Cancelled) throw JobStopped();
   if (!outcome.ok()) throw AgeFailure(outcome);
 }

@@ -40,7 +40,7 @@ namespace halvane {
 QString generalErrorLine();
 
 // The line that names the age format where a classic file names its algorithm.
-QString ageFormatLine();
+QString ageFormatLine(bool toKeys = false);
 
 // What one batch remembers across its jobs.
 struct BatchMemory {
