@@ -3,7 +3,7 @@ _halvane_cli() {
   local cur prev words cword
   _init_completion || return
 
-  local commands="encrypt decrypt encrypt-text decrypt-text hash checksum check generate-password clean-up pack unpack"
+  local commands="encrypt decrypt encrypt-text decrypt-text hash checksum check generate-password clean-up pack unpack keygen"
   local ciphers="AES Blowfish CAST DES IDEA RC2 RC4 TEA TripleDES Twofish"
   local digests="md5 sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512 ripemd160"
   if [[ $cword -eq 1 ]]; then
@@ -14,20 +14,24 @@ _halvane_cli() {
   case $command in
     encrypt | decrypt)
       options="--algorithm --hex --no-hex --output-dir --backup --no-backup --password-file --password-stdin --help --"
-      [[ $command == encrypt ]] && options+=" --format --work-factor --quiet"
+      [[ $command == encrypt ]] && options+=" --format --work-factor --quiet --recipient --recipients-file"
+      [[ $command == decrypt ]] && options+=" --identity"
       case $prev in
         --format) COMPREPLY=($(compgen -W "classic age" -- "$cur")); return ;;
         -a | --algorithm) COMPREPLY=($(compgen -W "$ciphers" -- "$cur")); return ;;
         -o | --output-dir) _filedir -d; return ;;
-        --password-file) _filedir; return ;;
+        --password-file | -R | --recipients-file | -i | --identity) _filedir; return ;;
+        -r | --recipient) return ;;
       esac ;;
     encrypt-text | decrypt-text)
       options="--algorithm --password-file --password-stdin --help"
-      [[ $command == encrypt-text ]] && options+=" --format --work-factor --quiet"
+      [[ $command == encrypt-text ]] && options+=" --format --work-factor --quiet --recipient --recipients-file"
+      [[ $command == decrypt-text ]] && options+=" --identity"
       case $prev in
         --format) COMPREPLY=($(compgen -W "classic age" -- "$cur")); return ;;
         -a | --algorithm) COMPREPLY=($(compgen -W "$ciphers" -- "$cur")); return ;;
-        --password-file) _filedir; return ;;
+        --password-file | -R | --recipients-file | -i | --identity) _filedir; return ;;
+        -r | --recipient) return ;;
       esac ;;
     hash)
       options="--algorithm --key-file --help --"
@@ -63,6 +67,11 @@ _halvane_cli() {
       case $prev in
         -C | --directory) _filedir -d; return ;;
         --password-file) _filedir; return ;;
+      esac ;;
+    keygen)
+      options="--output --public --help"
+      case $prev in
+        -o | --output | -y | --public) _filedir; return ;;
       esac ;;
     *) return ;;
   esac

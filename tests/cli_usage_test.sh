@@ -24,7 +24,7 @@ while IFS='|' read -r args message; do
   run 2 "${words[@]}" </dev/null
   [ "$(head -n 1 err)" = "halvane-cli: $message" ] || fail "'$args': $(head -n 1 err), expected: $message"
   case ${words[0]} in
-    encrypt | decrypt | encrypt-text | decrypt-text | hash | checksum | check | clean-up) command=${words[0]} ;;
+    encrypt | decrypt | encrypt-text | decrypt-text | hash | checksum | check | clean-up | keygen) command=${words[0]} ;;
     --clean-up) command=clean-up ;;
     *) command= ;;
   esac
@@ -58,6 +58,14 @@ encrypt --password-file pw --work-factor=100 f | the work factor must be a whole
 encrypt --password-file pw --password-stdin f | --password-file and --password-stdin exclude each other
 encrypt --password-file pw -- | no path given
 decrypt --password-file pw --format age f | unknown option '--format'
+decrypt -r age1x f | unknown option '-r'
+encrypt -i key f | unknown option '-i'
+encrypt -r age1x --password-file pw f | recipients (-r, -R) and a password (--password-file, --password-stdin) exclude each other
+encrypt-text -R key --password-stdin | recipients (-r, -R) and a password (--password-file, --password-stdin) exclude each other
+encrypt --password-file pw f -R | option '-R' needs a value
+keygen -o new -y key | -o and -y exclude each other
+keygen key | unexpected argument 'key'
+keygen -y | option '-y' needs a value
 decrypt --password-file pw --work-factor=12 f | unknown option '--work-factor=12'
 encrypt-text --password-file pw f | unexpected argument 'f': the text is read from standard input
 encrypt-text --password-file pw - | unexpected argument '-': the text is read from standard input

@@ -1,6 +1,7 @@
 // halvane-cli: the subcommands and what they share.
 #pragma once
 
+#include "age/age_keys.h"
 #include "cli/options.h"
 #include "cli/password_input.h"
 
@@ -31,6 +32,8 @@ int runPack(std::span<char* const> args);
 int runUnpack(std::span<char* const> args);
 // clean-up: what stopped runs of encrypt and decrypt left in folders.
 int runCleanUp(std::span<char* const> args);
+// keygen: a new age identity file, or the public keys of one.
+int runKeygen(std::span<char* const> args);
 
 // The cipher algorithm id of a name as the Settings tab lists it ("AES" also
 // as "AES (default)"), letter case ignored; none for an unknown name.
@@ -78,5 +81,30 @@ std::optional<std::string> refusePasswordOption(const std::string& option);
 // After the last option: --password-file and --password-stdin exclude each
 // other. False after a usage error.
 bool cipherOptionsAgree(const std::string& command, const CipherOptions& opt);
+
+// The age keys of a command, as given: -r RECIPIENT, -R FILE, -i FILE.
+struct KeyOptions {
+  std::vector<std::string> recipients;
+  std::vector<std::string> recipientFiles;
+  std::vector<std::string> identityFiles;
+  bool any() const { return !recipients.empty() || !recipientFiles.empty() || !identityFiles.empty(); }
+};
+// Adds an encrypting command's -r, --recipient and -R, --recipients-file.
+void addRecipientOptions(std::vector<Option>& options, KeyOptions& keys);
+// Adds a decrypting command's -i, --identity.
+void addIdentityOption(std::vector<Option>& options, KeyOptions& keys);
+// The recipients of -r and -R, appended. On a refusal "halvane-cli: COMMAND:
+// WHAT: CAUSE" is printed and the exit status comes back (kExitFailed for a
+// file that could not be read, kExitUsage otherwise).
+std::optional<int> loadRecipients(const std::string& command, const KeyOptions& keys,
+                                  std::vector<age::Recipient>& recipients);
+// The identities of -i, appended. A file sealed with a passphrase takes
+// `passphrase` when given, or asks for it from `source` (the terminal by default).
+std::optional<int> loadIdentities(const std::string& command, const KeyOptions& keys, const PasswordSource& source,
+                                  std::vector<age::Identity>& identities,
+                                  std::optional<std::string_view> passphrase = std::nullopt);
+// After the last option: recipients exclude a password (--password-file,
+// --password-stdin). False after a usage error.
+bool keyOptionsAgree(const std::string& command, const KeyOptions& keys, const CipherOptions& opt);
 
 }  // namespace halvane::cli

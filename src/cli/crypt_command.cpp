@@ -86,10 +86,22 @@ void printHelp(const CommandLine& line) {
                 "the log says \"Format: age (scrypt)\" instead of the algorithm. A file that is\n"
                 "already an age file (header or armor) is not encrypted again in place: it is\n"
                 "\"Skipped... already encrypted (age)\", which is no failure.\n\n"
+                "With -r or -R each file is encrypted to public keys instead, in the age format\n"
+                "(which age -d -i reads): no password is asked, --work-factor is unused, and the\n"
+                "log says \"Format: age (public keys)\". A recipient is an age1... key (from\n"
+                "\"halvane-cli keygen\" or age-keygen) or an ssh-ed25519 or ssh-rsa public key\n"
+                "(RSA of 2048 bits or more), as in ~/.ssh/id_*.pub; a recipients file holds one\n"
+                "a line, with \"#\" comments and blank lines (authorized_keys lines too).\n\n"
               : "A file that begins as age does (its header, or its ASCII armor) is decrypted\n"
                 "as an age file with a passphrase; any other as classic cipher text. An age file\n"
                 "that the password does not open is \"Wrong password!\"; one that is damaged\n"
-                "or changed, \"Unsupported algorithm!\", and nothing of it is written.\n\n",
+                "or changed, \"Unsupported algorithm!\", and nothing of it is written.\n\n"
+                "With -i an age file encrypted to public keys is opened with the identities of\n"
+                "the identity files (age-keygen's files, OpenSSH private keys without a\n"
+                "passphrase, or such files sealed with an age passphrase, which is then asked\n"
+                "for); a file for none of them fails with \"Cause: no identity matched\" and is\n"
+                "left as it was. No password is asked then: a file sealed with a passphrase\n"
+                "takes the one of --password-file or --password-stdin.\n\n",
       kProgram, encrypt ? "encrypted" : "decrypted",
       encrypt ? ""
               : "\nRC4 cannot tell a wrong password (it gives noise and \"Success!\"): in place\n"
@@ -100,6 +112,7 @@ void printHelp(const CommandLine& line) {
 struct Options {
   bool encrypt = true;
   CipherOptions cipher;
+  KeyOptions keys;
   bool hex = true;
   bool backup = true;
   std::optional<QByteArray> outputDir;
@@ -132,9 +145,13 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   if (opt.encrypt) {
     addFormatOptions(line.options, command, opt.cipher, true);
     addQuietOption(line.options, opt.cipher);
+    addRecipientOptions(line.options, opt.keys);
+  } else {
+    addIdentityOption(line.options, opt.keys);
   }
   if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   if (!cipherOptionsAgree(command, opt.cipher)) return kExitUsage;
+  if (!keyOptionsAgree(command, opt.keys, opt.cipher)) return kExitUsage;
   if (opt.paths.empty()) return usageError(command, "no path given");
   if (opt.outputDir) {
     const std::optional<FileFacts> facts = factsOf(*opt.outputDir, true);
@@ -353,16 +370,27 @@ int runCrypt(std::span<char* const> args) {
   std::vector<BatchRow> rows;
   if (!buildRows(command, opt.paths, rows)) return kExitUsage;
 
+  // With keys no password is asked: encrypting needs none, and decrypting
+  // takes one only from --password-file or --password-stdin (for identity
+  // files and files sealed with a passphrase).
+  BatchSettings settings;
   Wiped password;
   opt.cipher.password.confirm = opt.encrypt;
-  if (std::optional<int> failed = exitForPassword(readPassword(command, opt.cipher.password, password.text)))
-    return *failed;
-  if (opt.encrypt) warnIfWeak(opt.cipher, password.text);
+  const bool passwordGiven = opt.cipher.password.file || opt.cipher.password.fromStdin;
+  if (!opt.keys.any() || passwordGiven) {
+    if (std::optional<int> failed = exitForPassword(readPassword(command, opt.cipher.password, password.text)))
+      return *failed;
+  }
+  if (opt.encrypt && !opt.keys.any()) warnIfWeak(opt.cipher, password.text);
+  if (std::optional<int> refused = loadRecipients(command, opt.keys, settings.recipients)) return *refused;
+  if (std::optional<int> refused =
+          loadIdentities(command, opt.keys, PasswordSource{}, settings.identities,
+                         passwordGiven ? std::optional<std::string_view>(password.text) : std::nullopt))
+    return *refused;
 
-  BatchSettings settings;
   settings.encrypt = opt.encrypt;
   settings.algorithm = opt.cipher.algorithm;
-  settings.format = opt.cipher.age ? FileFormat::Age : FileFormat::Classic;
+  settings.format = opt.cipher.age || !settings.recipients.empty() ? FileFormat::Age : FileFormat::Classic;
   settings.workFactor = opt.cipher.workFactor;
   settings.hex = opt.hex;
   settings.backup = opt.backup;

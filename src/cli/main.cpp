@@ -39,6 +39,7 @@ constexpr std::array kCommands{
             &runGeneratePassword},
     Command{"pack", "seal files and folders as one age file holding a tar", &runPack},
     Command{"unpack", "open archives made by pack (or tar | age) into a folder, safely", &runUnpack},
+    Command{"keygen", "make a new age identity (a key pair), or print an identity file's public keys", &runKeygen},
     Command{"clean-up", "list or remove what stopped runs of encrypt and decrypt left in folders", &runCleanUp},
 };
 

@@ -22,8 +22,11 @@ namespace {
 void printHelp(const CommandLine& line) {
   const std::string& command = line.command;
   const bool encrypt = command == "encrypt-text";
-  std::printf("Usage: %s %s [--algorithm NAME]%s [--password-file FILE | --password-stdin]\n\n", kProgram,
-              command.c_str(), encrypt ? " [--format classic|age [--work-factor N]]" : "");
+  std::printf(
+      "Usage: %s %s [--algorithm NAME]%s [--password-file FILE | --password-stdin]\n"
+      "       %s %s %s\n\n",
+      kProgram, command.c_str(), encrypt ? " [--format classic|age [--work-factor N]]" : "", kProgram, command.c_str(),
+      encrypt ? "(-r RECIPIENT | -R FILE)..." : "-i FILE...");
   if (encrypt)
     std::printf(
         "Encrypts standard input with a password, as the Text tab of the window does,\n"
@@ -37,8 +40,10 @@ void printHelp(const CommandLine& line) {
         "  printf 'first line\\r\\nsecond line' | %s encrypt-text\n"
         "and a line end at the end (as echo adds one) is part of the text.\n\n"
         "With --format age the text is written in the age format instead, as age's\n"
-        "ASCII armor (\"-----BEGIN AGE ENCRYPTED FILE-----\"), which \"age -d\" reads.\n\n",
-        kProgram);
+        "ASCII armor (\"-----BEGIN AGE ENCRYPTED FILE-----\"), which \"age -d\" reads.\n"
+        "With -r or -R it is encrypted to public keys in that armor, and no password is\n"
+        "asked (recipients as for \"%s encrypt\").\n\n",
+        kProgram, kProgram);
   else
     std::printf(
         "Decrypts the hexadecimal cipher text on standard input with a password, as the\n"
@@ -52,7 +57,10 @@ void printHelp(const CommandLine& line) {
         "removes the CRs).\n\n"
         "A text that begins as age does (its armor, or its header) is decrypted as an\n"
         "age file with a passphrase; any other as classic cipher text. Within age's\n"
-        "armor, lines may end in LF or CR LF; a binary age text is read as it is.\n\n");
+        "armor, lines may end in LF or CR LF; a binary age text is read as it is.\n"
+        "With -i an age text encrypted to public keys is opened with the identities of\n"
+        "the identity files, and no password is asked; a text for none of them fails\n"
+        "with \"no identity matched\".\n\n");
   std::printf(
       "%s\n"
       "Without --password-file or --password-stdin the password is read from the\n"
@@ -86,6 +94,7 @@ void printHelp(const CommandLine& line) {
 struct Options {
   TextDirection direction = TextDirection::Encrypt;
   CipherOptions cipher;
+  KeyOptions keys;
 };
 
 // Parses the arguments; returns an exit status when the command is done with them.
@@ -104,9 +113,13 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   if (encrypt) {
     addFormatOptions(line.options, command, opt.cipher, false);
     addQuietOption(line.options, opt.cipher);
+    addRecipientOptions(line.options, opt.keys);
+  } else {
+    addIdentityOption(line.options, opt.keys);
   }
   if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   if (!cipherOptionsAgree(command, opt.cipher)) return kExitUsage;
+  if (!keyOptionsAgree(command, opt.keys, opt.cipher)) return kExitUsage;
   return std::nullopt;
 }
 
@@ -147,19 +160,31 @@ int runText(std::span<char* const> args) {
   if (textFirst)
     if (std::optional<int> refused = takeText(opt.direction, input)) return *refused;
 
+  // With keys no password is asked: encrypting needs none, and decrypting
+  // takes one only from --password-file or --password-stdin.
   Wiped password;
-  if (std::optional<int> failed = exitForPassword(readPassword(command, opt.cipher.password, password.text)))
-    return *failed;
+  const bool passwordGiven = opt.cipher.password.file || opt.cipher.password.fromStdin;
+  if (!opt.keys.any() || passwordGiven)
+    if (std::optional<int> failed = exitForPassword(readPassword(command, opt.cipher.password, password.text)))
+      return *failed;
+  std::vector<age::Recipient> recipients;
+  std::vector<age::Identity> identities;
+  if (std::optional<int> refused = loadRecipients(command, opt.keys, recipients)) return *refused;
+  if (std::optional<int> refused =
+          loadIdentities(command, opt.keys, PasswordSource{}, identities,
+                         passwordGiven ? std::optional<std::string_view>(password.text) : std::nullopt))
+    return *refused;
   if (!textFirst)
     if (std::optional<int> refused = takeText(opt.direction, input)) return *refused;
   // Once the text is taken: a refused text needs no warning.
-  if (opt.direction == TextDirection::Encrypt) warnIfWeak(opt.cipher, password.text);
+  if (opt.direction == TextDirection::Encrypt && !opt.keys.any()) warnIfWeak(opt.cipher, password.text);
 
   QString key = QString::fromUtf8(password.text);
   ThvCipher cipher;
   FdSink output(STDOUT_FILENO, "the output");
-  QString error = runTextStream(opt.cipher.age ? FileFormat::Age : FileFormat::Classic, opt.cipher.workFactor, cipher,
-                                opt.direction, opt.cipher.algorithm, input, output, key);
+  QString error =
+      runTextStream(opt.cipher.age ? FileFormat::Age : FileFormat::Classic, opt.cipher.workFactor, cipher,
+                    opt.direction, opt.cipher.algorithm, input, output, key, TextKeys{recipients, identities});
   key.fill(QLatin1Char(' '));
   if (error.isEmpty() && opt.direction == TextDirection::Encrypt) {
     try {

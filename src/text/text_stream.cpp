@@ -6,6 +6,8 @@
 #include "engine/engine_core.h"
 #include "engine/hex.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -376,18 +378,31 @@ age::Outcome pumpThroughAge(ByteSource& in, ByteSink& out, const std::function<a
 }  // namespace
 
 QString runTextStream(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction, int algorithm,
-                      TextInput& in, ByteSink& out, const QString& password) {
+                      TextInput& in, ByteSink& out, const QString& password, const TextKeys& keys) {
   HeldBackSink held(out);
   QString error;
   try {
-    if (isAgeText(format, direction, in.head())) {
+    const bool encrypt = direction == TextDirection::Encrypt;
+    const bool toKeys = encrypt && !keys.recipients.empty();
+    const bool fromKeys = !encrypt && !keys.identities.empty();
+    if (toKeys || isAgeText(format, direction, in.head())) {
       const QByteArray passphrase = password.toUtf8();
       const std::string_view pass(passphrase.constData(), static_cast<size_t>(passphrase.size()));
       const age::Outcome result = pumpThroughAge(in, held, [&](int from, int to) {
-        return direction == TextDirection::Encrypt ? age::encryptFile(from, to, pass, workFactor, true)
-                                                   : age::decryptFile(from, to, pass);
+        if (toKeys) return age::encryptFile(from, to, keys.recipients, true);
+        if (encrypt) return age::encryptFile(from, to, pass, workFactor, true);
+        if (fromKeys)
+          return age::decryptFile(from, to,
+                                  age::Unlock{keys.identities, pass.empty() ? std::nullopt : std::optional(pass)});
+        return age::decryptFile(from, to, pass);
       });
-      if (!result.ok()) error = ageTextFailure(result.status, direction);
+      const bool keyCause = result.status == age::Status::NoIdentityMatched ||
+                            result.status == age::Status::PassphraseNeeded || result.status == age::Status::BadKey;
+      // Those causes are fixed texts of the age layer's list.
+      if (keyCause)
+        error = QCoreApplication::translate("AgeCause", result.cause.c_str());
+      else if (!result.ok())
+        error = ageTextFailure(result.status, direction);
     } else {
       error = classicStream(cipher, direction, algorithm, in, held, password);
     }
@@ -454,7 +469,8 @@ class StringSink final : public ByteSink {
 
 TextPiecesOutcome runTextInPieces(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction,
                                   int algorithm, const QString& input, const QString& password,
-                                  const std::function<void(int)>& progress, const std::atomic<bool>& stop) {
+                                  const std::function<void(int)>& progress, const std::atomic<bool>& stop,
+                                  const TextKeys& keys) {
   TextPiecesOutcome outcome;
   // The bytes the engine makes of InputMessage, and the text it makes of
   // OutputMessage, after "CodePage=65001".
@@ -465,7 +481,7 @@ TextPiecesOutcome runTextInPieces(FileFormat format, int workFactor, ThvCipher& 
   StringSink out(stop);
   try {
     in.findText();
-    outcome.error = runTextStream(format, workFactor, cipher, direction, algorithm, in, out, password);
+    outcome.error = runTextStream(format, workFactor, cipher, direction, algorithm, in, out, password, keys);
   } catch (const Stopped&) {
   }
   explicit_bzero(bytes.data(), bytes.size());

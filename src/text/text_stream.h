@@ -10,6 +10,7 @@
 // passed on untouched).
 #pragma once
 
+#include "age/age_keys.h"
 #include "text/text_crypt.h"
 
 #include <QString>
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -151,6 +153,15 @@ class HeldBackSink final : public ByteSink {
   bool flowing_ = false;
 };
 
+// age with keys instead of the password: encrypting to `recipients` when
+// there are any (the format is then age); decrypting an age text with
+// `identities` when there are any, the password then opening only a text
+// sealed with a passphrase (it may be empty).
+struct TextKeys {
+  std::span<const age::Recipient> recipients;
+  std::span<const age::Identity> identities;
+};
+
 // One text operation on a stream: `in` (after findText) to `out`. Encrypting
 // writes `format`'s cipher text (classic: the upper-case hexadecimal digits,
 // without a line end; age: the armor); decrypting reads a text whose head
@@ -158,8 +169,9 @@ class HeldBackSink final : public ByteSink {
 // and line breaks skipped). Empty on success; otherwise the failure in the
 // tab's words, or the StreamError's words of a read or write that failed.
 // What the operation wrote goes through a HeldBackSink.
+// With keys, a text for no identity given fails with "no identity matched".
 QString runTextStream(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction, int algorithm,
-                      TextInput& in, ByteSink& out, const QString& password);
+                      TextInput& in, ByteSink& out, const QString& password, const TextKeys& keys = {});
 
 // The Text tab's operation (runTextIn) done as a stream over the pane's
 // text, piece by piece, so that it can be stopped between two pieces: the
@@ -174,6 +186,7 @@ struct TextPiecesOutcome {
 };
 TextPiecesOutcome runTextInPieces(FileFormat format, int workFactor, ThvCipher& cipher, TextDirection direction,
                                   int algorithm, const QString& input, const QString& password,
-                                  const std::function<void(int)>& progress, const std::atomic<bool>& stop);
+                                  const std::function<void(int)>& progress, const std::atomic<bool>& stop,
+                                  const TextKeys& keys = {});
 
 }  // namespace halvane
