@@ -126,6 +126,26 @@ empty_folder target "an age file without a tar inside"
 grep -q 'not a tar' err || fail "no cause for the missing tar: $(cat err)"
 tally
 
+# An unpacking killed in the middle leaves its hidden folder, which clean-up
+# lists (not while a run holds it) and removes.
+mkfifo slow.age
+{ head -c 20000 tree.age; sleep 60; } >slow.age &
+writer=$!
+mkdir killed
+"$cli" unpack --password-file pw -C killed slow.age 2>/dev/null &
+victim=$!
+wait_for sh -c 'ls -A killed | grep -q halvane-unpack' || fail "no hidden folder while unpacking"
+run 0 clean-up killed
+[ -z "$(cat out)" ] || fail "clean-up listed the folder of a live run: $(cat out)"
+kill -9 "$victim"
+wait "$victim" 2>/dev/null
+kill "$writer" 2>/dev/null
+run 0 clean-up killed
+grep -q '^temporary .*halvane-unpack-' out || fail "clean-up did not list the stopped unpacking: $(cat out)"
+run 0 clean-up --yes killed
+empty_folder killed "clean-up --yes after a stopped unpacking"
+tally
+
 # --- Hostile archives -------------------------------------------------------
 mkdir outside
 python3 - "$work" <<'PY' || fail "python could not make the hostile archive"

@@ -209,6 +209,13 @@ LeftoverScan findLeftovers(const QByteArray& folder) {
         later.push_back(std::move(*leftover));
     }
   }
+  // The hidden folders of unpacking that was stopped, when no run holds them.
+  for (const QByteArray& path : listing.folders) {
+    if (!isTemporaryFolderName(fileNameOf(path))) continue;
+    const std::optional<FileFacts> facts = factsOf(path, false);
+    if (facts && facts->isFolder() && unlocked(path))
+      later.push_back({Leftover::Kind::Temporary, path, {}, facts->id, 0});
+  }
   for (Leftover& l : later) scan.found.push_back(std::move(l));
   return scan;
 }
@@ -269,6 +276,12 @@ bool removeLeftover(const Leftover& leftover) {
       break;
   }
   // Held locked while it goes, so no run starts on it meanwhile.
+  if (named->isFolder()) {
+    const QByteArray path = leftover.path.endsWith('/') ? leftover.path.chopped(1) : leftover.path;
+    const UniqueFd parent(
+        ::open(folderOf(path).isEmpty() ? "." : folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return parent.ok() && removeTreeAt(parent.get(), fileNameOf(path));
+  }
   return removeName(leftover.path);
 }
 

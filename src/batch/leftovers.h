@@ -22,7 +22,7 @@ namespace halvane {
 
 struct Leftover {
   enum class Kind {
-    Temporary,         // a partial output: removed
+    Temporary,         // a partial output, or the hidden folder of a stopped unpacking: removed
     BackupLink,        // a second name of the original: removed
     Placeholder,       // a placeholder of a backup name: removed
     StrandedOriginal,  // the original under a temporary name: renamed to `other`

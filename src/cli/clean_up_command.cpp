@@ -17,10 +17,11 @@ namespace {
 void printHelp(const CommandLine& line) {
   std::printf(
       "Usage: %s clean-up [--yes] FOLDER...\n\n"
-      "Lists what runs of encrypt and decrypt that were stopped (killed, or their\n"
-      "machine lost power) left behind in each FOLDER and the folders below it:\n"
-      "  temporary   a hidden temporary output (.NAME.halvane-XXXXXX) that no run\n"
-      "              holds any more\n"
+      "Lists what runs of encrypt, decrypt, pack and unpack that were stopped\n"
+      "(killed, or their machine lost power) left behind in each FOLDER and the\n"
+      "folders below it:\n"
+      "  temporary   a hidden temporary output (.NAME.halvane-XXXXXX) or unpacking\n"
+      "              folder (.halvane-unpack-XXXXXX) that no run holds any more\n"
       "  backup-link a \"_bak_\" name that is still a second name of the unchanged\n"
       "              original (the file itself stays under its own name)\n"
       "  placeholder an empty \"_bak_\" file that held a backup name on a file system\n"

@@ -2,6 +2,7 @@
 
 #include "base/unique_fd.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,9 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace halvane {
 
@@ -112,6 +115,80 @@ int createTemporary(const QByteArray& folder, const QByteArray& name, const File
   }
   errno = EEXIST;
   return -1;
+}
+
+namespace {
+
+constexpr char kFolderMark[] = ".halvane-unpack-";
+
+bool endsInRandomPart(const QByteArray& name) {
+  for (qsizetype i = name.size() - 6; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name.at(i)))) return false;
+  return true;
+}
+
+// The names of a folder open as `fd` ("." and ".." left out); none (errno
+// set) when it cannot be read to its end.
+std::optional<std::vector<QByteArray>> entriesOf(int fd) {
+  const int own = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (own < 0) return std::nullopt;
+  DIR* dir = ::fdopendir(own);
+  if (!dir) {
+    const int error = errno;
+    ::close(own);
+    errno = error;
+    return std::nullopt;
+  }
+  std::vector<QByteArray> names;
+  errno = 0;
+  while (const dirent* e = ::readdir(dir)) {
+    const QByteArray name(e->d_name);
+    if (name != "." && name != "..") names.push_back(name);
+    errno = 0;
+  }
+  const int error = errno;
+  ::closedir(dir);
+  errno = error;
+  if (error != 0) return std::nullopt;
+  return names;
+}
+
+}  // namespace
+
+int createTemporaryFolder(const QByteArray& folder, QByteArray& path) {
+  QByteArray candidate = folder + kFolderMark + "XXXXXX";
+  if (!::mkdtemp(candidate.data())) return -1;
+  const int fd = ::open(candidate.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    ::rmdir(candidate.constData());
+    errno = error;
+    return -1;
+  }
+  static_cast<void>(tryLockExclusive(fd));
+  path = std::move(candidate);
+  return fd;
+}
+
+bool isTemporaryFolderName(const QByteArray& name) {
+  return name.size() == static_cast<qsizetype>(sizeof kFolderMark - 1) + 6 && name.startsWith(kFolderMark) &&
+         endsInRandomPart(name);
+}
+
+bool removeTreeAt(int parentFd, const QByteArray& name) {
+  struct stat st {};
+  if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (!S_ISDIR(st.st_mode)) return ::unlinkat(parentFd, name.constData(), 0) == 0;
+  if ((st.st_mode & 0700) != 0700 && ::fchmodat(parentFd, name.constData(), st.st_mode | 0700, 0) != 0) return false;
+  bool all = true;
+  {
+    UniqueFd fd(::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.ok()) return false;
+    const std::optional<std::vector<QByteArray>> children = entriesOf(fd.get());
+    if (!children) return false;
+    for (const QByteArray& child : *children) all = removeTreeAt(fd.get(), child) && all;
+  }
+  return ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0 && all;
 }
 
 bool isTemporaryName(const QByteArray& fileName) {

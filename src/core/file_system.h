@@ -70,6 +70,16 @@ int createTemporary(const QByteArray& folder, const QByteArray& name, const File
                     QByteArray& path);
 // True for a name that createTemporary makes.
 bool isTemporaryName(const QByteArray& fileName);
+// A new hidden folder in `folder` (which ends with "/") named
+// ".halvane-unpack-" + six random characters, for the owner only, open and
+// locked (tryLockExclusive) as long as the descriptor is; -1 on failure.
+int createTemporaryFolder(const QByteArray& folder, QByteArray& path);
+// True for a name that createTemporaryFolder makes.
+bool isTemporaryFolderName(const QByteArray& name);
+// Removes the folder `name` of the folder open as `parentFd` with all it
+// holds, never following a link; folders closed to their owner are opened up
+// first. False (errno set) when something stayed.
+bool removeTreeAt(int parentFd, const QByteArray& name);
 // A second name for a file; fails when `to` is taken.
 bool addLink(const QByteArray& from, const QByteArray& to);
 // Renames without ever replacing a file at `to` (errno EEXIST when taken).

@@ -69,6 +69,7 @@ void walk(const QByteArray& folder, FolderListing& out) {
   for (Entry& entry : entries) {
     switch (entry.kind) {
       case EntryKind::Folder:
+        out.folders.push_back(entry.path);
         walk(entry.path, out);
         break;
       case EntryKind::FolderLink:

@@ -15,6 +15,7 @@ struct FolderListing {
     int error = 0;  // errno
   };
   std::vector<QByteArray> files;
+  std::vector<QByteArray> folders;  // every folder entered below the one walked
   std::vector<Failure> failures;
 };
 

@@ -13,7 +13,6 @@
 #include <archive_entry.h>
 #include <dirent.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -32,26 +31,6 @@ namespace {
 using namespace detail;
 
 QString errorOf(archive* a) { return detail::errorOf(a, QT_TRANSLATE_NOOP("Pack", "the tar reader failed")); }
-
-// Removes a folder and everything in it, never following a link; folders
-// the archive made unreadable or read-only are opened up first.
-void removeTree(int parentFd, const QByteArray& name) {
-  struct stat st {};
-  if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return;
-  // A folder that stays closed is left behind; removing it would fail anyway.
-  if ((st.st_mode & 0700) != 0700 && ::fchmodat(parentFd, name.constData(), 0700, 0) != 0) return;
-  UniqueFd fd(::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (fd.ok()) {
-    for (const QByteArray& child : namesIn(fd.get()).value_or(std::vector<QByteArray>())) {
-      struct stat facts {};
-      if (::fstatat(fd.get(), child.constData(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(facts.st_mode))
-        removeTree(fd.get(), child);
-      else
-        ::unlinkat(fd.get(), child.constData(), 0);
-    }
-  }
-  ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
-}
 
 class Extractor {
  public:
@@ -338,8 +317,10 @@ UnpackResult unpackArchive(const UnpackRequest& request) {
     result.failure = systemError(errno);
     return result;
   }
-  QByteArray temp = (folder.endsWith('/') ? folder : folder + '/') + ".halvane-unpack-XXXXXX";
-  if (!::mkdtemp(temp.data())) {
+  // Locked while the work lasts, so that clean-up knows it is in work.
+  QByteArray temp;
+  UniqueFd tempFd(createTemporaryFolder(folder.endsWith('/') ? folder : folder + '/', temp));
+  if (!tempFd.ok()) {
     result.failure = systemError(errno);
     return result;
   }
@@ -347,7 +328,7 @@ UnpackResult unpackArchive(const UnpackRequest& request) {
   struct RemoveTemp {
     int folder;
     QByteArray name;
-    ~RemoveTemp() { removeTree(folder, name); }
+    ~RemoveTemp() { removeTreeAt(folder, name); }
   } removeTemp{folderFd.get(), tempName};
 
   int pipeFds[2];
@@ -362,7 +343,9 @@ UnpackResult unpackArchive(const UnpackRequest& request) {
     extractor.run(readEnd.get());
     // Whatever the tar reader made of it, the age layer reads to the end.
     char sink[64 * 1024];
-    while (::read(readEnd.get(), sink, sizeof sink) > 0 || errno == EINTR) {
+    for (;;) {
+      const ssize_t n = ::read(readEnd.get(), sink, sizeof sink);
+      if (n == 0 || (n < 0 && errno != EINTR)) break;
     }
   });
   result.age = request.open(input.get(), writeEnd.get());
@@ -377,11 +360,6 @@ UnpackResult unpackArchive(const UnpackRequest& request) {
   result.authenticated = true;
   if (!extractor.ok()) {
     result.failure = extractor.failure();
-    return result;
-  }
-  UniqueFd tempFd(::openat(folderFd.get(), tempName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!tempFd.ok()) {
-    result.failure = systemError(errno);
     return result;
   }
   moveInto(tempFd.get(), folderFd.get(), QByteArray(), extractor);
