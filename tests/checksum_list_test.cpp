@@ -250,7 +250,7 @@ TEST(ExportRoundTrip, HostileNamesReadBackAndTheChangedFileAloneFails) {
     o.path = random.below(3) != 0;
     o.name = !o.path || random.below(2) == 0;
     o.hashName = random.below(2) == 0;
-    for (bool& d : o.digests) d = random.below(2) == 0;
+    for (size_t i = 0; i < kChecksumCount; ++i) o.digests[i] = random.below(2) == 0;
     if (!o.anyDigest()) o.digests[random.below(kChecksumCount)] = true;
     SCOPED_TRACE(testing::Message() << "name " << o.name << ", path " << o.path << ", hash name " << o.hashName);
     std::vector<QByteArray> files;  // what the export holds
@@ -322,34 +322,23 @@ TEST_F(ChecksumFiles, DigestsNotSupportedAreNeverFailed) {
   // A list named for a digest that is not supported is not read by length;
   // nor is a tag; a list whose name tells nothing is (as sha512sum -c reads it).
   const std::pair<const char*, QByteArray> lists[] = {
-      {"B2SUMS", blake + "  a.txt\n"},
-      {"x.b2", blake + "  a.txt\n"},
-      {"x.blake2b", blake + "  a.txt\n"},
       {"B3SUMS", sha512.left(64) + "  a.txt\n"},
-      {"tags.txt", "BLAKE2b (a.txt) = " + blake + "\n"},
+      {"B2SUMS", blake.left(64) + "  a.txt\n"},  // b2sum -l 256
       {"tags.txt", "BLAKE2b-256 (a.txt) = " + blake.left(64) + "\n"},
-      {"tags.txt", "BLAKE2B-512(a.txt)= " + blake + "\n"},
+      {"tags.txt", "XXH32 (a.txt) = " + blake.left(8) + "\n"},
       {"tags.txt", "SM3 (a.txt) = " + blake.left(64) + "\n"},
   };
-  for (const auto& [name, text] : lists) {
-    SCOPED_TRACE(name);
-    const ChecksumList list = parseChecksumList(text, root_ + name);
-    ASSERT_EQ(list.files.size(), 1u);
-    EXPECT_TRUE(list.files[0].digests.empty());
-    EXPECT_FALSE(list.files[0].unsupportedDigest.isEmpty());
-    ChecksumVerifier verifier;
-    EXPECT_EQ(verifier.check(list.files[0]).verdict, FileVerdict::NotSupported);
-  }
   expect("sums.txt", sha512 + "  a.txt\n", {{"a.txt", FileVerdict::OK}});
   expect("CHECKSUMS", sha512 + "  a.txt\n", {{"a.txt", FileVerdict::OK}});
   // An unknown tag that names no digest other tools write stays a bad line.
   expect("tags.txt", "FOO (a.txt) = " + sha512 + "\n" + "SHA512 (a.txt) = " + sha512 + "\n",
          {{"a.txt", FileVerdict::OK}}, 1);
-  const std::pair<const char*, const char*> names[] = {{"b2", "BLAKE2b"},
-                                                       {"BLAKE2", "BLAKE2b"},
+  const std::pair<const char*, const char*> names[] = {{"b2", ""},
+                                                       {"BLAKE2", ""},
                                                        {"blake2b-256", "blake2b-256"},
                                                        {"B3", "BLAKE3"},
-                                                       {"SHA512-256", "SHA512-256"},
+                                                       {"SHA512-224", "SHA512-224"},
+                                                       {"crc32c", "crc32c"},
                                                        {"SHA256", ""},
                                                        {"CHECK", ""},
                                                        {"TXT", ""},
@@ -361,6 +350,70 @@ TEST_F(ChecksumFiles, DigestsNotSupportedAreNeverFailed) {
   counts.add(FileVerdict::NotSupported);
   EXPECT_EQ(counts.text(), QStringLiteral("1 OK, 1 with a digest not supported"));
   EXPECT_FALSE(counts.allMatched());
+}
+
+// The lists of b2sum, xxhsum, openssl and .sfv files, each checked against
+// the files. A value whose length fits several digests is read by the list's
+// name or the digest given, never by its length alone.
+TEST_F(ChecksumFiles, ModernDigestsInEveryToolsForm) {
+  MultiDigestReader reader;
+  const auto value = [&](ChecksumKind kind, const QByteArray& data) {
+    ChecksumSet one{};
+    one[static_cast<size_t>(kind)] = true;
+    return reader.hashBytes(data.toStdString(), one).value(kind).toLower();
+  };
+  const QByteArray a = "abc", space = "space";
+  const QByteArray b2 = value(ChecksumKind::BLAKE2b512, a), xxh64 = value(ChecksumKind::XXH64, a);
+  const QByteArray xxh3 = value(ChecksumKind::XXH3, a), xxh128 = value(ChecksumKind::XXH128, a);
+  const QByteArray crc = value(ChecksumKind::CRC32, a).toUpper(), crcSpace = value(ChecksumKind::CRC32, space);
+  const std::vector<Expected> ok{{"a.txt", FileVerdict::OK}};
+  struct Case {
+    const char* list;
+    QByteArray text;
+    std::vector<Expected> files;
+    size_t bad = 0;
+    int algorithm = -1;
+  };
+  const std::vector<Case> cases{
+      {"B2SUMS",
+       b2 + "  a.txt\n" + value(ChecksumKind::BLAKE2b512, space) + "  sp ace.txt\n",
+       {{"a.txt", FileVerdict::OK}, {"sp ace.txt", FileVerdict::OK}}},
+      {"x.b2", b2 + " *a.txt\n", ok},
+      {"tags", "BLAKE2b (a.txt) = " + b2 + "\n", ok},    // b2sum --tag
+      {"tags", "BLAKE2B-512(a.txt)= " + b2 + "\n", ok},  // openssl dgst
+      {"tags", "BLAKE2S-256(a.txt)= " + value(ChecksumKind::BLAKE2s256, a) + "\n", ok},
+      {"tags", "SHA2-512/256(a.txt)= " + value(ChecksumKind::SHA512_256, a) + "\n", ok},
+      {"tags",
+       "XXH64 (a.txt) = " + xxh64 + "\nXXH3 (a.txt) = " + xxh3 + "\nXXH128 (a.txt) = " + xxh128 + "\n",
+       {{"a.txt", FileVerdict::OK}, {"a.txt", FileVerdict::OK}, {"a.txt", FileVerdict::OK}}},
+      {"XXH3 swapped", "XXH64 (a.txt) = " + xxh3 + "\n", {{"a.txt", FileVerdict::Failed}}},
+      // GNU lines of xxhsum: by the list's name, else by --algorithm; an
+      // XXH128 value has MD5's length and is read as XXH128 only when named.
+      {"sums.xxh64", xxh64 + "  a.txt\n", ok},
+      {"sums.xxh128", xxh128 + "  a.txt\n", ok},
+      {"sums.txt", xxh128 + "  a.txt\n", {{"a.txt", FileVerdict::Failed}}},
+      {"sums.txt", xxh128 + "  a.txt\n", ok, 0, checksumAlgorithm(ChecksumKind::XXH128)},
+      {"sums.txt", xxh3 + "  a.txt\n", {}, 1},
+      {"sums.txt", xxh3 + "  a.txt\n", ok, 0, checksumAlgorithm(ChecksumKind::XXH3)},
+      // .sfv: "NAME CRC32", ";" comments, a name with blanks, a bad line.
+      {"files.SFV",
+       "; made by hand\r\na.txt " + crc + "\r\nsp ace.txt   " + crcSpace + "\r\nchanged.txt 00000000\r\n" +
+           "no value\r\n",
+       {{"a.txt", FileVerdict::OK}, {"sp ace.txt", FileVerdict::OK}, {"changed.txt", FileVerdict::Failed}},
+       1},
+      {"checks", "; generated\n;\na.txt " + crc + "\n", ok},  // the same form under another name
+      // A clear-signed list, read without its armor.
+      {"SHA256SUMS",
+       "-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\n" + hexOf("SHA256", "abc") + "  a.txt\n- " +
+           hexOf("SHA256", "space") + "  sp ace.txt\n-----BEGIN PGP SIGNATURE-----\n\nwsBc\n" +
+           "-----END PGP SIGNATURE-----\n",
+       {{"a.txt", FileVerdict::OK}, {"sp ace.txt", FileVerdict::OK}}},
+  };
+  for (const Case& c : cases) expect(c.list, c.text, c.files, c.bad, c.algorithm);
+  // The names the program shows, from the reader's table.
+  EXPECT_EQ(listedDigestName(checksumAlgorithm(ChecksumKind::BLAKE2b512)), QStringLiteral("BLAKE2b-512"));
+  for (const char* name : {"b2", "BLAKE2b", "blake2b-512", "BLAKE2B-512"})
+    EXPECT_EQ(digestByName(QString::fromLatin1(name)), checksumAlgorithm(ChecksumKind::BLAKE2b512)) << name;
 }
 
 // --- The line-at-a-time reader ------------------------------------------------------

@@ -191,21 +191,31 @@ done
 rm -f nul*.sha256
 tally
 
+# --- b2sum's lists, GNU and tagged: as b2sum -c checks them ---------------------
+b2sum "${files[@]}" >B2SUMS
+{ b2sum --tag "${files[@]}"; echo 'BLAKE2b (a.txt) = 0123'; } >tagged.b2
+for list in B2SUMS tagged.b2; do
+  compare b2sum "$list"
+  compare b2sum "$list" --quiet
+done
+rm -f B2SUMS tagged.b2
+tally
+
 # --- Digests that this program does not compute: not supported, never FAILED ---
-# b2sum's lists (by their name, or by their tags) and openssl's BLAKE2 tags.
-b2sum a.txt 'sp ace.bin' >B2SUMS
-b2sum a.txt >x.b2
+# b2sum's shorter BLAKE2b (by the list's name, or by its tag) and BLAKE3.
+b2sum -l 256 a.txt 'sp ace.bin' >B2SUMS
+sha256sum a.txt >B3SUMS
 { sha256sum --tag a.txt; b2sum --tag 'sp ace.bin'; b2sum -l 256 --tag a.txt; } >mixed.txt
-openssl dgst -blake2b512 a.txt >openssl.txt
 # LIST | the names not verified | their digests | stdout
 b2_cases=(
-  "B2SUMS|a.txt,sp ace.bin|BLAKE2b,BLAKE2b|"
-  "x.b2|a.txt|BLAKE2b|"
-  "mixed.txt|sp ace.bin,a.txt|BLAKE2b,BLAKE2b-256|a.txt: OK"
-  "openssl.txt|a.txt|BLAKE2B-512|"
+  "B2SUMS|a.txt,sp ace.bin|BLAKE2b-256,BLAKE2b-256|"
+  "B3SUMS|a.txt|BLAKE3|"
+  "mixed.txt|a.txt|BLAKE2b-256|a.txt: OK
+sp ace.bin: OK"
 )
 for c in "${b2_cases[@]}"; do
-  IFS='|' read -r list names digests ok <<<"$c"
+  IFS='|' read -r -d '' list names digests ok <<<"$c"
+  ok=${ok%$'\n'}
   run 1 check "$list"
   [ "$(cat out)" = "$ok" ] || fail "$list: stdout '$(cat out)'"
   IFS=, read -r -a name_list <<<"$names"
@@ -225,9 +235,9 @@ for c in "${b2_cases[@]}"; do
   run 1 check --status "$list"
   [ "$(grep -c 'digest not supported (' err)" -eq "$n" ] || fail "$list --status: $(cat err)"
 done
-run 2 check --algorithm blake2b SHA256SUMS
-grep -q "digest not supported: 'blake2b'" err || fail "--algorithm blake2b: $(cat err)"
-rm -f B2SUMS x.b2 mixed.txt openssl.txt
+run 2 check --algorithm blake2b-256 SHA256SUMS
+grep -q "digest not supported: 'blake2b-256'" err || fail "--algorithm blake2b-256: $(cat err)"
+rm -f B2SUMS B3SUMS mixed.txt
 tally
 
 # --- A line too long is named and passed over; memory stays bounded -------------

@@ -85,7 +85,7 @@ TEST_F(MultiDigest, FileAndBytesGiveTheEngineValuesAtEverySize) {
     const QString path = write(QStringLiteral("f%1.bin").arg(size), content);
     const ChecksumValues want = reference({true, path, {}}, kAllChecksums);
     ASSERT_TRUE(want.ok());
-    for (const QByteArray& v : want.values) ASSERT_FALSE(v.isEmpty());
+    for (size_t i = 0; i < kChecksumCount; ++i) ASSERT_FALSE(want.values[i].isEmpty());
     expectSame(reader_.hashFile(path, kAllChecksums), want);
     expectSame(reader_.hashFile(QFile::encodeName(path), kAllChecksums), want);
     // The same bytes as a message, zero bytes included.
@@ -133,6 +133,44 @@ TEST_F(MultiDigest, EveryBoundaryAgainstOpenSsl) {
   }
 }
 
+// Every checksum the reader knows, all in one read and in sets that share
+// them out between the threads otherwise, against each computed alone in a
+// read of its own (the values against the peer tools are in cli_digests).
+TEST_F(MultiDigest, EveryChecksumInOneReadEqualsItsOwnRead) {
+  ChecksumSet modern{};
+  for (size_t i = kChecksumCount; i < kDigestCount; ++i) modern[i] = true;
+  const std::vector<ChecksumSet> sets{
+      kEveryChecksum, modern, ChecksumSet{true, false, false, false, false, true, false, false, true, false, true}};
+  for (int64_t size : {int64_t{0}, int64_t{1}, kChunk - 1, kChunk, kChunk + 1, 3 * kChunk + 17}) {
+    SCOPED_TRACE(size);
+    const std::string content = randomBytes(static_cast<size_t>(size), static_cast<unsigned>(size) + 5);
+    const QByteArray path = QFile::encodeName(write(QStringLiteral("all.bin"), content));
+    std::array<QByteArray, kDigestCount> alone;
+    for (size_t i = 0; i < kDigestCount; ++i) {
+      const auto kind = static_cast<ChecksumKind>(i);
+      QString error;
+      alone[i] = reader_.hashFileAs(path, checksumAlgorithm(kind), error);
+      ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+      ASSERT_FALSE(alone[i].isEmpty()) << checksumName(kind).toStdString();
+      if (i < kChecksumCount) EXPECT_EQ(alone[i], opensslHex(kind, content));
+    }
+    for (const ChecksumSet& wanted : sets) {
+      for (const ChecksumValues& got : {reader_.hashFile(path, wanted), reader_.hashBytes(content, wanted)}) {
+        ASSERT_TRUE(got.ok()) << got.error.toStdString();
+        for (size_t i = 0; i < kDigestCount; ++i)
+          EXPECT_EQ(got.values[i], wanted[i] ? alone[i] : QByteArray())
+              << checksumName(static_cast<ChecksumKind>(i)).toStdString();
+      }
+    }
+  }
+  // The names on command lines and the ids name each checksum once.
+  for (size_t i = 0; i < kDigestCount; ++i) {
+    const auto kind = static_cast<ChecksumKind>(i);
+    EXPECT_EQ(checksumByCliName(checksumCliName(kind)), kind);
+    EXPECT_EQ(checksumOfAlgorithm(checksumAlgorithm(kind)), kind);
+  }
+}
+
 TEST_F(MultiDigest, AnySubsetGivesItsValuesAndLeavesTheOthersEmpty) {
   const std::string content = randomBytes(2 * kChunk + 5, 7);
   const QString path = write(QStringLiteral("subset.bin"), content);
@@ -176,7 +214,7 @@ TEST_F(MultiDigest, FifoAndDeviceAreRefusedAtOnce) {
   for (const QByteArray& path : {fifo, QByteArray("/dev/zero")}) {
     const ChecksumValues got = reader_.hashFile(path, kAllChecksums);
     EXPECT_EQ(got.error, kOpenFailure) << path.constData();
-    EXPECT_EQ(got.values, (std::array<QByteArray, kChecksumCount>{}));
+    EXPECT_EQ(got.values, (std::array<QByteArray, kDigestCount>{}));
   }
 }
 

@@ -69,7 +69,7 @@ class VerifyWindowTest : public QObject {
   // such, never FAILED; a line too long is an improperly formatted one.
   void digestNotSupportedAndALineTooLong() {
     write(QStringLiteral("a.txt"), "alpha");
-    const QByteArray list = "BLAKE2b (a.txt) = " + QByteArray(128, 'a') + "\n" + QByteArray(100000, 'x') + "\n" +
+    const QByteArray list = "BLAKE2b-256 (a.txt) = " + QByteArray(64, 'a') + "\n" + QByteArray(100000, 'x') + "\n" +
                             "SHA256 (a.txt) = " + sha256("alpha") + "\n";
     Tfrm_Verify dialog(nullptr, QFile::encodeName(write(QStringLiteral("mixed.txt"), list)));
     dialog.show();
@@ -81,7 +81,7 @@ class VerifyWindowTest : public QObject {
              QStringLiteral("a.txt: digest not supported\r\na.txt: OK\r\n"
                             "1 OK, 1 with a digest not supported, 1 improperly formatted line\r\n"));
     QVERIFY(!dialog.lv_Results->model()->index(0, 2).data().toString().contains(QStringLiteral("FAILED")));
-    QCOMPARE(dialog.lv_Results->model()->index(0, 1).data().toString(), QStringLiteral("BLAKE2b"));
+    QCOMPARE(dialog.lv_Results->model()->index(0, 1).data().toString(), QStringLiteral("BLAKE2b-256"));
   }
 
   // Cancel stops within the file being read; the window then offers Close

@@ -1,6 +1,7 @@
 #include "checksum/checksum_list.h"
 
 #include "base/ascii.h"
+#include "checksum/multi_digest.h"
 #include "engine/hvhash.h"
 
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <span>
 
 namespace halvane {
@@ -21,14 +23,17 @@ namespace halvane {
 namespace {
 
 struct DigestFacts {
-  ThvhashTAlgorithm algorithm;
+  int algorithm;     // ThvhashTAlgorithm, or one of checksumAlgorithm beyond it
   const char* name;  // as GNU and BSD tools print it
   int hexLength;
   std::array<const char*, 3> aliases;  // other spellings: openssl 3, this program's labels
 };
 
-// Every digest of the hash engine that a peer writes into a checksum file.
-constexpr std::array<DigestFacts, 13> kDigests{{
+// Every digest that a peer writes into a checksum file and this program
+// computes: the hash engine's, then the one-pass reader's others by their ids
+// (checksumAlgorithm), with the names b2sum, xxhsum and openssl write.
+constexpr int kBlake2b512 = haSHA3_512 + 1;
+constexpr std::array<DigestFacts, 20> kDigests{{
     {haMD5, "MD5", 32, {"", "", ""}},
     {haSHA1, "SHA1", 40, {"SHA-1", "", ""}},
     {haSHA224, "SHA224", 56, {"SHA2-224", "SHA-224", ""}},
@@ -42,6 +47,13 @@ constexpr std::array<DigestFacts, 13> kDigests{{
     {haRIPEMD160, "RIPEMD160", 40, {"RIPEMD-160", "RMD160", ""}},
     {haMD4, "MD4", 32, {"", "", ""}},
     {haMD2, "MD2", 32, {"", "", ""}},
+    {kBlake2b512, "BLAKE2b", 128, {"BLAKE2B-512", "B2", "BLAKE2"}},
+    {kBlake2b512 + 1, "BLAKE2s-256", 64, {"BLAKE2S256", "", ""}},
+    {kBlake2b512 + 2, "SHA512-256", 64, {"SHA2-512/256", "SHA-512/256", "SHA512/256"}},
+    {kBlake2b512 + 3, "CRC32", 8, {"", "", ""}},
+    {kBlake2b512 + 4, "XXH64", 16, {"", "", ""}},
+    {kBlake2b512 + 5, "XXH3", 16, {"XXH3-64", "XXH3_64", ""}},
+    {kBlake2b512 + 6, "XXH128", 32, {"XXH3-128", "XXH3_128", ""}},
 }};
 
 const DigestFacts* factsOf(int algorithm) {
@@ -50,11 +62,11 @@ const DigestFacts* factsOf(int algorithm) {
   return nullptr;
 }
 
-// Digests that b2sum, b3sum, cksum, openssl and their kin write into checksum
-// files and that this program does not compute: short names b2sum and b3sum
-// lists are named by, then the beginnings of the names these tools print.
-constexpr std::array<std::pair<const char*, const char*>, 3> kUnsupportedShort{
-    {{"B2", "BLAKE2b"}, {"BLAKE2", "BLAKE2b"}, {"B3", "BLAKE3"}}};
+// Digests that b3sum, cksum, openssl and their kin write into checksum files
+// and that this program does not compute: short names b3sum lists are named
+// by, then the beginnings of the names these tools print (BLAKE2b-256,
+// XXH32, CRC32C ...).
+constexpr std::array<std::pair<const char*, const char*>, 1> kUnsupportedShort{{{"B3", "BLAKE3"}}};
 constexpr std::array<const char*, 17> kUnsupportedPrefixes{
     "BLAKE2B", "BLAKE2S",   "BLAKE3", "SHAKE",     "SM3",      "XXH",  "CRC",      "SHA512-224", "SHA512-256",
     "SHA512/", "SHA2-512/", "KECCAK", "WHIRLPOOL", "STREEBOG", "GOST", "MD5-SHA1", "TIGER"};
@@ -106,6 +118,7 @@ struct NamedDigest {
 };
 NamedDigest digestOfListName(const QByteArray& listPath) {
   QString name = QFileInfo(QFile::decodeName(listPath)).fileName().toUpper();
+  if (name.endsWith(QLatin1String(".SFV"))) return {checksumAlgorithm(ChecksumKind::CRC32), {}};
   if (name.endsWith(QLatin1String("SUMS")))
     name.chop(4);
   else if (name.endsWith(QLatin1String("SUM")))
@@ -146,9 +159,9 @@ bool unescape(const QByteArray& in, QByteArray& out) {
 
 // Whether a line is one of the line forms (GNU or BSD), by shape alone.
 bool looksLikeLineForm(const QByteArray& line) {
-  static const QRegularExpression gnu(QStringLiteral("^\\\\?[0-9A-Fa-f]{32,128} [ *]."));
+  static const QRegularExpression gnu(QStringLiteral("^\\\\?[0-9A-Fa-f]{8,128} [ *]."));
   // (The value ends at a zero byte, as sha256sum -c reads it.)
-  static const QRegularExpression bsd(QStringLiteral("^\\\\?[A-Za-z0-9-]+ ?\\(.*\\) ?= [0-9A-Fa-f]+(?:\\x{0}.*)?$"));
+  static const QRegularExpression bsd(QStringLiteral("^\\\\?[A-Za-z0-9_/-]+ ?\\(.*\\) ?= [0-9A-Fa-f]+(?:\\x{0}.*)?$"));
   const QString text = QString::fromLatin1(line);
   return gnu.match(text).hasMatch() || bsd.match(text).hasMatch();
 }
@@ -188,6 +201,19 @@ bool shapedLikeValue(const QByteArray& line) {
 bool isPathLine(const QByteArray& line) { return line.startsWith('/') || line.startsWith("\\/"); }
 
 bool isComment(const QByteArray& line) { return line.startsWith('#'); }
+
+bool isSfvList(const QByteArray& listPath) { return listPath.toLower().endsWith(".sfv"); }
+
+// A line of a .sfv file: "NAME HEX", the CRC32 after the last blank.
+bool sfvShaped(const QByteArray& line) {
+  const qsizetype blank = line.lastIndexOf(' ');
+  return blank > 0 && line.size() - blank - 1 == 8 && isHex(line.mid(blank + 1));
+}
+
+// The lines of an OpenPGP clear-signed text around the signed lines.
+constexpr char kSignedBegin[] = "-----BEGIN PGP SIGNED MESSAGE-----";
+constexpr char kSignatureBegin[] = "-----BEGIN PGP SIGNATURE-----";
+constexpr char kSignatureEnd[] = "-----END PGP SIGNATURE-----";
 
 // One line of the text, without its line end (LF, or CR LF).
 struct Line {
@@ -274,6 +300,7 @@ class LineSplitter {
 QString listedDigestName(int algorithm) {
   const DigestFacts* facts = factsOf(algorithm);
   if (!facts) return {};
+  if (const std::optional<ChecksumKind> kind = checksumOfAlgorithm(algorithm)) return checksumName(*kind);
   // The program's own spelling, as the checksum panel has it: "SHA-256",
   // "SHA-1", "RIPEMD-160"; the others are spelled alike everywhere.
   for (const char* alias : facts->aliases) {
@@ -283,14 +310,21 @@ QString listedDigestName(int algorithm) {
   return QString::fromLatin1(facts->name);
 }
 
+QByteArray digestTag(int algorithm) {
+  const DigestFacts* facts = factsOf(algorithm);
+  return facts ? QByteArray(facts->name) : QByteArray();
+}
+
 int digestByName(const QString& name) {
   const QString wanted = name.trimmed().toUpper();
   if (wanted.isEmpty()) return -1;
   for (const DigestFacts& d : kDigests) {
-    if (wanted == QLatin1String(d.name)) return d.algorithm;
+    if (wanted.compare(QLatin1String(d.name), Qt::CaseInsensitive) == 0) return d.algorithm;
     for (const char* alias : d.aliases)
-      if (*alias && wanted == QLatin1String(alias)) return d.algorithm;
+      if (*alias && wanted.compare(QLatin1String(alias), Qt::CaseInsensitive) == 0) return d.algorithm;
   }
+  // The command-line names of the one-pass reader's checksums ("xxh3").
+  if (const std::optional<ChecksumKind> kind = checksumByCliName(wanted.toStdString())) return checksumAlgorithm(*kind);
   return -1;
 }
 
@@ -349,15 +383,21 @@ struct ChecksumListReader::State {
       : splitter(std::move(source)),
         folder(listPath.isEmpty() ? QByteArray() : listPath.left(listPath.lastIndexOf('/') + 1)),
         forced(algorithm),
-        listDigest(listPath.isEmpty() ? NamedDigest{} : digestOfListName(listPath)) {}
+        listDigest(listPath.isEmpty() ? NamedDigest{} : digestOfListName(listPath)),
+        form(isSfvList(listPath) ? Form::Sfv : Form::Undecided) {}
 
-  enum class Form { Undecided, Lines, Export };
+  enum class Form { Undecided, Lines, Export, Sfv };
+  // Where a clear-signed text's lines stand: its armor lines are passed
+  // over, its dash-escaped lines read without their "- ".
+  enum class Armor { None, Header, Signed, Signature, After };
 
   LineSplitter splitter;
   QByteArray folder;
   int forced;
   NamedDigest listDigest;
-  Form form = Form::Undecided;
+  Form form;
+  Armor armor = Armor::None;
+  bool anyLine = false;  // a line other than an empty one was taken
   bool ended = false;
   std::deque<ListEntry> out;  // entries made and not handed out yet
 
@@ -410,7 +450,7 @@ struct ChecksumListReader::State {
     const bool escaped = line.startsWith('\\');
     const QByteArray body = escaped ? line.mid(1) : line;
     const qsizetype blank = body.indexOf(' ');
-    if (blank < 32 || blank + 2 > body.size()) return false;
+    if (blank < 8 || blank + 2 > body.size()) return false;
     const QByteArray hex = body.left(blank);
     const char mark = body[blank + 1];
     if (!isHex(hex) || (mark != ' ' && mark != '*')) return false;
@@ -430,9 +470,38 @@ struct ChecksumListReader::State {
                           : listDigest.algorithm >= 0 ? listDigest.algorithm
                                                       : gnuDigestByLength(hex.size());
     const DigestFacts* facts = factsOf(algorithm);
+    if (facts && facts->hexLength != hex.size() && algorithm == kBlake2b512 && forced < 0 && hex.size() % 2 == 0) {
+      // b2sum -l BITS: a shorter BLAKE2b, which is another digest.
+      add(name, number, {}, QStringLiteral("BLAKE2b-%1").arg(hex.size() * 4));
+      return true;
+    }
     if (!facts || facts->hexLength != hex.size()) return false;
     add(name, number, {{algorithm, hex.toUpper()}});
     return true;
+  }
+
+  // "NAME HEX" of a .sfv file: the CRC32 (or the digest --algorithm names)
+  // after the last blank; ";" starts a comment.
+  void sfvLine(const Line& line) {
+    if (line.tooLong) {
+      tooLong(line.number);
+      bad(line.number);
+      return;
+    }
+    QByteArray text = line.text;
+    while (text.endsWith(' ') || text.endsWith('\t')) text.chop(1);
+    if (text.isEmpty() || text.startsWith(';')) return;
+    const qsizetype blank = text.lastIndexOf(' ');
+    const int algorithm = forced >= 0 ? forced : checksumAlgorithm(ChecksumKind::CRC32);
+    const DigestFacts* facts = factsOf(algorithm);
+    QByteArray name = blank > 0 ? text.left(blank) : QByteArray();
+    while (name.endsWith(' ')) name.chop(1);
+    const QByteArray hex = text.mid(blank + 1);
+    if (name.isEmpty() || !facts || hex.size() != facts->hexLength || !isHex(hex)) {
+      bad(line.number);
+      return;
+    }
+    add(upToZero(name), line.number, {{algorithm, hex.toUpper()}});
   }
 
   // "SHA256 (name) = HEX", "SHA2-256(name)= HEX", "\SHA256 (escaped) = HEX".
@@ -566,6 +635,8 @@ struct ChecksumListReader::State {
     for (const Line& line : pending) {
       if (form == Form::Lines)
         lineForm(line);
+      else if (form == Form::Sfv)
+        sfvLine(line);
       else
         exportForm(line);
     }
@@ -578,6 +649,16 @@ struct ChecksumListReader::State {
   }
 
   void undecided(Line&& line) {
+    // A text that begins with ";" comments, then "NAME CRC32" lines, is a
+    // .sfv file under another name.
+    if (!pending.empty() && !line.tooLong && pending.front().text.startsWith(';') &&
+        std::all_of(pending.begin(), pending.end(), [](const Line& l) { return l.text.startsWith(';'); }) &&
+        !line.text.startsWith(';') && sfvShaped(line.text) && !looksLikeLineForm(line.text)) {
+      form = Form::Sfv;
+      pending.clear();  // comments
+      sfvLine(line);
+      return;
+    }
     if (!line.tooLong && line.text.isEmpty()) {
       const std::span<const Line> current = currentBlock();
       if (!current.empty() && !commentsOnly(current)) {
@@ -597,8 +678,43 @@ struct ChecksumListReader::State {
 
   // --- the stream ---------------------------------------------------------------
 
+  // Passes over the armor of a clear-signed text; false for a line that is
+  // no line of the list.
+  bool unarmor(Line& line) {
+    if (line.tooLong) return armor != Armor::Header && armor != Armor::Signature;
+    switch (armor) {
+      case Armor::None:
+        if (!anyLine && line.text == kSignedBegin) {
+          armor = Armor::Header;
+          return false;
+        }
+        return true;
+      case Armor::Header:  // "Hash: SHA256" up to the empty line
+        if (line.text.isEmpty()) armor = Armor::Signed;
+        return false;
+      case Armor::Signed:
+        if (line.text == kSignatureBegin) {
+          armor = Armor::Signature;
+          return false;
+        }
+        if (line.text.startsWith("- ")) line.text.remove(0, 2);
+        return true;
+      case Armor::Signature:
+        if (line.text == kSignatureEnd) armor = Armor::After;
+        return false;
+      case Armor::After:
+        return true;
+    }
+    return true;
+  }
+
   void take(Line&& line) {
+    if (!unarmor(line)) return;
+    anyLine = anyLine || line.tooLong || !line.text.isEmpty();
     switch (form) {
+      case Form::Sfv:
+        sfvLine(line);
+        break;
       case Form::Undecided:
         undecided(std::move(line));
         break;
@@ -611,6 +727,9 @@ struct ChecksumListReader::State {
     }
   }
   void finish() {
+    if (form == Form::Undecided && !pending.empty() &&
+        std::all_of(pending.begin(), pending.end(), [](const Line& l) { return l.text.startsWith(';'); }))
+      pending.clear();  // a .sfv file's comments without any line
     if (form == Form::Undecided) {
       const bool onlyComments = std::all_of(pending.begin(), pending.end(), [](const Line& l) {
         return !l.tooLong && (l.text.isEmpty() || isComment(l.text));
@@ -646,16 +765,17 @@ bool ChecksumListReader::next(ListEntry& entry) { return d_->next(entry); }
 int ChecksumListReader::readError() const { return d_->splitter.error(); }
 int64_t ChecksumListReader::bytesRead() const { return d_->splitter.consumed(); }
 
+ListSource textListSource(QByteArray text) {
+  return [text = std::move(text), at = qsizetype(0)](char* buffer, int64_t size) mutable -> int64_t {
+    const qsizetype n = std::min<qsizetype>(text.size() - at, static_cast<qsizetype>(size));
+    std::memcpy(buffer, text.constData() + at, static_cast<size_t>(n));
+    at += n;
+    return n;
+  };
+}
+
 ChecksumList parseChecksumList(const QByteArray& text, const QByteArray& listPath, int algorithm) {
-  qsizetype at = 0;
-  ChecksumListReader reader(
-      [&](char* buffer, int64_t size) -> int64_t {
-        const qsizetype n = std::min<qsizetype>(text.size() - at, static_cast<qsizetype>(size));
-        std::memcpy(buffer, text.constData() + at, static_cast<size_t>(n));
-        at += n;
-        return n;
-      },
-      listPath, algorithm);
+  ChecksumListReader reader(textListSource(text), listPath, algorithm);
   ChecksumList list;
   for (ListEntry entry; reader.next(entry);) {
     switch (entry.kind) {

@@ -6,8 +6,11 @@
 //    "\r");
 //  - GNU coreutils lines: "HEX  name" or "HEX *name", a leading backslash
 //    marking an escaped name, "#" starting a comment;
-//  - BSD tagged lines: "SHA256 (name) = HEX" (and openssl's "SHA2-256(name)= HEX").
-// A line that fits none of them is counted as improperly formatted, never
+//  - BSD tagged lines: "SHA256 (name) = HEX" (and openssl's "SHA2-256(name)= HEX"),
+//    b2sum's "BLAKE2b (name) = HEX", xxhsum's "XXH64 (name) = HEX";
+//  - .sfv files: "name HEX" with the CRC32, ";" starting a comment.
+// The lines of an OpenPGP clear-signed list are read without its armor (the
+// signature is not checked here). A line that fits none of them is counted as improperly formatted, never
 // guessed at. The text is read as a stream, one line at a time: memory
 // depends on the longest line, not on the length of the list.
 #pragma once
@@ -24,7 +27,7 @@
 namespace halvane {
 
 struct ListedDigest {
-  int algorithm = 0;    // the hash engine's id (ThvhashTAlgorithm)
+  int algorithm = 0;    // the hash engine's id (ThvhashTAlgorithm), or one of checksumAlgorithm beyond it
   QByteArray expected;  // upper-case hexadecimal
 };
 
@@ -68,10 +71,15 @@ using ListSource = std::function<int64_t(char* buffer, int64_t size)>;
 // The bytes of an open file or pipe (waiting for a pipe's writer, retrying
 // an interrupted read); the caller keeps and closes `fd`.
 ListSource descriptorListSource(int fd);
+// The bytes of a text held in memory (a list, or the signed part of one).
+ListSource textListSource(QByteArray text);
 
 // The name the program shows for a digest: "SHA-256", "SHA-1", "SHA3-256",
 // "MD5", spelled as the checksum panel spells its labels.
 QString listedDigestName(int algorithm);
+// The tag of a digest in BSD lines ("SHA256", "BLAKE2b", "XXH3"), as the
+// coreutils, b2sum and xxhsum write it; empty for an unknown id.
+QByteArray digestTag(int algorithm);
 // The engine id for a tool's name of a digest ("sha256", "SHA2-256",
 // "SHA-256", "RIPEMD160" ...); -1 when unknown.
 int digestByName(const QString& name);
@@ -82,8 +90,11 @@ QString unsupportedDigestName(const QString& name);
 
 // Reads a checksum file line by line. `listPath` (the file system's bytes,
 // empty for standard input) gives the folder that relative names are taken
-// from and, by its name, the digest of GNU lines; `algorithm` (an engine id,
-// -1 for none) overrides that.
+// from and, by its name, the digest of GNU lines (a name ending in ".sfv"
+// makes the text a .sfv file); `algorithm` (an id of checksumAlgorithm or of
+// the hash engine, -1 for none) overrides that. A value of a length that
+// only digests without a usual one have (XXH64 and XXH3 alike) is read only
+// when the list's name or `algorithm` names its digest, never guessed.
 //
 // Whether the text is an export or a file of lines is decided from its first
 // block (the lines before the first empty line, at most a few dozen): an

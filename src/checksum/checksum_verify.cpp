@@ -90,19 +90,17 @@ FileResult ChecksumVerifier::check(const ListedFile& file, const ChecksumProgres
     result.verdict = FileVerdict::Missing;
     return result;
   }
-  // The program's five from one read; any other digest from a read of its own.
-  ChecksumSet five{};
+  // Every digest the one-pass reader computes from one read; any other
+  // (SHA-224, SHA-3 ...) from a read of its own.
+  ChecksumSet inOneRead{};
   std::vector<std::optional<ChecksumKind>> kinds(file.digests.size());
   for (size_t i = 0; i < file.digests.size(); ++i) {
-    for (size_t k = 0; k < kChecksumCount; ++k) {
-      if (checksumAlgorithm(static_cast<ChecksumKind>(k)) == file.digests[i].algorithm) {
-        kinds[i] = static_cast<ChecksumKind>(k);
-        five[k] = true;
-      }
-    }
+    kinds[i] = checksumOfAlgorithm(file.digests[i].algorithm);
+    if (kinds[i]) inOneRead[static_cast<size_t>(*kinds[i])] = true;
   }
   ChecksumValues values;
-  if (std::find(five.begin(), five.end(), true) != five.end()) values = reader_.hashFile(file.path, five, progress);
+  if (std::find(inOneRead.begin(), inOneRead.end(), true) != inOneRead.end())
+    values = reader_.hashFile(file.path, inOneRead, progress);
   if (!values.ok()) {
     result.verdict = FileVerdict::Unreadable;
     result.error = values.error;

@@ -1,6 +1,6 @@
 // Checking the files that a checksum file lists, without any window: each
-// file is read once for the five checksums of this program (one more read
-// for each other digest a list may name), and gets one verdict.
+// file is read once for every checksum the one-pass reader computes (one
+// more read for each other digest a list may name), and gets one verdict.
 #pragma once
 
 #include "checksum/checksum_list.h"

@@ -23,6 +23,13 @@ namespace {
 
 constexpr char kLineEnd[] = "\r\n";
 
+// The checksums the options want of a file, those the format does not write left out.
+ChecksumSet wantedSet(const ExportOptions& options) {
+  ChecksumSet wanted{};
+  for (std::size_t i = 0; i < kDigestCount; ++i) wanted[i] = options.wants(static_cast<ChecksumKind>(i));
+  return wanted;
+}
+
 QByteArray fileNamePart(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
 // One file's block; false when a checksum failed and cut its checksum lines.
@@ -34,7 +41,7 @@ bool appendBlock(QByteArray& out, const QByteArray& name, const QByteArray& path
   if (options.path) out += exportNameLine(path) + kLineEnd;
   bool complete = true;
   if (options.anyDigest()) {
-    const ChecksumValues result = digests(path, options.digests);
+    const ChecksumValues result = digests(path, wantedSet(options));
     for (std::size_t i = 0; i < kChecksumCount; ++i) {
       if (!options.digests[i]) continue;
       if (result.values[i].isEmpty()) {
@@ -50,7 +57,46 @@ bool appendBlock(QByteArray& out, const QByteArray& name, const QByteArray& path
   return complete;
 }
 
+// The lines of one file in a line form; false when a checksum failed (the
+// lines before it stay).
+bool appendListLines(QByteArray& out, const QByteArray& name, const QByteArray& path, const ExportOptions& options,
+                     const ExportDigestFunction& digests, QString& error) {
+  const ChecksumValues result = digests(path, wantedSet(options));
+  for (std::size_t i = 0; i < kDigestCount; ++i) {
+    const auto kind = static_cast<ChecksumKind>(i);
+    if (!options.wants(kind)) continue;
+    if (result.values[i].isEmpty()) {
+      error = result.error;
+      return false;
+    }
+    out += exportListLine(options.format, kind, name, result.values[i]);
+  }
+  return true;
+}
+
 }  // namespace
+
+bool ExportOptions::writes(ChecksumKind digest) const {
+  return format != ExportFormat::Halvane || static_cast<std::size_t>(digest) < kChecksumCount;
+}
+
+QByteArray exportListLine(ExportFormat format, ChecksumKind digest, const QByteArray& name, const QByteArray& hex) {
+  // As the coreutils write a name: escaped when it holds a backslash or a
+  // line break, the backslash before the line marking it.
+  const bool escaped = name.contains('\\') || name.contains('\n') || name.contains('\r');
+  const QByteArray mark = escaped ? QByteArray("\\") : QByteArray();
+  const QByteArray written = escaped ? escapedName(name).mid(1) : name;  // escapedName begins with the mark
+  const QByteArray line = format == ExportFormat::Bsd
+                              ? mark + digestTag(checksumAlgorithm(digest)) + " (" + written + ") = " + hex.toLower()
+                              : mark + hex.toLower() + "  " + written;
+  return line + '\n';
+}
+
+QByteArray nameInList(const QByteArray& path, const QByteArray& listPath) {
+  const QByteArray folder = listPath.left(listPath.lastIndexOf('/') + 1);
+  if (!folder.isEmpty() && path.startsWith(folder) && path.size() > folder.size()) return path.mid(folder.size());
+  return path;
+}
 
 QByteArray exportDigestLabel(ChecksumKind digest) { return checksumName(digest).toLatin1() + ": "; }
 
@@ -58,7 +104,11 @@ QString exportDigestStem(ChecksumKind digest) {
   return QCoreApplication::translate("ChecksumExport", "Computing %1 checksum...").arg(checksumName(digest));
 }
 
-bool ExportOptions::anyDigest() const { return std::find(digests.begin(), digests.end(), true) != digests.end(); }
+bool ExportOptions::anyDigest() const {
+  for (std::size_t i = 0; i < kDigestCount; ++i)
+    if (wants(static_cast<ChecksumKind>(i))) return true;
+  return false;
+}
 
 ExportDigestFunction engineDigests(ExportProgressFunction progress) {
   return [progress = std::move(progress)](const QByteArray& path, const ChecksumSet& wanted) {
@@ -117,7 +167,11 @@ ExportText buildExportText(const std::vector<ExportSource>& sources, const Expor
   auto block = [&](const QByteArray& file) {
     ++run.files;
     QString error;
-    if (!appendBlock(run.text, fileNamePart(file), file, options, digests, error)) {
+    const bool complete =
+        options.format == ExportFormat::Halvane
+            ? appendBlock(run.text, fileNamePart(file), file, options, digests, error)
+            : appendListLines(run.text, hooks.listName ? hooks.listName(file) : file, file, options, digests, error);
+    if (!complete) {
       ++run.failedFiles;
       run.lastError = error;
     }

@@ -21,19 +21,37 @@ namespace halvane {
 QByteArray exportDigestLabel(ChecksumKind digest);
 QString exportDigestStem(ChecksumKind digest);
 
-// The eight choices of the export dialog, with its defaults.
+// The forms of the export's text:
+//  - Halvane: this program's blocks (name, path, checksum lines, an empty
+//    line; CR LF line ends), of the panel's five checksums;
+//  - Gnu: "hex  NAME" lines as sha256sum, b2sum and md5sum write and check them;
+//  - Bsd: "TAG (NAME) = hex" lines as "sha256sum --tag" writes them.
+// The line forms hold a line per file and checksum, in lower-case
+// hexadecimal, LF line ends, a NAME holding a backslash or a line break
+// escaped with a backslash before the line, as the coreutils do; they take
+// every checksum of the one-pass reader.
+enum class ExportFormat { Halvane, Gnu, Bsd };
+
+// The choices of the export dialog, with its defaults.
 struct ExportOptions {
   bool name = true;                                       // "Include file name"
   bool path = true;                                       // "Include file path"
   bool hashName = true;                                   // "Include hash name"
   ChecksumSet digests{true, false, false, false, false};  // MD5 only
+  ExportFormat format = ExportFormat::Halvane;
 
-  bool wants(ChecksumKind digest) const { return digests[static_cast<std::size_t>(digest)]; }
+  // Whether the format writes a checksum at all (Halvane: the five only).
+  bool writes(ChecksumKind digest) const;
+  bool wants(ChecksumKind digest) const { return digests[static_cast<std::size_t>(digest)] && writes(digest); }
   bool anyDigest() const;
   // False when the export would hold nothing but empty lines ("Include hash
-  // name" alone does not count).
-  bool anyChosen() const { return name || path || anyDigest(); }
+  // name" alone does not count; the line forms need a checksum).
+  bool anyChosen() const { return anyDigest() || (format == ExportFormat::Halvane && (name || path)); }
 };
+
+// A checksum line of the line forms for the file `name` (as the list names
+// it), with its LF.
+QByteArray exportListLine(ExportFormat format, ChecksumKind digest, const QByteArray& name, const QByteArray& hex);
 
 // Computes the wanted checksums of the file at `path` (the file system's
 // bytes), as MultiDigestReader::hashFile does: the value of each wanted
@@ -102,7 +120,14 @@ struct ExportHooks {
   // A listed path that names nothing, with the errno of looking it up; the
   // window skips such a row silently, halvane-cli reports it.
   std::function<void(const QByteArray& path, int error)> vanished;
+  // The line forms: the name a list gives a file at `path`; the path itself
+  // when not set.
+  std::function<QByteArray(const QByteArray& path)> listName;
 };
+
+// The name of a file in a list saved at `listPath` (both absolute): relative
+// to the list's folder when below it, else the whole path.
+QByteArray nameInList(const QByteArray& path, const QByteArray& listPath);
 
 // The same run with hooks. Returns false in `sinkOk` when the sink failed.
 ExportText buildExportText(const std::vector<ExportSource>& sources, const ExportOptions& options,

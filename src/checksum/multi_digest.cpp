@@ -1,7 +1,10 @@
 #include "checksum/multi_digest.h"
 
+#include "base/ascii.h"
+#include "engine/digest.h"
 #include "engine/engine_core.h"
 #include "engine/file_io.h"
+#include "engine/hex.h"
 #include "engine/hvhash.h"
 
 #include <algorithm>
@@ -17,13 +20,58 @@ namespace halvane {
 
 namespace {
 
-constexpr std::array<ThvhashTAlgorithm, kChecksumCount> kAlgorithms{haMD5, haSHA1, haSHA256, haSHA384, haSHA512};
-constexpr std::array<const char*, kChecksumCount> kNames{"MD5", "SHA-1", "SHA-256", "SHA-384", "SHA-512"};
+// The reader's checksums: the panel's five through the hash engine
+// component, the others through the engine's digests.
+struct ChecksumFacts {
+  ChecksumKind kind;
+  int algorithm;  // ThvhashTAlgorithm, or an id after the engine's last
+  engine::DigestKind digest;
+  const char* cliName;
+  const char* shownName;
+  // Time per byte on one core, in relative units (hundredths of a second per
+  // GiB, measured with SHA-1 and SHA-256 on the processor's SHA
+  // instructions), to share the checksums out between the threads.
+  int cost;
+};
 
-// Time per byte of each checksum on one core, in relative units (measured:
-// hundredths of a second per GiB, with SHA-1 and SHA-256 on the processor's
-// SHA instructions), to share them out between the threads.
-constexpr std::array<int, kChecksumCount> kCost{118, 50, 52, 88, 87};
+// Ids after the hash engine's last (haSHA3_512).
+constexpr int kFirstLocal = haSHA3_512 + 1;
+
+constexpr std::array<ChecksumFacts, kDigestCount> kChecksums{{
+    {ChecksumKind::MD5, haMD5, engine::DigestKind::MD5, "md5", "MD5", 118},
+    {ChecksumKind::SHA1, haSHA1, engine::DigestKind::SHA1, "sha1", "SHA-1", 50},
+    {ChecksumKind::SHA256, haSHA256, engine::DigestKind::SHA256, "sha256", "SHA-256", 52},
+    {ChecksumKind::SHA384, haSHA384, engine::DigestKind::SHA384, "sha384", "SHA-384", 88},
+    {ChecksumKind::SHA512, haSHA512, engine::DigestKind::SHA512, "sha512", "SHA-512", 87},
+    {ChecksumKind::BLAKE2b512, kFirstLocal, engine::DigestKind::BLAKE2b512, "blake2b-512", "BLAKE2b-512", 90},
+    {ChecksumKind::BLAKE2s256, kFirstLocal + 1, engine::DigestKind::BLAKE2s256, "blake2s-256", "BLAKE2s-256", 150},
+    {ChecksumKind::SHA512_256, kFirstLocal + 2, engine::DigestKind::SHA512_256, "sha512-256", "SHA-512/256", 87},
+    {ChecksumKind::CRC32, kFirstLocal + 3, engine::DigestKind::CRC32, "crc32", "CRC32", 40},
+    {ChecksumKind::XXH64, kFirstLocal + 4, engine::DigestKind::XXH64, "xxh64", "XXH64", 8},
+    {ChecksumKind::XXH3, kFirstLocal + 5, engine::DigestKind::XXH3, "xxh3", "XXH3-64", 5},
+    {ChecksumKind::XXH128, kFirstLocal + 6, engine::DigestKind::XXH128, "xxh128", "XXH3-128", 5},
+}};
+static_assert(
+    [] {
+      for (size_t i = 0; i < kChecksums.size(); ++i)
+        if (static_cast<size_t>(kChecksums[i].kind) != i) return false;
+      return true;
+    }(),
+    "the table is indexed by ChecksumKind");
+
+const ChecksumFacts& facts(ChecksumKind kind) { return kChecksums[static_cast<size_t>(kind)]; }
+bool viaComponent(size_t i) { return i < kChecksumCount; }
+
+// One checksum of a run, fed the same bytes as the others.
+class Part {
+ public:
+  virtual ~Part() = default;
+  // A fresh state.
+  virtual void start() = 0;
+  virtual void feed(const uint8_t* data, size_t n, bool last) = 0;
+  // The upper-case hexadecimal value, after the last feed.
+  virtual QByteArray value() = 0;
+};
 
 // A hash engine component fed with raw bytes. The component's own HashBlock
 // takes text, which the engine converts and cuts at the first zero byte; the
@@ -38,7 +86,41 @@ class DigestComponent final : public ThvHash {
   }
 };
 
-using Parts = std::vector<DigestComponent*>;
+class ComponentPart final : public Part {
+ public:
+  explicit ComponentPart(ThvhashTAlgorithm algorithm) : algorithm_(algorithm) {}
+  void start() override { component_.SetAlgorithm(algorithm_); }
+  void feed(const uint8_t* data, size_t n, bool last) override { component_.feed(data, n, last); }
+  QByteArray value() override { return QByteArray::fromStdString(component_.HashValueB()); }  // hexadecimal text
+  DigestComponent& component() { return component_; }
+
+ private:
+  ThvhashTAlgorithm algorithm_;
+  DigestComponent component_;
+};
+
+class EnginePart final : public Part {
+ public:
+  explicit EnginePart(engine::DigestKind kind) : digest_(engine::makeDigest(kind)) {}
+  void start() override { digest_->finish(scratch_.data()); }  // finishing starts over
+  void feed(const uint8_t* data, size_t n, bool) override { digest_->update(data, n); }
+  QByteArray value() override {
+    digest_->finish(scratch_.data());
+    return QByteArray::fromStdString(
+        engine::hexEncode(std::string_view(reinterpret_cast<const char*>(scratch_.data()), digest_->size())));
+  }
+
+ private:
+  std::unique_ptr<engine::Digest> digest_;
+  std::array<uint8_t, 64> scratch_{};
+};
+
+std::unique_ptr<Part> makePart(size_t i) {
+  if (viaComponent(i)) return std::make_unique<ComponentPart>(static_cast<ThvhashTAlgorithm>(kChecksums[i].algorithm));
+  return std::make_unique<EnginePart>(kChecksums[i].digest);
+}
+
+using Parts = std::vector<Part*>;
 
 // Feeds the same bytes to each part; stops at the first failure. The parts
 // take turns on slices small enough to stay in the core's cache, so that each
@@ -46,11 +128,11 @@ using Parts = std::vector<DigestComponent*>;
 void feedParts(const Parts& parts, const uint8_t* data, size_t n, bool last) {
   constexpr size_t kSlice = 32 * 1024;
   if (parts.size() < 2 || last) {
-    for (DigestComponent* part : parts) part->feed(data, n, last);
+    for (Part* part : parts) part->feed(data, n, last);
     return;
   }
   for (size_t at = 0; at < n; at += kSlice)
-    for (DigestComponent* part : parts) part->feed(data + at, std::min(kSlice, n - at), false);
+    for (Part* part : parts) part->feed(data + at, std::min(kSlice, n - at), false);
 }
 
 // The second thread: feeds its parts each chunk the reading thread posts.
@@ -144,11 +226,28 @@ void setFailure(ChecksumValues& out, const engine::EngineError& e) {
 
 }  // namespace
 
-int checksumAlgorithm(ChecksumKind kind) { return kAlgorithms[static_cast<size_t>(kind)]; }
-QString checksumName(ChecksumKind kind) { return QString::fromLatin1(kNames[static_cast<size_t>(kind)]); }
+int checksumAlgorithm(ChecksumKind kind) { return facts(kind).algorithm; }
+
+std::optional<ChecksumKind> checksumOfAlgorithm(int algorithm) {
+  for (const ChecksumFacts& f : kChecksums)
+    if (f.algorithm == algorithm) return f.kind;
+  return std::nullopt;
+}
+
+QString checksumName(ChecksumKind kind) { return QString::fromLatin1(facts(kind).shownName); }
+const char* checksumCliName(ChecksumKind kind) { return facts(kind).cliName; }
+
+std::optional<ChecksumKind> checksumByCliName(std::string_view name) {
+  for (const ChecksumFacts& f : kChecksums)
+    if (equalsNoCase(name, f.cliName)) return f.kind;
+  return std::nullopt;
+}
 
 struct MultiDigestReader::State {
-  std::array<DigestComponent, kChecksumCount> components;
+  State() {
+    for (size_t i = 0; i < kDigestCount; ++i) parts[i] = makePart(i);
+  }
+  std::array<std::unique_ptr<Part>, kDigestCount> parts;
   DigestComponent single;  // hashFileAs
   Helper helper;
   Parts here, there;  // the parts fed on the reading thread and on the helper
@@ -158,13 +257,13 @@ struct MultiDigestReader::State {
   void plan(const ChecksumSet& wanted, bool split) {
     unsigned best = 0;  // bit i: checksum i on the helper
     int bestLoad = 0;
-    for (unsigned mask = 0; mask < (split ? 1u << kChecksumCount : 1u); ++mask) {
+    for (unsigned mask = 0; mask < (split ? 1u << kDigestCount : 1u); ++mask) {
       int load[2] = {0, 0};
       bool valid = true;
-      for (size_t i = 0; i < kChecksumCount; ++i) {
+      for (size_t i = 0; i < kDigestCount && valid; ++i) {
         const bool onHelper = mask & (1u << i);
         if (wanted[i])
-          load[onHelper] += kCost[i];
+          load[onHelper] += kChecksums[i].cost;
         else
           valid = valid && !onHelper;
       }
@@ -176,8 +275,8 @@ struct MultiDigestReader::State {
     }
     here.clear();
     there.clear();
-    for (size_t i = 0; i < kChecksumCount; ++i)
-      if (wanted[i]) (best & (1u << i) ? there : here).push_back(&components[i]);
+    for (size_t i = 0; i < kDigestCount; ++i)
+      if (wanted[i]) (best & (1u << i) ? there : here).push_back(parts[i].get());
   }
 
   void feed(const uint8_t* data, size_t n, bool last) {
@@ -208,8 +307,8 @@ struct MultiDigestReader::State {
     if (!anyWanted(wanted)) return out;
     try {
       plan(wanted, total > static_cast<int64_t>(engine::kChunkSize));
-      for (size_t i = 0; i < kChecksumCount; ++i)
-        if (wanted[i]) components[i].SetAlgorithm(kAlgorithms[i]);  // a fresh digest state
+      for (size_t i = 0; i < kDigestCount; ++i)
+        if (wanted[i]) parts[i]->start();  // a fresh digest state
       int64_t done = 0;
       for (std::span<const uint8_t> chunk = next(); !chunk.empty(); chunk = next()) {
         feed(chunk.data(), chunk.size(), false);
@@ -217,8 +316,8 @@ struct MultiDigestReader::State {
         if (progress) progress(done, engine::progressPercent(done, total));
       }
       feed(nullptr, 0, true);
-      for (size_t i = 0; i < kChecksumCount; ++i)
-        if (wanted[i]) out.values[i] = QByteArray::fromStdString(components[i].HashValueB());  // hexadecimal text
+      for (size_t i = 0; i < kDigestCount; ++i)
+        if (wanted[i]) out.values[i] = parts[i]->value();
     } catch (const EHalvaneEngine& e) {
       setFailure(out, e);
     } catch (const engine::EngineError& e) {
@@ -271,6 +370,18 @@ ChecksumValues MultiDigestReader::hashFile(const QByteArray& path, const Checksu
 QByteArray MultiDigestReader::hashFileAs(const QByteArray& path, int algorithm, QString& error,
                                          const ChecksumProgress& progress) {
   error.clear();
+  if (algorithm >= kFirstLocal) {
+    const std::optional<ChecksumKind> kind = checksumOfAlgorithm(algorithm);
+    if (!kind || path.isEmpty()) {
+      error = QString::fromUtf8(EhvHash(engine::kOpenFile, engine::kTextOpenFile).what());
+      return {};
+    }
+    ChecksumSet one{};
+    one[static_cast<size_t>(*kind)] = true;
+    ChecksumValues values = hashFile(path, one, progress);
+    error = values.error;
+    return values.value(*kind);
+  }
   ChecksumValues out;
   try {
     if (path.isEmpty() || static_cast<size_t>(path.size()) > engine::kMaxPathBytes)
@@ -299,7 +410,7 @@ QByteArray MultiDigestReader::hashFileAs(const QByteArray& path, int algorithm, 
 
 ChecksumValues MultiDigestReader::hashFile(const QString& path, const ChecksumSet& wanted,
                                            const ChecksumProgress& progress) {
-  DigestComponent& converter = d_->components[0];
+  DigestComponent& converter = static_cast<ComponentPart&>(*d_->parts[0]).component();
   QByteArray bytes;
   try {
     converter.SetInputFile(path.toStdU16String());

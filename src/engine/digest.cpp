@@ -10,11 +10,15 @@
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/params.h>
+#include <xxhash.h>
+#include <zlib.h>
 
 #include <array>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <type_traits>
 
 namespace halvane::engine {
 
@@ -27,7 +31,7 @@ struct DigestInfo {
   const char* opensslName;  // nullptr: Crypto++
 };
 
-constexpr std::array<DigestInfo, 17> kDigests{{
+constexpr std::array<DigestInfo, 24> kDigests{{
     {DigestKind::MD2, 16, nullptr},
     {DigestKind::MD4, 16, nullptr},
     {DigestKind::MD5, 16, "MD5"},
@@ -45,7 +49,16 @@ constexpr std::array<DigestInfo, 17> kDigests{{
     {DigestKind::Keccak256, 32, nullptr},
     {DigestKind::Keccak384, 48, nullptr},
     {DigestKind::Keccak512, 64, nullptr},
+    {DigestKind::BLAKE2b512, 64, "BLAKE2B-512"},
+    {DigestKind::BLAKE2s256, 32, "BLAKE2S-256"},
+    {DigestKind::SHA512_256, 32, "SHA2-512/256"},
+    {DigestKind::CRC32, 4, nullptr},
+    {DigestKind::XXH64, 8, nullptr},
+    {DigestKind::XXH3, 8, nullptr},
+    {DigestKind::XXH128, 16, nullptr},
 }};
+
+bool isPlainChecksum(DigestKind kind) { return kind >= DigestKind::CRC32; }
 
 const DigestInfo& info(DigestKind kind) {
   const auto& d = kDigests[static_cast<size_t>(kind)];
@@ -146,6 +159,88 @@ class CryptoppDigest final : public Digest {
   T h_;
 };
 
+void putBigEndian(uint64_t value, uint8_t* out, size_t n) {
+  for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(value >> (8 * (n - 1 - i)));
+}
+
+class Crc32Digest final : public Digest {
+ public:
+  void update(const void* data, size_t n) override {
+    if (n) crc_ = crc32_z(crc_, static_cast<const Bytef*>(data), n);
+  }
+  void finish(uint8_t* out) override {
+    putBigEndian(crc_, out, 4);
+    crc_ = crc32_z(0, nullptr, 0);
+  }
+  size_t size() const override { return 4; }
+
+ private:
+  uLong crc_ = crc32_z(0, nullptr, 0);
+};
+
+// The xxHash states, freed with their owner.
+struct XxhState64 {
+  static XXH64_state_t* make() { return XXH64_createState(); }
+  static void free(XXH64_state_t* s) { XXH64_freeState(s); }
+};
+struct XxhState3 {
+  static XXH3_state_t* make() { return XXH3_createState(); }
+  static void free(XXH3_state_t* s) { XXH3_freeState(s); }
+};
+
+template <DigestKind Kind>
+class XxhDigest final : public Digest {
+  using State = std::conditional_t<Kind == DigestKind::XXH64, XXH64_state_t, XXH3_state_t>;
+  using Owner = std::conditional_t<Kind == DigestKind::XXH64, XxhState64, XxhState3>;
+
+ public:
+  XxhDigest() : state_(Owner::make()) {
+    if (!state_) throw std::bad_alloc();
+    start();
+  }
+  ~XxhDigest() override { Owner::free(state_); }
+  XxhDigest(const XxhDigest&) = delete;
+  XxhDigest& operator=(const XxhDigest&) = delete;
+  void update(const void* data, size_t n) override {
+    if (!n) return;
+    if constexpr (Kind == DigestKind::XXH64)
+      XXH64_update(state_, data, n);
+    else if constexpr (Kind == DigestKind::XXH3)
+      XXH3_64bits_update(state_, data, n);
+    else
+      XXH3_128bits_update(state_, data, n);
+  }
+  void finish(uint8_t* out) override {
+    // The canonical (big-endian) form, as xxhsum prints it.
+    if constexpr (Kind == DigestKind::XXH64) {
+      XXH64_canonical_t c;
+      XXH64_canonicalFromHash(&c, XXH64_digest(state_));
+      std::memcpy(out, c.digest, sizeof c.digest);
+    } else if constexpr (Kind == DigestKind::XXH3) {
+      XXH64_canonical_t c;
+      XXH64_canonicalFromHash(&c, XXH3_64bits_digest(state_));
+      std::memcpy(out, c.digest, sizeof c.digest);
+    } else {
+      XXH128_canonical_t c;
+      XXH128_canonicalFromHash(&c, XXH3_128bits_digest(state_));
+      std::memcpy(out, c.digest, sizeof c.digest);
+    }
+    start();
+  }
+  size_t size() const override { return Kind == DigestKind::XXH128 ? 16 : 8; }
+
+ private:
+  void start() {
+    if constexpr (Kind == DigestKind::XXH64)
+      XXH64_reset(state_, 0);
+    else if constexpr (Kind == DigestKind::XXH3)
+      XXH3_64bits_reset(state_);
+    else
+      XXH3_128bits_reset(state_);
+  }
+  State* state_;
+};
+
 template <class T>
 std::unique_ptr<Digest> cryptopp(bool hmac, std::string_view key) {
   if (hmac) return std::make_unique<CryptoppDigest<CryptoPP::HMAC<T>>>(key);
@@ -154,6 +249,7 @@ std::unique_ptr<Digest> cryptopp(bool hmac, std::string_view key) {
 
 std::unique_ptr<Digest> make(DigestKind kind, bool hmac, std::string_view key) {
   const DigestInfo& d = info(kind);
+  if (hmac && isPlainChecksum(kind)) throw std::logic_error("no HMAC over a checksum");
   if (d.opensslName) {
     if (hmac) return std::make_unique<OpenSslHmac>(d, key);
     return std::make_unique<OpenSslDigest>(d);
@@ -173,6 +269,14 @@ std::unique_ptr<Digest> make(DigestKind kind, bool hmac, std::string_view key) {
       return cryptopp<CryptoPP::Keccak_384>(hmac, key);
     case DigestKind::Keccak512:
       return cryptopp<CryptoPP::Keccak_512>(hmac, key);
+    case DigestKind::CRC32:
+      return std::make_unique<Crc32Digest>();
+    case DigestKind::XXH64:
+      return std::make_unique<XxhDigest<DigestKind::XXH64>>();
+    case DigestKind::XXH3:
+      return std::make_unique<XxhDigest<DigestKind::XXH3>>();
+    case DigestKind::XXH128:
+      return std::make_unique<XxhDigest<DigestKind::XXH128>>();
     default:
       break;
   }
@@ -199,6 +303,7 @@ bool pbkdf2(DigestKind kind, std::string_view password, std::string_view salt, u
             size_t outLen) {
   static const char empty = 0;
   const DigestInfo& d = info(kind);
+  if (isPlainChecksum(kind)) return false;
   if (d.opensslName) {
     const char* pass = password.empty() ? &empty : password.data();
     const auto* s = reinterpret_cast<const unsigned char*>(salt.empty() ? &empty : salt.data());

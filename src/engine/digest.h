@@ -1,5 +1,6 @@
 // Message digests, HMAC and PBKDF2 over the backends (OpenSSL for the MD5,
-// SHA-1, SHA-2 and SHA-3 families, Crypto++ for MD2, MD4, RIPEMD-160 and Keccak).
+// SHA-1, SHA-2, SHA-3 and BLAKE2 families, Crypto++ for MD2, MD4, RIPEMD-160
+// and Keccak, zlib for CRC32, libxxhash for XXH64 and XXH3).
 #pragma once
 
 #include <cstddef>
@@ -28,6 +29,15 @@ enum class DigestKind {
   Keccak256,
   Keccak384,
   Keccak512,  // original Keccak padding
+  BLAKE2b512,
+  BLAKE2s256,
+  SHA512_256,
+  // Checksums that are no cryptographic digests: no HMAC and no PBKDF2 over
+  // them. Their bytes are the value's big-endian form, as the tools print it.
+  CRC32,   // ISO-HDLC, zlib's crc32
+  XXH64,   // seed 0
+  XXH3,    // XXH3-64, seed 0
+  XXH128,  // XXH3-128, seed 0
 };
 
 size_t digestSize(DigestKind kind);
