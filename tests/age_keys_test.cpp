@@ -411,6 +411,7 @@ TEST(KeyFiles, IdentityAndRecipientsFilesWithCommentsAndSshLines) {
     age::Outcome refused = age::parseRecipients(r.text, none);
     EXPECT_EQ(refused.status, Status::BadKey) << r.text;
     EXPECT_NE(refused.cause.find(r.inCause), std::string::npos) << refused.cause;
+    EXPECT_TRUE(none.empty()) << "a refused file gave recipients: " << r.text;
   }
 }
 

@@ -391,17 +391,18 @@ Outcome parseRecipient(std::string_view text, Recipient& recipient) {
 }
 
 Outcome parseRecipients(std::string_view text, std::vector<Recipient>& recipients) {
-  std::size_t found = 0;
+  std::vector<Recipient> found;  // handed over only when the whole file is sound
   Outcome o = forEachLine(text, [&](std::string_view line, std::size_t number) -> Outcome {
     Recipient r;
     Outcome parsed = parseRecipient(line, r);
     if (!parsed.ok()) return {parsed.status, atLine(number, parsed.cause)};
-    recipients.push_back(std::move(r));
-    ++found;
+    found.push_back(std::move(r));
     return {};
   });
-  if (o.ok() && found == 0) return bad("no recipients in the file");
-  return o;
+  if (!o.ok()) return o;
+  if (found.empty()) return bad("no recipients in the file");
+  recipients.insert(recipients.end(), found.begin(), found.end());
+  return {};
 }
 
 Outcome readRecipientsFile(const std::string& path, std::vector<Recipient>& recipients) {

@@ -257,6 +257,18 @@ std::shared_ptr<const std::string> wipedCopy(const QString& text) {
   });
 }
 
+// The temporary file took the archive's name: the rename said so, or said
+// it failed although the name now holds the file (a call that did its work
+// and then reported an error).
+bool renamedTo(const QByteArray& from, const QByteArray& to, const std::optional<FileFacts>& made) {
+  if (renameNoReplace(from, to)) return true;
+  const int error = errno;
+  const std::optional<FileFacts> now = factsOf(to, false);
+  if (made && now && now->id == made->id && !nameTaken(from)) return true;
+  errno = error;
+  return false;
+}
+
 }  // namespace
 
 AgeStep sealWithPassphrase(const QString& passphrase, int workFactor) {
@@ -331,7 +343,7 @@ PackResult packArchive(const PackRequest& request) {
     result.failure = QString::fromStdString(sealed.cause);
   } else if (result.problems > 0 && !request.keepGoing) {
     result.failure = QCoreApplication::translate("Pack", "%n entries could not be packed", nullptr, result.problems);
-  } else if (!syncFile(temp.get()) || !renameNoReplace(tempPath, target)) {
+  } else if (!syncFile(temp.get()) || !renamedTo(tempPath, target, made)) {
     result.failure = systemError(errno);
   } else {
     removeTemp.path.clear();

@@ -151,13 +151,19 @@ class Extractor {
         fail(errorOf(writer_));
         return false;
       }
-      return refuse(raw, errorOf(writer_));
+      // A file the failed step may still have made is no part of the result.
+      const QString why = errorOf(writer_);
+      if (archive_entry_filetype(entry) != AE_IFDIR) ::unlink((temp_ + name).constData());
+      return refuse(raw, why);
     }
     if (regular && archive_entry_size(entry) > 0 && !copyData(raw)) return false;
-    if (archive_write_finish_entry(writer_) < ARCHIVE_WARN) {
+    const int finished = archive_write_finish_entry(writer_);
+    if (finished < ARCHIVE_WARN) {
       fail(errorOf(writer_));
       return false;
     }
+    // The entry is there, but its mode or times could not be set.
+    if (finished != ARCHIVE_OK) addProblem(raw, errorOf(writer_));
     ++entries_;
     taken_.insert(name);
     if (archive_entry_filetype(entry) == AE_IFDIR) folders_.insert(name);
@@ -177,7 +183,9 @@ class Extractor {
         fail(tr("not a tar archive, or a damaged one: %1").arg(errorOf(reader_)));
         return false;
       }
-      if (archive_write_data_block(writer_, block, size, offset) < ARCHIVE_WARN) {
+      // A write that failed is only a warning to libarchive, which would then
+      // leave the file short or filled up with zeros.
+      if (archive_write_data_block(writer_, block, size, offset) != ARCHIVE_OK) {
         fail(QString::fromLocal8Bit(raw) + QStringLiteral(": ") + errorOf(writer_));
         return false;
       }
@@ -201,7 +209,12 @@ class Extractor {
 // that is free there takes the whole entry; a folder whose name is a folder
 // there too is merged; any other name that is taken stays behind, reported.
 void moveInto(int fromFd, int toFd, const QByteArray& shown, Extractor& extractor) {
-  for (const QByteArray& name : namesIn(fromFd).value_or(std::vector<QByteArray>())) {
+  const std::optional<std::vector<QByteArray>> names = namesIn(fromFd);
+  if (!names) {
+    extractor.addProblem(shown.isEmpty() ? QByteArray(".") : shown.chopped(1), systemError(errno));
+    return;
+  }
+  for (const QByteArray& name : *names) {
     const QByteArray path = shown + name;
     if (::renameat2(fromFd, name.constData(), toFd, name.constData(), RENAME_NOREPLACE) == 0) continue;
     const int error = errno;
