@@ -5,9 +5,14 @@
 #include "age/age_format.h"
 #include "age/age_keys.h"
 #include "age/key_forms.h"
+#include "app/file_list.h"
+#include "app/files_tab.h"
 #include "app/main_window.h"
 #include "app/settings_tab.h"
+#include "app/text_tab.h"
+#include "batch/process_dialog.h"
 #include "core/app_paths.h"
+#include "core/launch_request.h"
 #include "core/settings.h"
 #include "password/password_field.h"
 #include "support/run_program.h"
@@ -18,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -50,6 +57,13 @@ QByteArray output(const QString& program, const QStringList& args, const QByteAr
   if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
   const QByteArray out = p.readAllStandardOutput();
   return out.isNull() ? QByteArray("") : out;
+}
+
+// The texts of the message boxes shown, for a failure's message.
+QString boxes() {
+  QStringList texts;
+  for (const MessageBox::Record& r : MessageBox::history()) texts << r.text;
+  return texts.join(QStringLiteral("\n--\n"));
 }
 
 // A new identity file by age-keygen at `path`; its public key.
@@ -98,6 +112,50 @@ class AgeKeysWindowTest : public QObject {
 
   std::unique_ptr<Tfrm_Main> window() { return std::make_unique<Tfrm_Main>(std::make_unique<MemorySecretStore>()); }
   QString file(const QString& name) const { return env_->file(name); }
+
+  // The window with age chosen, new files sealed for the keys of
+  // `recipients` (when given), decryption trying `identities`.
+  std::unique_ptr<Tfrm_Main> keysWindow(const QString& recipients, const QStringList& identities) {
+    auto w = window();
+    SettingsTab* tab = w->TabSheet1;
+    tab->cb_Format->setCurrentIndex(1);
+    if (!recipients.isEmpty()) {
+      FileDialog::setNextFileNames({recipients});
+      tab->radio_Recipients->click();
+    }
+    if (!identities.isEmpty()) {
+      FileDialog::setNextFileNames(identities);
+      tab->addIdentities();
+    }
+    return w;
+  }
+
+  // Runs `act` (which may start a batch into the new folder `out`); the
+  // batch log, or "<no batch>".
+  QString batchLog(const std::function<void()>& act, const QString& out) {
+    QDir().mkpath(out);
+    FileDialog::setNextDirectory(out);
+    QString log = QStringLiteral("<no batch>");
+    Tfrm_Process::setOnFinished([&](Tfrm_Process& d) {
+      log = d.log_Main->toPlainText();
+      d.btn_OK->click();
+    });
+    act();
+    Tfrm_Process::setOnFinished({});
+    return log;
+  }
+
+  static void list(Tfrm_Main& w, const QStringList& paths) {
+    w.clearFileList();
+    w.drop_List = paths;
+    w.AddFiles();
+  }
+
+  // The one file in `folder`.
+  static QString onlyFile(const QString& folder) {
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    return names.size() == 1 ? QDir(folder).filePath(names.first()) : QString();
+  }
 
   // An identity file sealed with `passphrase` (an age passphrase file holding it); its public key.
   QString sealedIdentity(const QString& path, const QString& passphrase) {
@@ -300,6 +358,207 @@ class AgeKeysWindowTest : public QObject {
     }
     QCOMPARE(dialog.txt_PublicKey->toPlainText(), pub);
     QVERIFY(MessageBox::history().empty());
+  }
+
+  // Encrypting with age + "Recipients" asks for no password and writes a
+  // file the age tool opens with either identity; decrypting it with an
+  // identity of the list asks for no password either.
+  void filesEncryptedForRecipientsAndDecryptedWithAnIdentity() {
+    const QString me = file(QStringLiteral("me.txt"));
+    const QString friendKey = file(QStringLiteral("friend.txt"));
+    const QString recipients = file(QStringLiteral("recipients.txt"));
+    QVERIFY(
+        writeAll(recipients, "# us\n" + ageKeygen(me).toLatin1() + "\n\n" + ageKeygen(friendKey).toLatin1() + "\n"));
+    const QByteArray plain = "for people, not passwords\n";
+    const QString a = env_->write(QStringLiteral("a.txt"), plain);
+    auto w = keysWindow(recipients, {});
+    list(*w, {a});
+    const QString log = batchLog([&] { w->encryptFiles(); }, file(QStringLiteral("out")));
+    QVERIFY2(MessageBox::history().empty(), qPrintable(boxes()));
+    QVERIFY2(log.contains(QStringLiteral("Success!")), qPrintable(log));
+    const QString sealed = onlyFile(file(QStringLiteral("out")));
+    QVERIFY(!sealed.isEmpty());
+    QCOMPARE(readAll(a), plain);
+    for (const QString& identity : {me, friendKey})
+      QCOMPARE(output(QStringLiteral("age"), {QStringLiteral("-d"), QStringLiteral("-i"), identity, sealed}), plain);
+
+    // Back through the window with one of the identities, no password typed.
+    w->TabSheet1->cb_Format->setCurrentIndex(0);
+    FileDialog::setNextFileNames({friendKey});
+    w->TabSheet1->addIdentities();
+    list(*w, {sealed});
+    const QString back = batchLog([&] { w->decryptFiles(); }, file(QStringLiteral("back")));
+    QVERIFY2(back.contains(QStringLiteral("Success!")), qPrintable(back));
+    QVERIFY(MessageBox::history().empty());
+    QCOMPARE(readAll(onlyFile(file(QStringLiteral("back")))), plain);
+  }
+
+  // A recipients file that went bad after it was chosen stops the batch
+  // before anything is written, with its cause.
+  void recipientsFileReadAgainWhenEncrypting() {
+    const QString recipients = file(QStringLiteral("recipients.txt"));
+    QVERIFY(writeAll(recipients, ageKeygen(file(QStringLiteral("me.txt"))).toLatin1() + "\n"));
+    const QString a = env_->write(QStringLiteral("a.txt"), "plain\n");
+    auto w = keysWindow(recipients, {});
+    list(*w, {a});
+    QVERIFY(writeAll(recipients, "# nobody any more\n"));
+    QCOMPARE(batchLog([&] { w->encryptFiles(); }, file(QStringLiteral("out"))), QStringLiteral("<no batch>"));
+    QCOMPARE(MessageBox::history().size(), size_t{1});
+    QVERIFY(MessageBox::history().back().text.contains(recipients));
+    QVERIFY(QDir(file(QStringLiteral("out"))).isEmpty());
+    QCOMPARE(readAll(a), QByteArray("plain\n"));
+  }
+
+  // With identities and no password typed, a decryption runs when every
+  // listed file is for keys; a file sealed with a passphrase or a classic
+  // file among them asks for the password first, naming it, and nothing is
+  // done.
+  void passwordAskedOnlyForFilesThatNeedIt_data() {
+    QTest::addColumn<QString>("other");  // beside a file for keys
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("keys only") << QString() << false;
+    QTest::newRow("passphrase file") << QStringLiteral("sealed.age") << true;
+    QTest::newRow("classic file") << QStringLiteral("classic.bin") << true;
+    QTest::newRow("in a folder") << QStringLiteral("folder/deep/sealed.age") << true;
+  }
+  void passwordAskedOnlyForFilesThatNeedIt() {
+    QFETCH(QString, other);
+    QFETCH(bool, asks);
+    const QString me = file(QStringLiteral("me.txt"));
+    const QString pub = ageKeygen(me);
+    const QString forKeys = file(QStringLiteral("keys.age"));
+    QVERIFY(!output(QStringLiteral("age"), {QStringLiteral("-r"), pub, QStringLiteral("-o"), forKeys}, "for keys\n")
+                 .isNull());
+    QStringList listed{forKeys};
+    QString needing;
+    if (!other.isEmpty()) {
+      std::string sealed;
+      QVERIFY(age::encryptBytes("by passphrase\n", sealed, "a passphrase", 10, false).ok());
+      needing = env_->write(other, other.contains(QStringLiteral("classic")) ? QByteArray(64, '\x5a')
+                                                                             : QByteArray::fromStdString(sealed));
+      listed << (other.startsWith(QStringLiteral("folder")) ? file(QStringLiteral("folder")) : needing);
+    }
+    auto w = keysWindow({}, {me});
+    list(*w, listed);
+    const QString log = batchLog([&] { w->decryptFiles(); }, file(QStringLiteral("out")));
+    if (!asks) {
+      QVERIFY2(log.contains(QStringLiteral("Success!")), qPrintable(log));
+      QVERIFY(MessageBox::history().empty());
+      return;
+    }
+    QCOMPARE(log, QStringLiteral("<no batch>"));
+    QCOMPARE(MessageBox::history().size(), size_t{1});
+    const QString text = MessageBox::history().back().text;
+    QVERIFY2(text.contains(needing) && text.contains(QStringLiteral("Please enter a password!")), qPrintable(text));
+    QVERIFY(QDir(file(QStringLiteral("out"))).isEmpty());
+    QTRY_VERIFY(w->txt_PWD->hasFocus() || !w->isActiveWindow());
+  }
+
+  // An identity file sealed with a passphrase is asked for once for the
+  // whole batch (again after a wrong passphrase); Cancel does nothing.
+  void sealedIdentityAskedOncePerBatch() {
+    const QString sealedId = file(QStringLiteral("sealed identity.age"));
+    const QString pub = sealedIdentity(sealedId, QStringLiteral("open sesame"));
+    QVERIFY(!pub.isEmpty());
+    QStringList listed;
+    for (const char* name : {"one.age", "two.age", "three.age"}) {
+      listed << file(QString::fromLatin1(name));
+      QVERIFY(!output(QStringLiteral("age"), {QStringLiteral("-r"), pub, QStringLiteral("-o"), listed.last()},
+                      QByteArray(name) + "\n")
+                   .isNull());
+    }
+    auto w = keysWindow({}, {sealedId});
+    QCOMPARE(w->TabSheet1->identityFiles(), QStringList{sealedId});  // taken without its passphrase
+    list(*w, listed);
+    {
+      PassphraseAnswers cancel({QString()});
+      QCOMPARE(batchLog([&] { w->decryptFiles(); }, file(QStringLiteral("none"))), QStringLiteral("<no batch>"));
+      QCOMPARE(cancel.asked(), 1);
+    }
+    PassphraseAnswers answers({QStringLiteral("not it"), QStringLiteral("open sesame")});
+    const QString log = batchLog([&] { w->decryptFiles(); }, file(QStringLiteral("out")));
+    QCOMPARE(answers.asked(), 2);
+    QCOMPARE(answers.wrongShown(), (QList<bool>{false, true}));
+    QCOMPARE(log.count(QStringLiteral("Success!")), 3);
+    QVERIFY(MessageBox::history().empty());
+  }
+
+  // A launch with --encrypt under age + "Recipients" asks for no password.
+  void launchToKeysAsksNoPassword() {
+    const QString recipients = file(QStringLiteral("recipients.txt"));
+    const QString me = file(QStringLiteral("me.txt"));
+    QVERIFY(writeAll(recipients, ageKeygen(me).toLatin1() + "\n"));
+    const QString a = env_->write(QStringLiteral("a.txt"), "launched\n");
+    auto w = keysWindow(recipients, {});
+    const QString log = batchLog(
+        [&] {
+          w->launch(LaunchRequest{LaunchAction::Encrypt, {QFile::encodeName(a)}});
+        },
+        file(QStringLiteral("out")));
+    QVERIFY2(log.contains(QStringLiteral("Success!")), qPrintable(log));
+    QCOMPARE(output(QStringLiteral("age"),
+                    {QStringLiteral("-d"), QStringLiteral("-i"), me, onlyFile(file(QStringLiteral("out")))}),
+             QByteArray("launched\n"));
+  }
+
+  // The Text tab: a text encrypted for the recipients (no password) that
+  // the age tool opens; an armored text age made for an identity of the
+  // list decrypted without a password, the sealed identity asked for once.
+  void textForRecipientsAndFromAnIdentity() {
+    const QString me = file(QStringLiteral("me.txt"));
+    const QString pub = ageKeygen(me);
+    const QString recipients = file(QStringLiteral("recipients.txt"));
+    QVERIFY(writeAll(recipients, pub.toLatin1() + "\n"));
+    auto w = keysWindow(recipients, {});
+    TextTab* tab = w->tab_Text;
+    const QString text = QStringLiteral("for people é 漢字");
+    tab->txt_Original->setPlainText(text);
+    w->encryptText();
+    QVERIFY2(MessageBox::history().empty(), qPrintable(boxes()));
+    const QString armored = tab->txt_Encrypted->toPlainText();
+    QVERIFY(armored.startsWith(QStringLiteral("-----BEGIN AGE ENCRYPTED FILE-----")));
+    QCOMPARE(QString::fromUtf8(
+                 output(QStringLiteral("age"), {QStringLiteral("-d"), QStringLiteral("-i"), me}, armored.toUtf8())),
+             text);
+
+    const QString sealedId = file(QStringLiteral("sealed.age"));
+    const QString sealedPub = sealedIdentity(sealedId, QStringLiteral("open sesame"));
+    const QByteArray fromAge =
+        output(QStringLiteral("age"), {QStringLiteral("-a"), QStringLiteral("-r"), sealedPub}, "made by age\n");
+    QVERIFY(!fromAge.isNull());
+    w = keysWindow({}, {sealedId});
+    tab = w->tab_Text;
+    tab->txt_Encrypted->setPlainText(QString::fromLatin1(fromAge));
+    PassphraseAnswers answers({QStringLiteral("open sesame")});
+    w->decryptText();
+    QCOMPARE(answers.asked(), 1);
+    QVERIFY2(MessageBox::history().empty(), qPrintable(boxes()));
+    QCOMPARE(tab->txt_Original->text(), QStringLiteral("made by age\n"));
+  }
+
+  // With identities and no password, a text sealed with a passphrase asks
+  // for the password before anything is done.
+  void textSealedWithAPassphraseWantsThePassword() {
+    const QString me = file(QStringLiteral("me.txt"));
+    QVERIFY(!ageKeygen(me).isEmpty());
+    std::string sealed;
+    QVERIFY(age::encryptBytes("by passphrase", sealed, "a passphrase", 10, true).ok());
+    auto w = keysWindow({}, {me});
+    w->tab_Text->txt_Encrypted->setPlainText(QString::fromStdString(sealed));
+    w->tab_Text->txt_Original->setPlainText(QStringLiteral("left as it was"));
+    PassphraseAnswers answers({});
+    w->decryptText();
+    QCOMPARE(answers.asked(), 0);
+    QCOMPARE(MessageBox::history().size(), size_t{1});
+    QVERIFY2(MessageBox::history().back().text.contains(QStringLiteral("Please enter a password!")),
+             qPrintable(boxes()));
+    QCOMPARE(w->tab_Text->txt_Original->text(), QStringLiteral("left as it was"));
+    // Typed, it opens the text.
+    MessageBox::clearHistory();
+    w->txt_PWD->setText(QStringLiteral("a passphrase"));
+    w->decryptText();
+    QVERIFY2(MessageBox::history().empty(), qPrintable(boxes()));
+    QCOMPARE(w->tab_Text->txt_Original->text(), QStringLiteral("by passphrase"));
   }
 
   // File > Keys... opens the dialog.

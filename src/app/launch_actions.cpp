@@ -104,6 +104,11 @@ void Tfrm_Main::launch(const LaunchRequest& request) {
     MessageBox::warning(this, tr("None of these files and folders is found:\n\n%1").arg(paths.join(u'\n')));
     return;
   }
+  // To keys, or with identities that open every file: no password to ask for.
+  if (!batchNeedsPassword(encrypt)) {
+    runBatch(encrypt);
+    return;
+  }
   if (chk_Remember->isChecked() && !txt_PWD->text().isEmpty()) {
     runBatch(encrypt);  // the remembered password, asked about as F7 and F8 would
     return;

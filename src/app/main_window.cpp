@@ -8,6 +8,7 @@
 #include "app/files_tab.h"
 #include "app/form_parts.h"
 #include "app/glass_button.h"
+#include "app/job_keys.h"
 #include "app/pictures.h"
 #include "app/settings_tab.h"
 #include "app/text_tab.h"
@@ -508,15 +509,33 @@ void Tfrm_Main::runBatch(bool encrypt, bool weakAsked) {
     tab_Files->UpdateFileCount();
   }
   if (model->count() == 0) return;
-  const QString confirm = txt_Confirm->text();
-  if (const QString problem = passwordProblem(txt_PWD->text(), encrypt ? &confirm : nullptr); !problem.isEmpty()) {
-    MessageBox::warning(this, problem);
-    focusToCorrect(passwordInQuestion());
-    return;
+  Tfrm_Process::Inputs inputs;
+  inputs.rows = listedRows();
+  // age to keys: the recipients file's keys, and no password at all.
+  const bool toKeys = encryptsToKeys(encrypt);
+  if (toKeys && !readJobRecipients(this, TabSheet1->recipientsFile(), inputs.settings.recipients)) return;
+  if (!toKeys) {
+    const QString confirm = txt_Confirm->text();
+    QString problem = passwordProblem(txt_PWD->text(), encrypt ? &confirm : nullptr);
+    // Identities open the files for keys: the password is wanted only for the others.
+    if (!problem.isEmpty() && !encrypt && !TabSheet1->identityFiles().isEmpty() &&
+        trimControls(txt_PWD->text()).isEmpty()) {
+      const QByteArray needing = firstFileNeedingPassword(inputs.rows);
+      problem = needing.isEmpty() ? QString()
+                                  : tr("%1 does not open with an identity: it needs the password.\n\n%2")
+                                        .arg(displayPath(needing), problem);
+    }
+    if (!problem.isEmpty()) {
+      MessageBox::warning(this, problem);
+      focusToCorrect(passwordInQuestion());
+      return;
+    }
   }
   // A weak password is asked about once for the whole batch, before anything is done.
-  if (encrypt && !weakAsked && !weakPasswordAccepted(txt_PWD->text())) return;
-  Tfrm_Process::Inputs inputs;
+  if (encrypt && !toKeys && !weakAsked && !weakPasswordAccepted(txt_PWD->text())) return;
+  // The identities, each sealed one asking for its passphrase once, for this batch only.
+  if (!encrypt && readIdentityFiles(this, TabSheet1->identityFiles(), inputs.settings.identities) != IdentitiesRead::Ok)
+    return;
   if (bool_Select) {
     QString folder = FileDialog::getExistingDirectory(this, tr("Select output directory."), lastOutputFolder_);
     if (folder.isEmpty()) return;
@@ -529,9 +548,7 @@ void Tfrm_Main::runBatch(bool encrypt, bool weakAsked) {
   inputs.settings.format = newFileFormat();
   inputs.settings.hex = bool_Hex;
   inputs.settings.backup = bool_Backup;
-  inputs.settings.password = txt_PWD->text();  // as typed
-  for (int r = 0; r < model->count(); ++r)
-    inputs.rows.push_back(BatchRow::fromText(model->row(r).caption, model->row(r).path));
+  if (!toKeys) inputs.settings.password = txt_PWD->text();  // as typed
   inputs.dark = Darktheme1->isChecked();
   if (const StyleFile* style = ThemeManager::instance().activeStyle()) inputs.darkText = style->windowText;
   QStringList paths;
@@ -657,6 +674,22 @@ void Tfrm_Main::packFiles() {
       this, tr("%n entries packed into %1.", nullptr, outcome.entries).arg(QDir::toNativeSeparators(target)));
 }
 
+std::vector<BatchRow> Tfrm_Main::listedRows() const {
+  const FileListModel* model = tab_Files->model();
+  std::vector<BatchRow> rows;
+  rows.reserve(static_cast<size_t>(model->count()));
+  for (int r = 0; r < model->count(); ++r)
+    rows.push_back(BatchRow::fromText(model->row(r).caption, model->row(r).path));
+  return rows;
+}
+
+bool Tfrm_Main::encryptsToKeys(bool encrypt) const { return encrypt && int_Format == 1 && TabSheet1->ageSeal() == 1; }
+
+bool Tfrm_Main::batchNeedsPassword(bool encrypt) const {
+  if (encrypt) return !encryptsToKeys(true);
+  return TabSheet1->identityFiles().isEmpty() || !firstFileNeedingPassword(listedRows()).isEmpty();
+}
+
 // --- text ----------------------------------------------------------------
 
 void Tfrm_Main::encryptText() { runText(true); }
@@ -672,6 +705,9 @@ void Tfrm_Main::runText(bool encrypt) {
   request.confirm = txt_Confirm->text();
   request.focusPassword = [this] { focusToCorrect(passwordInQuestion()); };
   request.acceptPassword = [this](const QString& password) { return weakPasswordAccepted(password); };
+  request.toKeys = encryptsToKeys(encrypt);
+  request.recipientsFile = TabSheet1->recipientsFile();
+  request.identityFiles = TabSheet1->identityFiles();
   tab_Text->run(encrypt ? TextDirection::Encrypt : TextDirection::Decrypt, request);
 }
 

@@ -4,6 +4,7 @@
 // the settings. Its handlers forward to what they do.
 #pragma once
 
+#include "batch/batch_runner.h"
 #include "core/crypt_options.h"
 #include "core/launch_request.h"
 #include "core/secret_store.h"
@@ -181,6 +182,13 @@ class Tfrm_Main : public QMainWindow {
   // `weakAsked`: the weak-password question was already answered.
   void runBatch(bool encrypt, bool weakAsked = false);
   void offerUnpack(const std::vector<QByteArray>& outputs);
+  // The file list's rows as the batch takes them.
+  std::vector<BatchRow> listedRows() const;
+  // New age files for the recipients file's keys (age + "Recipients"), no password.
+  bool encryptsToKeys(bool encrypt) const;
+  // Whether the batch asks for the password: not to keys, and for a
+  // decryption with identities only when a listed file needs it.
+  bool batchNeedsPassword(bool encrypt) const;
   void runText(bool encrypt);
   FileFormat newFileFormat() const;
   QWidget* passwordInQuestion() const;

@@ -2,8 +2,10 @@
 // and the settings it keeps (the pane width, the scroll bars).
 #include "app/text_tab.h"
 
+#include "age/key_forms.h"
 #include "app/form_parts.h"
 #include "app/glass_button.h"
+#include "app/job_keys.h"
 #include "app/pictures.h"
 #include "app/theme.h"
 #include "core/pane_text.h"
@@ -140,7 +142,20 @@ void TextTab::run(TextDirection direction, const Request& request) {
   TextPane* target = encrypt ? txt_Encrypted : txt_Original;
   QWidget* owner = window();
   const QString text = source->text();
-  if (const QString problem = textProblem(direction, text, request.password, request.confirm); !problem.isEmpty()) {
+  const bool toKeys = encrypt && request.toKeys;
+  const bool withIdentities = !encrypt && !request.identityFiles.isEmpty();
+  // The password is wanted unless the text goes to keys, or identities may
+  // open it; with none wanted only the text is checked (a stand-in passes
+  // the password's checks).
+  bool needsPassword = !toKeys;
+  if (withIdentities && trimControls(request.password).isEmpty() && !trimControls(text).isEmpty())
+    needsPassword = textNeedsPassword(text);
+  const QString noPassword = QStringLiteral("-");
+  QString problem = textProblem(direction, text, needsPassword ? request.password : noPassword,
+                                needsPassword ? request.confirm : noPassword);
+  if (!problem.isEmpty() && withIdentities && !trimControls(text).isEmpty())
+    problem = tr("This text does not open with an identity: it needs the password.\n\n%1").arg(problem);
+  if (!problem.isEmpty()) {
     MessageBox::warning(owner, problem);
     if (trimControls(text).isEmpty())
       focusToCorrect(source);
@@ -148,14 +163,17 @@ void TextTab::run(TextDirection direction, const Request& request) {
       request.focusPassword();
     return;
   }
-  if (encrypt && request.acceptPassword && !request.acceptPassword(request.password)) return;
-  str_TextError.clear();
+  if (encrypt && !toKeys && request.acceptPassword && !request.acceptPassword(request.password)) return;
   Tfrm_ProcessText::Job job;
+  if (toKeys && !readJobRecipients(owner, request.recipientsFile, job.recipients)) return;
+  // Each sealed identity file asks for its passphrase, for this operation only.
+  if (withIdentities && readIdentityFiles(owner, request.identityFiles, job.identities) != IdentitiesRead::Ok) return;
+  str_TextError.clear();
   job.direction = direction;
   job.algorithm = request.algorithm;
   job.format = request.format;
   job.input = paneToText(text);
-  job.password = request.password;  // as typed
+  if (!toKeys) job.password = request.password;  // as typed
   job.look = target->look();
   TextOutcome outcome;
   std::unique_ptr<QTextDocument> shown;  // none after Cancel: the panes stay as they were

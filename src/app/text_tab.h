@@ -12,6 +12,7 @@
 #include "text/text_pane.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -56,6 +57,12 @@ class TextTab : public QWidget {
     std::function<void()> focusPassword;
     // Encryption only, after the checks: false stops it (a weak password refused).
     std::function<bool(const QString& password)> acceptPassword;
+    // age with keys: encrypting to the keys of `recipientsFile` (no password
+    // then) when `toKeys`; decrypting with the identities of `identityFiles`
+    // first, the password wanted only for a text they cannot open.
+    bool toKeys = false;
+    QString recipientsFile;
+    QStringList identityFiles;
   };
   // Encrypts the left pane into the right one, or decrypts the right one into
   // the left. After the checks the wait dialog runs the engine; the target

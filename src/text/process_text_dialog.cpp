@@ -88,7 +88,7 @@ void Tfrm_ProcessText::workStep() {
     try {
       TextPiecesOutcome ran = runTextInPieces(
           job_.format, job_.workFactor, cipher_, job_.direction, job_.algorithm, job_.input, job_.password,
-          [&](int p) { post(p / 2); }, job.cancelFlag());
+          [&](int p) { post(p / 2); }, job.cancelFlag(), TextKeys{job_.recipients, job_.identities});
       if (!ran.cancelled && ran.error.isEmpty()) {
         done.document = paneDocument(
             textToPane(ran.output), job_.look, home, [&](int p) { post(50 + p / 2); },

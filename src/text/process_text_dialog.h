@@ -6,6 +6,7 @@
 // stops the work at the next piece, and the panes stay as they were.
 #pragma once
 
+#include "age/age_keys.h"
 #include "text/text_crypt.h"
 #include "text/text_pane.h"
 #include "widgets/background_work.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTextDocument;
 class QTimer;
@@ -30,6 +32,11 @@ class Tfrm_ProcessText : public WaitDialog {
     QString input;                            // the source pane's text (lines joined by CR LF)
     QString password;                         // as typed
     PaneLook look;                            // of the target pane
+    // age with keys (see TextKeys): encrypting to `recipients` when there
+    // are any; decrypting with `identities`, the password then only for a
+    // text sealed with a passphrase. Released with the dialog.
+    std::vector<age::Recipient> recipients;
+    std::vector<age::Identity> identities;
   };
 
   Tfrm_ProcessText(ThvCipher& cipher, Job job, QWidget* owner);
