@@ -58,15 +58,16 @@ _halvane_cli() {
     clean-up)
       options="--yes --help --" ;;
     pack)
-      options="--output --hex --keep-going --password-file --password-stdin --work-factor --quiet --help --"
+      options="--output --hex --keep-going --password-file --password-stdin --work-factor --quiet --recipient --recipients-file --help --"
       case $prev in
-        -o | --output | --password-file) _filedir; return ;;
+        -o | --output | --password-file | -R | --recipients-file) _filedir; return ;;
+        -r | --recipient) return ;;
       esac ;;
     unpack)
-      options="--directory --same-owner --password-file --password-stdin --help --"
+      options="--directory --same-owner --password-file --password-stdin --identity --help --"
       case $prev in
         -C | --directory) _filedir -d; return ;;
-        --password-file) _filedir; return ;;
+        --password-file | -i | --identity) _filedir; return ;;
       esac ;;
     keygen)
       options="--output --public --help"

@@ -87,6 +87,27 @@ for compress in "" -z -J; do
   tally
 done
 
+# Public keys: an X25519 key of age-keygen and an SSH key of ssh-keygen, both
+# ways with the age tool; an archive for someone else opens nothing.
+age-keygen -o alice.key 2>/dev/null && ssh-keygen -q -t ed25519 -N '' -f bob >/dev/null || fail "no keys made"
+age-keygen -o eve.key 2>/dev/null
+alice=$(age-keygen -y alice.key)
+rm -rf keyed.age back && mkdir back
+run 0 pack -r "$alice" -R bob.pub -o keyed.age tree
+age -d -i alice.key -o keyed.tar keyed.age && tar -xf keyed.tar -C back 2>/dev/null || fail "age -d -i refused the archive"
+same_tree tree back/tree "pack -r, then age -d -i | tar -x"
+rm -rf back && mkdir back
+run 0 unpack -i bob -C back keyed.age
+same_tree tree back/tree "pack -R ssh-ed25519, then unpack -i"
+rm -rf back && mkdir back
+tar -cf - tree | age -r "$alice" >by-age.age && run 0 unpack -i alice.key -C back by-age.age
+same_tree tree back/tree "tar | age -r, then unpack -i"
+rm -rf back && mkdir back
+run 1 unpack -i eve.key -C back keyed.age
+grep -q 'no identity matched' err || fail "no cause for an archive for nobody here: $(cat err)"
+empty_folder back "an archive for nobody here"
+tally
+
 # Names as tar gives them: a path with a folder part and one from the root.
 rm -rf list.age && pack 0 -o list.age tree/sub "$work/tree/a.txt"
 age_tool -d -o list.tar list.age

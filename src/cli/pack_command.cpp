@@ -1,8 +1,8 @@
 // halvane-cli pack / unpack: files and folders sealed as one age file holding
 // a POSIX tar, and such files (also `tar -c | age` ones) opened into a folder.
 #include "age/age_format.h"
+#include "age/age_keys.h"
 #include "cli/cli.h"
-
 #include "pack/pack_archive.h"
 
 #include <QString>
@@ -17,10 +17,12 @@ namespace {
 
 void printPackHelp(const CommandLine& line) {
   std::printf(
-      "Usage: %s pack [--password-file FILE | --password-stdin] [--hex] -o ARCHIVE PATH...\n\n"
+      "Usage: %s pack [--password-file FILE | --password-stdin | -r RECIPIENT... | -R FILE...]\n"
+      "       [--hex] -o ARCHIVE PATH...\n\n"
       "Packs every PATH (a folder with its whole tree) into one POSIX (pax) tar and\n"
-      "seals it in the age format with a password: names, sizes and the number of\n"
-      "files are hidden with the content. \"age -d ARCHIVE | tar -x\" gives the tree\n"
+      "seals it in the age format with a password, or with -r and -R for public keys\n"
+      "(age1..., ssh-ed25519, ssh-rsa; no password is asked then): names, sizes and\n"
+      "the number of files are hidden with the content. \"age -d ARCHIVE | tar -x\" gives the tree\n"
       "back, and so does \"%s unpack ARCHIVE\". Each PATH is named in the tar as\n"
       "\"tar -c PATH\" names it (without a leading \"/\" or \"../\"); symbolic links are\n"
       "packed as links, never followed; modes and times are kept.\n\n"
@@ -37,10 +39,13 @@ void printPackHelp(const CommandLine& line) {
 
 void printUnpackHelp(const CommandLine& line) {
   std::printf(
-      "Usage: %s unpack [--password-file FILE | --password-stdin] [-C DIR] ARCHIVE...\n\n"
+      "Usage: %s unpack [--password-file FILE | --password-stdin] [-i FILE...] [-C DIR]\n"
+      "       ARCHIVE...\n\n"
       "Opens each ARCHIVE (an age file holding a tar, as pack writes it or as\n"
       "\"tar -c ... | age -p\" does; gzip, bzip2, xz and zstd tars too) into DIR (by\n"
-      "default the current folder).\n\n"
+      "default the current folder). With -i an archive for public keys is opened with\n"
+      "the identities of the identity files, as decrypt does; a password is then taken\n"
+      "only from --password-file or --password-stdin.\n\n"
       "An archive is treated as hostile: nothing is written outside DIR (names that\n"
       "are absolute, hold \"..\" or lead through a symbolic link of the archive are\n"
       "refused, as are hard links to names outside the archive, device files and\n"
@@ -85,28 +90,38 @@ int runPack(std::span<char* const> args) {
                    }},
                   flagOption("hex", "write age's ASCII armor instead of binary", armor),
                   flagOption("keep-going", "write the archive without what cannot be read", keepGoing)};
+  KeyOptions keys;
   addPasswordOptions(line.options, cipher);
+  addRecipientOptions(line.options, keys);
   std::vector<Option> format;
   addFormatOptions(format, command, cipher, false);
   for (Option& option : format)
     if (option.longName == "work-factor") line.options.push_back(std::move(option));
   addQuietOption(line.options, cipher);
   if (const std::optional<int> done = parseCommandLine(args, line)) return *done;
-  if (!cipherOptionsAgree(command, cipher)) return kExitUsage;
+  if (!cipherOptionsAgree(command, cipher) || !keyOptionsAgree(command, keys, cipher)) return kExitUsage;
   if (!archive || archive->isEmpty()) return usageError(command, "the archive is named with -o ARCHIVE");
   if (paths.empty()) return usageError(command, "nothing to pack: name at least one PATH");
 
   Wiped password;
-  if (std::optional<int> failed = exitForPassword(readPassword(command, cipher.password, password.text)))
-    return *failed;
-  warnIfWeak(cipher, password.text);
+  std::vector<age::Recipient> recipients;
+  if (keys.any()) {
+    if (std::optional<int> refused = loadRecipients(command, keys, recipients)) return *refused;
+  } else {
+    if (std::optional<int> failed = exitForPassword(readPassword(command, cipher.password, password.text)))
+      return *failed;
+    warnIfWeak(cipher, password.text);
+  }
 
   pack::PackRequest request;
   request.paths = paths;
   request.archive = *archive;
   request.keepGoing = keepGoing;
   request.problem = report;
-  request.seal = [&](int in, int out) { return age::encryptFile(in, out, password.text, cipher.workFactor, armor); };
+  request.seal = [&](int in, int out) {
+    return recipients.empty() ? age::encryptFile(in, out, password.text, cipher.workFactor, armor)
+                              : age::encryptFile(in, out, recipients, armor);
+  };
   const pack::PackResult result = pack::packArchive(request);
   if (!result.failure.isEmpty()) {
     std::fprintf(stderr, "%s: %s: %s\n", kProgram, archive->constData(), result.failure.toUtf8().constData());
@@ -133,14 +148,27 @@ int runUnpack(std::span<char* const> args) {
                      return std::nullopt;
                    }},
                   flagOption("same-owner", "restore owners and groups (root only)", sameOwner)};
+  KeyOptions keys;
   addPasswordOptions(line.options, cipher);
+  addIdentityOption(line.options, keys);
   if (const std::optional<int> done = parseCommandLine(args, line)) return *done;
   if (!cipherOptionsAgree(command, cipher)) return kExitUsage;
   if (archives.empty()) return usageError(command, "nothing to unpack: name at least one ARCHIVE");
 
+  // With identities a password is taken only from --password-file or
+  // --password-stdin, for archives and identity files sealed with one.
   Wiped password;
-  if (std::optional<int> failed = exitForPassword(readPassword(command, cipher.password, password.text)))
-    return *failed;
+  const bool passwordGiven = cipher.password.file || cipher.password.fromStdin;
+  if (!keys.any() || passwordGiven)
+    if (std::optional<int> failed = exitForPassword(readPassword(command, cipher.password, password.text)))
+      return *failed;
+  std::vector<age::Identity> identities;
+  if (std::optional<int> refused =
+          loadIdentities(command, keys, PasswordSource{}, identities,
+                         passwordGiven ? std::optional<std::string_view>(password.text) : std::nullopt))
+    return *refused;
+  const age::Unlock unlock{
+      identities, keys.any() && !passwordGiven ? std::nullopt : std::optional<std::string_view>(password.text)};
 
   int status = kExitOk;
   for (const QByteArray& archive : archives) {
@@ -149,7 +177,7 @@ int runUnpack(std::span<char* const> args) {
     request.folder = folder;
     request.restoreOwners = sameOwner;
     request.problem = report;
-    request.open = [&](int in, int out) { return age::decryptFile(in, out, password.text); };
+    request.open = [&](int in, int out) { return age::decryptFile(in, out, unlock); };
     const pack::UnpackResult result = pack::unpackArchive(request);
     if (!result.failure.isEmpty()) {
       std::fprintf(stderr, "%s: %s: %s\n", kProgram, archive.constData(), result.failure.toUtf8().constData());
