@@ -8,6 +8,7 @@
 #include "batch/process_dialog.h"
 #include "checksum/verify_dialog.h"
 #include "password/password_strength.h"
+#include "password/strength_bar.h"
 #include "support/window_test_env.h"
 
 #include <QComboBox>
@@ -132,6 +133,24 @@ class TranslatedWindowTest : public QObject {
     QStringList verdicts;
     for (int r = 0; r < rows->rowCount(); ++r) verdicts << rows->index(r, 2).data().toString();
     QCOMPARE(verdicts, (QStringList{QStringLiteral("OK"), QStringLiteral("FEHLER"), QStringLiteral("fehlt")}));
+  }
+
+  // A summary longer than the strength bar is wide goes on in a second
+  // line, and the window gives the bar the height for it: none of it is cut.
+  void theLongSummaryIsShownWhole() {
+    Tfrm_Main w(std::make_unique<MemorySecretStore>());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.txt_PWD->setText(QStringLiteral("abc"));
+    StrengthBar* bar = w.findChild<StrengthBar*>();
+    QVERIFY(bar);
+    QVERIFY(bar->summary().startsWith(QStringLiteral("Sehr schwach")));
+    const int line = bar->fontMetrics().height() + 2;
+    // Narrow enough that the summary cannot stand in one line beside the steps.
+    w.resize(bar->minimumSizeHint().width() + bar->fontMetrics().horizontalAdvance(bar->summary()) / 2 + 80,
+             w.height());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->heightForWidth(bar->width()) > line, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->height() >= bar->heightForWidth(bar->width()), 10000);
   }
 
   // Each count takes the form its language's rules give it: one form in

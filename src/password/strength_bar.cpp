@@ -71,7 +71,10 @@ StrengthBar::StrengthBar(QWidget* parent) : QWidget(parent) {
   Q_UNUSED(installed);
   setObjectName(QStringLiteral("bar_Strength"));
   setAccessibleName(tr("Password strength"));
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // As high as its summary needs at the width it is given (see heightForWidth).
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
 }
 
 void StrengthBar::watch(QLineEdit* field) {
@@ -127,6 +130,18 @@ QSize StrengthBar::sizeHint() const {
   return {steps + kTextGap + fontMetrics().horizontalAdvance(text), fontMetrics().height() + 2};
 }
 
+int StrengthBar::textWidth(int width) const {
+  return std::max(1, width - (kSteps * kStepWidth + (kSteps - 1) * kStepGap + kTextGap));
+}
+
+int StrengthBar::heightForWidth(int width) const {
+  const int line = fontMetrics().height() + 2;
+  if (strength_.summary.isEmpty()) return line;
+  const QRect wrapped =
+      fontMetrics().boundingRect(QRect(0, 0, textWidth(width), 100 * line), Qt::TextWordWrap, strength_.summary);
+  return std::max(line, wrapped.height() + 2);
+}
+
 QSize StrengthBar::minimumSizeHint() const {
   return {kSteps * kStepWidth + (kSteps - 1) * kStepGap, fontMetrics().height() + 2};
 }
@@ -137,17 +152,17 @@ void StrengthBar::paintEvent(QPaintEvent*) {
   const int filled = filledSteps();
   const QColor on = filled ? stepColour(filled - 1, pal) : QColor();
   const QColor off = emptyColour(pal);
-  const int y = (height() - kStepHeight) / 2;
+  // The steps beside the summary's first line.
+  const int y = (fontMetrics().height() + 2 - kStepHeight) / 2;
   for (int i = 0; i < kSteps; ++i) {
     const int x = isRightToLeft() ? width() - (i + 1) * kStepWidth - i * kStepGap : i * (kStepWidth + kStepGap);
     p.fillRect(QRect(x, y, kStepWidth, kStepHeight), i < filled ? on : off);
   }
   if (strength_.summary.isEmpty()) return;
-  const int left = kSteps * kStepWidth + (kSteps - 1) * kStepGap + kTextGap;
-  QRect text = rect().adjusted(isRightToLeft() ? 0 : left, 0, isRightToLeft() ? -left : 0, 0);
+  const int left = width() - textWidth(width());
+  const QRect text = rect().adjusted(isRightToLeft() ? 0 : left, 1, isRightToLeft() ? -left : 0, 0);
   p.setPen(pal.color(QPalette::WindowText));
-  p.drawText(text, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine,
-             fontMetrics().elidedText(strength_.summary, Qt::ElideRight, text.width()));
+  p.drawText(text, Qt::AlignTop | Qt::AlignLeading | Qt::TextWordWrap, strength_.summary);
 }
 
 bool acceptWeakPassword(QWidget* owner, const QString& password) {

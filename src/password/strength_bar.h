@@ -1,7 +1,8 @@
 // StrengthBar: how hard the password in a field is to guess, below the field:
 // five steps filled after zxcvbn's score and its summary beside them ("Weak:
-// could be guessed in minutes" ... "Very strong"), the summary and the hints
-// as the tooltip.
+// could be guessed in minutes" ... "Very strong"; wrapped onto more lines
+// where it is longer than the bar is wide), the summary and the hints as the
+// tooltip.
 // Screen readers find it as "Password strength" with the summary as its
 // value. Estimated as the field changes, from the first kEstimatedCharacters
 // characters only (as zxcvbn itself); nothing of it is kept or logged.
@@ -45,12 +46,17 @@ class StrengthBar : public QWidget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  // A summary too long for one line beside the steps goes on below.
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void describe();
+  // Where the summary goes in a bar `width` wide.
+  int textWidth(int width) const;
 
   PasswordStrength strength_;
   size_t estimated_ = 0;  // a hash of the characters estimated last, to skip the same again
