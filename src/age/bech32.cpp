@@ -2,6 +2,8 @@
 // human-readable part and the data in groups of five bits.
 #include "age/bech32.h"
 
+#include <openssl/crypto.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +13,16 @@ namespace {
 
 constexpr std::string_view kCharset = "qpzry9x8gf2tvdw0s3jn54khce6mua7l";
 constexpr std::size_t kChecksumLength = 6;
+
+// Five-bit groups, reserved at their full size before they are filled (no
+// copy is left behind by a reallocation) and wiped when they go: the data of
+// an identity is a private key.
+struct Groups : std::vector<uint8_t> {
+  explicit Groups(std::size_t size) { reserve(size); }
+  ~Groups() { OPENSSL_cleanse(data(), capacity()); }
+  Groups(const Groups&) = delete;
+  Groups& operator=(const Groups&) = delete;
+};
 
 uint32_t polymod(const std::vector<uint8_t>& values) {
   constexpr uint32_t kGenerator[] = {0x3b6a57b2, 0x26508e6d, 0x1ea119fa, 0x3d4233dd, 0x2a1462b3};
@@ -28,18 +40,16 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The human-readable part (in lower case) expanded for the checksum.
-std::vector<uint8_t> expandHrp(std::string_view hrp) {
-  std::vector<uint8_t> out;
+void expandHrp(std::string_view hrp, Groups& out) {
   for (char c : hrp) out.push_back(static_cast<uint8_t>(lower(c)) >> 5);
   out.push_back(0);
   for (char c : hrp) out.push_back(static_cast<uint8_t>(lower(c)) & 31);
-  return out;
 }
 
 }  // namespace
 
 std::string encodeBech32(std::string_view hrp, std::string_view data) {
-  std::vector<uint8_t> groups;
+  Groups groups(data.size() * 8 / 5 + 1 + kChecksumLength);
   uint32_t acc = 0;
   int bits = 0;
   for (char c : data) {
@@ -52,7 +62,8 @@ std::string encodeBech32(std::string_view hrp, std::string_view data) {
   }
   if (bits > 0) groups.push_back(static_cast<uint8_t>((acc << (5 - bits)) & 31));
 
-  std::vector<uint8_t> values = expandHrp(hrp);
+  Groups values(hrp.size() * 2 + 1 + groups.size() + kChecksumLength);
+  expandHrp(hrp, values);
   values.insert(values.end(), groups.begin(), groups.end());
   values.insert(values.end(), kChecksumLength, 0);
   uint32_t mod = polymod(values) ^ 1;
@@ -61,8 +72,10 @@ std::string encodeBech32(std::string_view hrp, std::string_view data) {
 
   bool upperCase = !hrp.empty() && hrp.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string_view::npos;
   std::string text(hrp);
+  text.reserve(hrp.size() + 1 + groups.size());  // no copy left behind by a reallocation
   text.push_back('1');
   for (uint8_t g : groups) text.push_back(upperCase ? upper(kCharset[g]) : kCharset[g]);
+  acc = 0;
   return text;
 }
 
@@ -80,7 +93,8 @@ std::optional<Bech32> decodeBech32(std::string_view text) {
   for (char c : hrp)
     if (static_cast<unsigned char>(c) < 33 || static_cast<unsigned char>(c) > 126) return std::nullopt;
 
-  std::vector<uint8_t> values = expandHrp(hrp);
+  Groups values(hrp.size() * 2 + 1 + text.size());
+  expandHrp(hrp, values);
   std::size_t dataStart = values.size();
   for (char c : text.substr(separator + 1)) {
     std::size_t v = kCharset.find(lower(c));
@@ -91,6 +105,7 @@ std::optional<Bech32> decodeBech32(std::string_view text) {
 
   // Groups of five bits into bytes; what is left must be fewer than five bits, all zero.
   Bech32 out{std::string(hrp), {}};
+  out.data.reserve((values.size() - dataStart) * 5 / 8);  // no copy left behind by a reallocation
   uint32_t acc = 0;
   int bits = 0;
   for (std::size_t i = dataStart; i < values.size() - kChecksumLength; ++i) {
@@ -101,7 +116,12 @@ std::optional<Bech32> decodeBech32(std::string_view text) {
       out.data.push_back(static_cast<char>((acc >> bits) & 0xff));
     }
   }
-  if (bits >= 5 || ((acc << (8 - bits)) & 0xff) != 0) return std::nullopt;
+  const bool whole = bits < 5 && ((acc << (8 - bits)) & 0xff) == 0;
+  acc = 0;
+  if (!whole) {
+    OPENSSL_cleanse(out.data.data(), out.data.size());
+    return std::nullopt;
+  }
   return out;
 }
 
