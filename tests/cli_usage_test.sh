@@ -88,10 +88,16 @@ checksum --sha2 f | unknown option '--sha2'
 checksum f --output | option '--output' needs a value
 checksum --output= f | the output file name is empty
 checksum --no-name --no-path --no-hash-name | no path given
+checksum --format xml f | unknown format 'xml' (halvane, gnu or bsd)
+checksum --format gnu --no-name f | --no-name, --no-path and --no-hash-name are for --format halvane
+checksum -a xxh3 f | the halvane format holds MD5, SHA-1, SHA-256, SHA-384 and SHA-512; xxh3 needs --format gnu or bsd
+checksum --format bsd -a sha999 f | unknown algorithm 'sha999'
 check --quiet=1 f | option '--quiet' takes no value
 check --strict f --algorithm | option '--algorithm' needs a value
-check -a blake2b f | digest not supported: 'blake2b'
+check -a blake2b-256 f | digest not supported: 'blake2b-256'
 check -a nothing f | unknown digest 'nothing'
+check --find | no file given to --find
+check --find --unlisted f | --find and --unlisted do not go together
 check --warn f | unknown option '--warn'
 check -- | no checksum file given ("-" reads standard input)
 clean-up --yes=1 d | option '--yes' takes no value

@@ -123,8 +123,7 @@ NamedDigest digestOfListName(const QByteArray& listPath) {
     name.chop(4);
   else if (name.endsWith(QLatin1String("SUM")))
     name.chop(3);
-  else
-    name = name.mid(name.lastIndexOf(u'.') + 1);
+  name = name.mid(name.lastIndexOf(u'.') + 1);  // "x.iso.sha256sum": SHA256
   return {digestByName(name), unsupportedDigestName(name)};
 }
 

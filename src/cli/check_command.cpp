@@ -3,8 +3,11 @@
 // sha256sum -c, so that scripts written for one serve the other.
 #include "checksum/checksum_list.h"
 #include "checksum/checksum_verify.h"
+#include "checksum/multi_digest.h"
+#include "checksum/sidecar.h"
 #include "cli/cli.h"
 #include "core/file_system.h"
+#include "core/folder_walk.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace halvane::cli {
@@ -34,7 +38,8 @@ constexpr const char* kCommand = "check";
 
 void printHelp(const CommandLine& line) {
   std::printf(
-      "Usage: %s check [OPTION]... CHECKSUM-FILE...\n\n"
+      "Usage: %s check [OPTION]... CHECKSUM-FILE...\n"
+      "  or:  %s check --find [OPTION]... FILE...\n\n"
       "Reads each CHECKSUM-FILE (\"-\" is standard input) and checks the files it\n"
       "lists, in the order listed, writing one line per file as sha256sum -c does:\n"
       "  NAME: OK                    every checksum listed for it matches\n"
@@ -58,12 +63,18 @@ void printHelp(const CommandLine& line) {
       "  GNU lines, as sha256sum and its siblings write them: \"HEX  NAME\" or\n"
       "    \"HEX *NAME\", a backslash before the line for an escaped NAME, \"#\"\n"
       "    starting a comment. The digest is the one --algorithm names, else the\n"
-      "    one the list's own name tells (SHA256SUMS, x.sha512, MD5SUMS ...), else\n"
-      "    the usual one of the value's length (MD5, SHA1, SHA224, SHA256, SHA384,\n"
-      "    SHA512). A list named for a digest this program does not compute\n"
-      "    (B2SUMS, x.b2 ...) is not read by the value's length.\n"
-      "  BSD tagged lines, as \"sha256sum --tag\" and openssl write them:\n"
-      "    \"SHA256 (NAME) = HEX\"; the tag names the digest.\n"
+      "    one the list's own name tells (SHA256SUMS, x.sha512, B2SUMS, x.b2,\n"
+      "    x.xxh128 ...), else the usual one of the value's length (MD5, SHA1,\n"
+      "    SHA224, SHA256, SHA384, SHA512); a value of another length (XXH64 and\n"
+      "    XXH3 alike) is never guessed at. A list named for a digest this program\n"
+      "    does not compute (B3SUMS ...) is not read by the value's length.\n"
+      "  BSD tagged lines, as \"sha256sum --tag\", b2sum --tag, xxhsum and openssl\n"
+      "    write them: \"SHA256 (NAME) = HEX\", \"BLAKE2b (NAME) = HEX\",\n"
+      "    \"XXH64 (NAME) = HEX\"; the tag names the digest.\n"
+      "  .sfv files (a name ending in .sfv, or a text that begins with \";\"\n"
+      "    comments): \"NAME CRC32\", \";\" starting a comment.\n"
+      "  The lines of an OpenPGP clear-signed list are read without its armor\n"
+      "  (the signature is not checked).\n"
       "Whether a CHECKSUM-FILE is an export or a file of lines is told by its\n"
       "first block (the lines before its first empty line). A line longer than\n"
       "%lld bytes is named on standard error (\"line N: too long\") and counted\n"
@@ -72,8 +83,14 @@ void printHelp(const CommandLine& line) {
       "Lines may end with LF or CR LF; the letter case of the values is free. A\n"
       "relative NAME is taken from the folder of the CHECKSUM-FILE, or from the\n"
       "current folder for standard input. Each file is read once for the\n"
-      "program's five checksums (MD5, SHA-1, SHA-256, SHA-384, SHA-512), once more\n"
-      "for any other digest.\n\n"
+      "checksums of \"%s hash\" but the SHA-224, SHA-3, RIPEMD, MD4 and MD2\n"
+      "ones, once more for each of those.\n\n"
+      "With --find, each argument is a FILE to check against the list that came\n"
+      "with it: the first of FILE.sha256, FILE.sha256sum, FILE.sha512, FILE.sha1,\n"
+      "FILE.md5, FILE.b2, FILE.sfv (which may hold the value alone) and SHA256SUMS,\n"
+      "SHA512SUMS, B2SUMS, MD5SUMS, CHECKSUM in its folder that names FILE:\n"
+      "  FILE: OK (LIST)   or   FILE: FAILED (LIST)\n"
+      "A FILE that no list names is said so on standard error (exit status 1).\n\n"
       "%s\n"
       "After each CHECKSUM-FILE, standard error gets the count of lines that are\n"
       "improperly formatted, of listed files that could not be read, of computed\n"
@@ -81,9 +98,10 @@ void printHelp(const CommandLine& line) {
       "Exit status: 0 when every listed file matched; 1 when any did not, could not\n"
       "be read, is missing (unless --ignore-missing) or has a digest that is not\n"
       "supported, when a CHECKSUM-FILE has no properly formatted line or no file\n"
-      "of it was verified, or with --strict when a line is improperly formatted;\n"
+      "of it was verified, with --unlisted when a file is not listed, or with\n"
+      "--strict when a line is improperly formatted;\n"
       "2 when the command line is wrong or a CHECKSUM-FILE cannot be read.\n",
-      kProgram, kProgram, static_cast<long long>(kMaxListLine), optionsHelp(line).c_str());
+      kProgram, kProgram, kProgram, static_cast<long long>(kMaxListLine), kProgram, optionsHelp(line).c_str());
 }
 
 struct Options {
@@ -92,7 +110,9 @@ struct Options {
   bool status = false;
   bool ignoreMissing = false;
   bool strict = false;
-  std::vector<QByteArray> lists;  // as given: the file system's bytes
+  bool unlisted = false;
+  bool find = false;
+  std::vector<QByteArray> lists;  // as given: the file system's bytes (--find: the files)
 };
 
 // Parses the arguments; returns an exit status when the command is done with them.
@@ -102,10 +122,14 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   line.help = printHelp;
   line.operands = &opt.lists;
   line.operandName = "CHECKSUM-FILE";
+  std::string names;
+  for (size_t i = kChecksumCount; i < kDigestCount; ++i)
+    names += std::string(i == kChecksumCount ? "" : ", ") + checksumCliName(static_cast<ChecksumKind>(i));
   line.options = {
       {'a', "algorithm", "NAME",
-       "the digest of GNU lines, whatever their list's name\nor length: md5, sha1, sha224, sha256, sha384,\n"
-       "sha512, sha3-224, sha3-256, sha3-384, sha3-512,\nripemd160, md4, md2 (also as SHA-256, SHA2-256 ...)",
+       "the digest of GNU and .sfv lines, whatever their\nlist's name or length: md5, sha1, sha224, sha256,\n"
+       "sha384, sha512, sha3-224, sha3-256, sha3-384,\nsha3-512, ripemd160, md4, md2, " +
+           names + "\n(also as SHA-256, SHA2-256, BLAKE2b ...)",
        [&opt](const std::string& value) -> std::optional<int> {
          const QString name = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
          opt.algorithm = digestByName(name);
@@ -122,8 +146,15 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
       flagOption("ignore-missing", "say nothing of listed files that do not exist and\ndo not count them as failures",
                  opt.ignoreMissing),
       flagOption("strict", "fail when a line is improperly formatted", opt.strict),
+      flagOption("unlisted",
+                 "also name every file below the list's folder that the\nlist does not hold (\"NAME: not listed\"), "
+                 "but the\nlist itself and its signature (.asc, .sig, .gpg,\n.minisig)",
+                 opt.unlisted),
+      flagOption("find", "the arguments are FILEs: check each against the\nchecksum list beside it", opt.find),
   };
   if (const std::optional<int> done = parseCommandLine(args, line)) return done;
+  if (opt.find && opt.lists.empty()) return usageError(kCommand, "no file given to --find");
+  if (opt.find && opt.unlisted) return usageError(kCommand, "--find and --unlisted do not go together");
   if (opt.lists.empty()) return usageError(kCommand, "no checksum file given (\"-\" reads standard input)");
   return std::nullopt;
 }
@@ -322,6 +353,7 @@ class Checker {
     ListCounts counts;
     held_.clear();
     heldBytes_ = 0;
+    listedIds_.clear();
     OrderedChecks(verifiers_).run(reader, [&](const ListEntry& entry, const FileResult& result) {
       report(shown, folder, entry, result, counts);
     });
@@ -349,9 +381,42 @@ class Checker {
     // With --ignore-missing a list whose files are all gone claims no success.
     const bool noneVerified = opt_.ignoreMissing && counts.matched == 0;
     if (noneVerified) warn(shown + ": no file was verified");
+    const bool unlisted = opt_.unlisted && !reportUnlisted(listPath, folder);
     const bool failed = counts.mismatched > 0 || counts.unread > 0 || counts.notSupported > 0 || noneVerified ||
-                        (opt_.strict && counts.bad > 0);
+                        unlisted || (opt_.strict && counts.bad > 0);
     return failed ? kExitFailed : kExitOk;
+  }
+
+  // --find: FILE against the list that came with it; kExitOk when it matched.
+  int checkBeside(const QByteArray& given) {
+    const QByteArray name = shownName(given);
+    const std::optional<Sidecar> found = findSidecar(given);
+    if (!found) {
+      error(name + ": no checksum list beside it names it");
+      return kExitFailed;
+    }
+    const QByteArray list = " (" + found->listPath + ')';
+    const FileResult result = verifiers_[0].check(found->entry);
+    switch (result.verdict) {
+      case FileVerdict::OK:
+        if (!opt_.quiet) line(name, "OK" + list);
+        return kExitOk;
+      case FileVerdict::Failed:
+        line(name, "FAILED" + list);
+        return kExitFailed;
+      case FileVerdict::Missing:
+      case FileVerdict::Unreadable:
+        error(name + ": " + readFailure(given, result.error).reason.toUtf8());
+        line(name, "FAILED open or read" + list);
+        return kExitFailed;
+      case FileVerdict::NotSupported:
+        error(name + ": digest not supported (" + found->entry.unsupportedDigest.toUtf8() + ')' + list);
+        return kExitFailed;
+      case FileVerdict::NothingToCheck:
+        break;
+    }
+    error(name + ": no checksum listed" + list);
+    return kExitFailed;
   }
 
  private:
@@ -375,6 +440,9 @@ class Checker {
         break;
     }
     const ListedFile& file = entry.file;
+    if (opt_.unlisted) {
+      if (const std::optional<FileFacts> facts = factsOf(file.path, false)) listedIds_.insert(facts->id);
+    }
     const QByteArray name = shownName(listedName(file, folder));
     if (result.verdict == FileVerdict::NothingToCheck) {
       holdOrWarn(name + ": no checksum listed, nothing to check", counts);
@@ -430,11 +498,37 @@ class Checker {
     heldBytes_ = kMostHeld;
   }
 
+  // --unlisted: "NAME: not listed" for every file below the list's folder
+  // that it does not hold, but the list and its signature files; false when
+  // there is any, or a folder could not be read.
+  bool reportUnlisted(const QByteArray& listPath, const QByteArray& folder) {
+    for (const char* suffix : {"", ".asc", ".sig", ".gpg", ".minisig"}) {
+      if (listPath.isEmpty()) break;
+      if (const std::optional<FileFacts> facts = factsOf(listPath + suffix, false)) listedIds_.insert(facts->id);
+    }
+    const QByteArray walked = folder.isEmpty() ? QByteArray(".") : folder;
+    const FolderListing listing = ListFolderFiles(walked);
+    int64_t unlisted = 0;
+    for (const QByteArray& path : listing.files) {
+      const std::optional<FileFacts> facts = factsOf(path, false);
+      if (facts && listedIds_.count(facts->id)) continue;
+      ++unlisted;
+      // Named as the list would name it: from the list's folder.
+      line(shownName(folder.isEmpty() ? path.mid(2) : path.mid(folder.size())), "not listed");
+    }
+    for (const FolderListing::Failure& f : listing.failures)
+      error(f.folder + ": cannot read the folder: " + systemError(f.error).toUtf8());
+    if (unlisted > 0)
+      warn("WARNING: " + QByteArray::number(static_cast<qlonglong>(unlisted)) +
+           (unlisted == 1 ? " file is not listed" : " files are not listed"));
+    return unlisted == 0 && listing.failures.empty();
+  }
+
   // "NAME: VERDICT" on standard output, unless --status.
-  void line(const QByteArray& name, const char* verdict) const {
+  void line(const QByteArray& name, const QByteArray& verdict) const {
     if (opt_.status) return;
     std::fwrite(name.constData(), 1, static_cast<size_t>(name.size()), stdout);
-    std::fprintf(stdout, ": %s\n", verdict);
+    std::fprintf(stdout, ": %s\n", verdict.constData());
   }
   // A warning on standard error, unless --status.
   void warn(const QByteArray& message) const {
@@ -453,6 +547,9 @@ class Checker {
   std::deque<ChecksumVerifier> verifiers_;
   std::vector<QByteArray> held_;
   qsizetype heldBytes_ = 0;
+  // --unlisted: the files the list holds (and the list itself), by identity,
+  // however the list spells their names.
+  std::unordered_set<FileId, FileIdHash> listedIds_;
 };
 
 }  // namespace
@@ -462,7 +559,8 @@ int runCheck(std::span<char* const> args) {
   if (const std::optional<int> done = parse(args, opt)) return *done;
   Checker checker(opt);
   int status = kExitOk;
-  for (const QByteArray& given : opt.lists) status = std::max(status, checker.checkList(given));
+  for (const QByteArray& given : opt.lists)
+    status = std::max(status, opt.find ? checker.checkBeside(given) : checker.checkList(given));
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "%s: cannot write to standard output\n", kProgram);
     status = std::max(status, kExitFailed);

@@ -1,6 +1,7 @@
 // halvane-cli checksum: the window's "Generate and export" run from a
 // terminal. The paths are the rows of the export, in the order given; the
 // text goes to stdout or, complete, to the chosen file.
+#include "base/ascii.h"
 #include "checksum/export_writer.h"
 #include "checksum/multi_digest.h"
 #include "cli/cli.h"
@@ -35,7 +36,8 @@ constexpr std::array<DigestOption, kChecksumCount> kDigestOptions{{
 
 void printHelp(const CommandLine& line) {
   std::printf(
-      "Usage: %s checksum [OPTION]... PATH...\n\n"
+      "Usage: %s checksum [OPTION]... PATH...\n"
+      "  or:  %s checksum --format gnu|bsd [-a NAME]... [--output FILE] PATH...\n\n"
       "Writes the names, paths and checksums of the files given, as \"Generate and\n"
       "export\" of the window writes them, to standard output or to the file of\n"
       "--output. Each PATH is taken in the order given: a file gives its block, a\n"
@@ -58,6 +60,15 @@ void printHelp(const CommandLine& line) {
       "backslash, then the name with \"\\\\\", \"\\n\" and \"\\r\" for its backslashes,\n"
       "line feeds and carriage returns, as sha256sum escapes names. There is no\n"
       "header and no trailer.\n\n"
+      "With --format gnu or bsd the text is instead a checksum list that\n"
+      "sha256sum -c, b2sum -c, md5sum -c (and %s check) read: a line per file\n"
+      "and digest, \"hex  NAME\" (gnu) or \"TAG (NAME) = hex\" (bsd, as\n"
+      "\"sha256sum --tag\", b2sum --tag and xxhsum write it), in lower-case\n"
+      "hexadecimal, LF line ends. NAME is the PATH as given, a folder's files below\n"
+      "it (\"dir/sub/file\"); a NAME holding a backslash or a line break is written\n"
+      "with \"\\\\\", \"\\n\" and \"\\r\" and a backslash before the line, as the\n"
+      "coreutils write it. The digests are those of -a, in the order of the list\n"
+      "of names below (SHA-256 alone without any).\n\n"
       "%s\n"
       "Each file is read once for all its checksums. A file that cannot be hashed\n"
       "keeps its name and path lines and its empty line, its checksum lines are\n"
@@ -66,12 +77,13 @@ void printHelp(const CommandLine& line) {
       "Exit status: 0 when every file was hashed, 1 when any file could not be\n"
       "hashed, a PATH names nothing or the output could not be written, 2 when the\n"
       "command line is wrong (--output naming one of the PATHs included).\n",
-      kProgram, optionsHelp(line).c_str(), kProgram);
+      kProgram, kProgram, kProgram, optionsHelp(line).c_str(), kProgram);
 }
 
 struct Options {
   ExportOptions exported;
   bool digestChosen = false;
+  bool blockOptions = false;  // --no-name, --no-path or --no-hash-name given
   std::optional<QByteArray> output;
   std::vector<QByteArray> paths;  // as given: the file system's bytes
 };
@@ -100,10 +112,44 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   }
   line.options.push_back(
       {0, "all", {}, "include all five checksums\n(without any of these, MD5 alone)", choose(kAllChecksums)});
-  line.options.push_back(flagOption("no-name", "leave out the file name line", opt.exported.name, false));
-  line.options.push_back(flagOption("no-path", "leave out the full path line", opt.exported.path, false));
-  line.options.push_back(
-      flagOption("no-hash-name", "write the checksums without their names", opt.exported.hashName, false));
+  std::string names;
+  for (size_t i = 0; i < kDigestCount; ++i)
+    names += std::string(i == 0 ? "" : i % 6 == 0 ? ",\n" : ", ") + checksumCliName(static_cast<ChecksumKind>(i));
+  line.options.push_back({'a', "algorithm", "NAME", "include the checksum NAME: " + names,
+                          [&opt, &chosen](const std::string& value) -> std::optional<int> {
+                            const std::optional<ChecksumKind> kind = checksumByCliName(value);
+                            if (!kind) return usageError(kCommand, "unknown algorithm '" + value + "'");
+                            chosen[static_cast<size_t>(*kind)] = true;
+                            opt.digestChosen = true;
+                            return std::nullopt;
+                          }});
+  line.options.push_back({0, "format", "FORM",
+                          "halvane (the export's blocks, the default), gnu\n(\"hex  NAME\" lines) or bsd "
+                          "(\"TAG (NAME) = hex\")",
+                          [&opt](const std::string& value) -> std::optional<int> {
+                            if (equalsNoCase(value, "halvane"))
+                              opt.exported.format = ExportFormat::Halvane;
+                            else if (equalsNoCase(value, "gnu"))
+                              opt.exported.format = ExportFormat::Gnu;
+                            else if (equalsNoCase(value, "bsd"))
+                              opt.exported.format = ExportFormat::Bsd;
+                            else
+                              return usageError(kCommand, "unknown format '" + value + "' (halvane, gnu or bsd)");
+                            return std::nullopt;
+                          }});
+  // The block options: their field, and that one was given at all.
+  const auto blockFlag = [&opt](std::string name, std::string help, bool& field) {
+    Option option = flagOption(std::move(name), std::move(help), field, false);
+    option.take = [&opt, &field](const std::string&) -> std::optional<int> {
+      field = false;
+      opt.blockOptions = true;
+      return std::nullopt;
+    };
+    return option;
+  };
+  line.options.push_back(blockFlag("no-name", "leave out the file name line", opt.exported.name));
+  line.options.push_back(blockFlag("no-path", "leave out the full path line", opt.exported.path));
+  line.options.push_back(blockFlag("no-hash-name", "write the checksums without their names", opt.exported.hashName));
   line.options.push_back({'o', "output", "FILE",
                           "write to FILE instead of standard output; FILE is\nreplaced only once the new text is "
                           "complete. FILE\nmay not be one of the PATHs",
@@ -113,7 +159,18 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
                             return std::nullopt;
                           }});
   if (const std::optional<int> done = parseCommandLine(args, line)) return done;
+  const bool halvane = opt.exported.format == ExportFormat::Halvane;
+  if (!halvane) {
+    if (opt.blockOptions)
+      return usageError(kCommand, "--no-name, --no-path and --no-hash-name are for --format halvane");
+    if (!opt.digestChosen) chosen[static_cast<size_t>(ChecksumKind::SHA256)] = true;
+    opt.digestChosen = true;
+  }
   if (opt.digestChosen) opt.exported.digests = chosen;
+  for (size_t i = kChecksumCount; i < kDigestCount && halvane; ++i)
+    if (chosen[i])
+      return usageError(kCommand, std::string("the halvane format holds MD5, SHA-1, SHA-256, SHA-384 and SHA-512; ") +
+                                      checksumCliName(static_cast<ChecksumKind>(i)) + " needs --format gnu or bsd");
   if (!opt.exported.anyChosen()) return usageError(kCommand, "Please select at least one option!");
   if (opt.paths.empty()) return usageError(kCommand, "no path given");
   return std::nullopt;
@@ -145,10 +202,12 @@ int runChecksum(std::span<char* const> args) {
   Options opt;
   if (const std::optional<int> done = parse(args, opt)) return *done;
 
+  // The export names files by their whole paths; the lists by the names given.
   std::vector<QByteArray> paths;
   paths.reserve(opt.paths.size());
   const QByteArray cwd = currentFolder();
-  for (const QByteArray& given : opt.paths) paths.push_back(rowPath(given, cwd));
+  const bool asGiven = opt.exported.format != ExportFormat::Halvane;
+  for (const QByteArray& given : opt.paths) paths.push_back(asGiven ? given : rowPath(given, cwd));
   if (opt.output) {
     if (const std::optional<int> refused = refuseOutputAmongInputs(*opt.output, opt.paths, paths, cwd)) return *refused;
   }

@@ -1,6 +1,8 @@
 // halvane-cli hash: checksum lines "HEX  FILE" that sha256sum -c and its
 // siblings accept, computed by the hash engine component.
 #include "base/ascii.h"
+#include "checksum/checksum_list.h"
+#include "checksum/multi_digest.h"
 #include "cli/bounded_file.h"
 #include "cli/cli.h"
 #include "engine/hvhash.h"
@@ -18,7 +20,7 @@ namespace halvane::cli {
 
 namespace {
 
-enum class Group { Classic, Sha3, Keccak, Hmac };
+enum class Group { Classic, Sha3, Keccak, Hmac, Modern };
 
 struct DigestName {
   const char* name;
@@ -58,15 +60,24 @@ constexpr std::array<DigestName, 25> kDigests{{
 constexpr const char* kDefaultDigest = "sha256";
 constexpr const char* kCommand = "hash";
 
+// The modern digests, named by the one-pass reader's table: those after its
+// first five (which are the engine's, listed above).
+std::vector<ChecksumKind> modernDigests() {
+  std::vector<ChecksumKind> out;
+  for (size_t i = kChecksumCount; i < kDigestCount; ++i) out.push_back(static_cast<ChecksumKind>(i));
+  return out;
+}
+
 struct GroupText {
   Group group;
   const char* title;
 };
-constexpr std::array<GroupText, 4> kGroups{{
+constexpr std::array<GroupText, 5> kGroups{{
     {Group::Classic, "MD2, MD4, MD5, SHA-1, SHA-2, RIPEMD-160; md5sha1 is MD5 followed by SHA-1"},
     {Group::Sha3, "SHA-3 (FIPS 202)"},
     {Group::Keccak, "Keccak with its original padding (as before FIPS 202)"},
     {Group::Hmac, "HMAC (RFC 2104), keyed with --key-file"},
+    {Group::Modern, "BLAKE2, SHA-512/256, CRC32 (as zlib and .sfv files), xxHash (as xxhsum)"},
 }};
 
 void printHelp(const CommandLine& line) {
@@ -83,6 +94,8 @@ void printHelp(const CommandLine& line) {
     std::printf("  %s:\n   ", g.title);
     for (const DigestName& d : kDigests)
       if (d.group == g.group) std::printf(" %s", d.name);
+    if (g.group == Group::Modern)
+      for (ChecksumKind kind : modernDigests()) std::printf(" %s", checksumCliName(kind));
     std::printf("\n");
   }
   std::printf(
@@ -98,27 +111,14 @@ const DigestName* findDigest(std::string_view name) {
   return nullptr;
 }
 
-// The name of a file as a checksum line shows it: escaped, with `escaped` set,
-// when it holds a backslash or a line break.
-std::string lineName(const std::string& name, bool& escaped) {
-  escaped = name.find_first_of("\\\n\r") != std::string::npos;
-  if (!escaped) return name;
-  std::string out;
-  for (char c : name) {
-    if (c == '\\')
-      out += "\\\\";
-    else if (c == '\n')
-      out += "\\n";
-    else if (c == '\r')
-      out += "\\r";
-    else
-      out.push_back(c);
-  }
-  return out;
-}
+// One digest asked for: of the engine's table, or of the reader's.
+struct Wanted {
+  const DigestName* engine = nullptr;
+  std::optional<ChecksumKind> reader;
+};
 
 struct Options {
-  std::vector<const DigestName*> digests;
+  std::vector<Wanted> digests;
   std::optional<std::string> keyFile;
   std::vector<std::string> files;
 };
@@ -136,9 +136,13 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
        std::string("the digest to compute (default ") + kDefaultDigest +
            "); repeat the option\nfor several digests, printed in the order given",
        [&opt](const std::string& value) -> std::optional<int> {
-         const DigestName* d = findDigest(value);
-         if (!d) return usageError(kCommand, "unknown algorithm '" + value + "'");
-         opt.digests.push_back(d);
+         if (const DigestName* d = findDigest(value)) {
+           opt.digests.push_back({d, std::nullopt});
+           return std::nullopt;
+         }
+         const std::optional<ChecksumKind> kind = checksumByCliName(value);
+         if (!kind) return usageError(kCommand, "unknown algorithm '" + value + "'");
+         opt.digests.push_back({nullptr, kind});
          return std::nullopt;
        }},
       {'k', "key-file", "FILE",
@@ -152,10 +156,10 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   for (const QByteArray& operand : operands) opt.files.push_back(operand.toStdString());
   if (opt.files.empty()) return usageError(kCommand, "no file given");
-  if (opt.digests.empty()) opt.digests.push_back(findDigest(kDefaultDigest));
-  for (const DigestName* d : opt.digests)
-    if (d->group == Group::Hmac && !opt.keyFile)
-      return usageError(kCommand, std::string("the digest '") + d->name + "' needs --key-file");
+  if (opt.digests.empty()) opt.digests.push_back({findDigest(kDefaultDigest), std::nullopt});
+  for (const Wanted& w : opt.digests)
+    if (w.engine && w.engine->group == Group::Hmac && !opt.keyFile)
+      return usageError(kCommand, std::string("the digest '") + w.engine->name + "' needs --key-file");
   return std::nullopt;
 }
 
@@ -167,8 +171,14 @@ int runHash(std::span<char* const> args) {
 
   // The key file is opened only when a digest needs it.
   std::string key;
-  const bool keyed =
-      std::any_of(opt.digests.begin(), opt.digests.end(), [](const DigestName* d) { return d->group == Group::Hmac; });
+  const bool keyed = std::any_of(opt.digests.begin(), opt.digests.end(),
+                                 [](const Wanted& w) { return w.engine && w.engine->group == Group::Hmac; });
+  // The reader's digests of a file come from one read of it.
+  ChecksumSet fromReader{};
+  for (const Wanted& w : opt.digests)
+    if (w.reader) fromReader[static_cast<size_t>(*w.reader)] = true;
+  const bool anyFromReader = std::find(fromReader.begin(), fromReader.end(), true) != fromReader.end();
+  MultiDigestReader reader;
   if (keyed) {
     const SmallFileRead read = readSmallFile(*opt.keyFile, key);
     if (read.status != SmallFileStatus::Ok) {
@@ -182,29 +192,46 @@ int runHash(std::span<char* const> args) {
   ThvHash hash;
   int status = kExitOk;
   for (const std::string& file : opt.files) {
-    bool escaped = false;
-    const std::string shown = lineName(file, escaped);
-    for (const DigestName* d : opt.digests) {
-      try {
-        hash.Reset();
-        if (d->sha3Version)
-          hash.Config(u"SHA3Version=" + std::u16string(1, static_cast<char16_t>(u'0' + d->sha3Version)));
-        hash.SetAlgorithm(d->algorithm);
-        if (d->group == Group::Hmac) hash.SetKey(key.data(), key.size());
-        hash.SetInputFileB(file);  // the name's own bytes, whether or not they are UTF-8
-        hash.ComputeHash();
-      } catch (const EhvHash& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s: %s: %s\n", kProgram, file.c_str(), e.what());
-        status = kExitFailed;
-        break;  // the other digests of this file would fail the same way
+    const QByteArray path = QByteArray::fromStdString(file);
+    // As the coreutils write a name: escaped, with a backslash before the
+    // line, when it holds a backslash or a line break.
+    const bool escaped = file.find_first_of("\\\n\r") != std::string::npos;
+    const QByteArray shown = escaped ? escapedName(path).mid(1) : path;
+    const auto fail = [&](const char* message) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "%s: %s: %s\n", kProgram, file.c_str(), message);
+      status = kExitFailed;
+    };
+    ChecksumValues values;
+    if (anyFromReader) {
+      values = reader.hashFile(path, fromReader);
+      if (!values.ok()) {
+        fail(values.error.toUtf8().constData());
+        continue;  // the engine's digests of this file would fail the same way
       }
-      // Hexadecimal digits only, so the UTF-16 text narrows without loss.
-      const std::u16string hex = hash.HashValue();
-      std::string line = escaped ? "\\" : "";
-      for (char16_t c : hex) line.push_back(static_cast<char>(c));
-      line += "  " + shown + "\n";
-      std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+    for (const Wanted& w : opt.digests) {
+      QByteArray hex;
+      if (w.reader) {
+        hex = values.value(*w.reader);
+      } else {
+        const DigestName* d = w.engine;
+        try {
+          hash.Reset();
+          if (d->sha3Version)
+            hash.Config(u"SHA3Version=" + std::u16string(1, static_cast<char16_t>(u'0' + d->sha3Version)));
+          hash.SetAlgorithm(d->algorithm);
+          if (d->group == Group::Hmac) hash.SetKey(key.data(), key.size());
+          hash.SetInputFileB(file);  // the name's own bytes, whether or not they are UTF-8
+          hash.ComputeHash();
+        } catch (const EhvHash& e) {
+          fail(e.what());
+          break;  // the other digests of this file would fail the same way
+        }
+        hex = QByteArray::fromStdString(hash.HashValueB());
+      }
+      const QByteArray line = (escaped ? QByteArray("\\") : QByteArray()) + hex + "  " + shown + "\n";
+      std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
     }
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
