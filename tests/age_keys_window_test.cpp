@@ -15,6 +15,7 @@
 #include "core/launch_request.h"
 #include "core/settings.h"
 #include "password/password_field.h"
+#include "support/modal_window.h"
 #include "support/run_program.h"
 #include "support/window_test_env.h"
 #include "widgets/file_dialog.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +41,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 using namespace halvane;
@@ -561,17 +564,35 @@ class AgeKeysWindowTest : public QObject {
     QCOMPARE(w->tab_Text->txt_Original->text(), QStringLiteral("by passphrase"));
   }
 
-  // File > Keys... opens the dialog.
-  void keysMenuEntryOpensTheDialog() {
+  // Each control of the Keys dialog (as File > Keys... opens it) and of the
+  // passphrase dialog is drawn differently while it has the focus.
+  void dialogsShowTheFocus() {
     auto w = window();
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-      QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<KeysDialog*>(QApplication::activeModalWidget()), 20000);
-      opened = true;
-      QApplication::activeModalWidget()->close();
-    });
-    w->Keys1->trigger();
-    QVERIFY(opened);
+    auto check = [](QDialog& d) {
+      QList<QWidget*> controls;
+      for (QWidget* c : d.findChildren<QWidget*>())
+        if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy()) controls << c;
+      QVERIFY(controls.size() >= 3);
+      for (QWidget* c : controls) {
+        QWidget* elsewhere = c == controls.first() ? controls.last() : controls.first();
+        elsewhere->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(elsewhere->hasFocus());
+        const QImage without = c->grab().toImage();
+        c->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(c->hasFocus());
+        QVERIFY2(c->grab().toImage() != without, qPrintable(c->objectName() + QStringLiteral(" shows no focus")));
+      }
+    };
+    test::withModal<KeysDialog>([&] { w->Keys1->trigger(); },
+                                [&](KeysDialog& d) {
+                                  d.btn_Copy->setEnabled(true);
+                                  check(d);
+                                  d.close();
+                                });
+    IdentityPassphraseDialog passphrase(w.get(), file(QStringLiteral("id.age")), false);
+    passphrase.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&passphrase));
+    check(passphrase);
   }
 };
 

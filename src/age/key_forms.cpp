@@ -174,7 +174,9 @@ KeysDialog::KeysDialog(QWidget* parent) : QDialog(parent) {
   txt_PublicKey->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txt_PublicKey->setWordWrapMode(QTextOption::WrapAnywhere);
   txt_PublicKey->setAccessibleName(tr("Public key"));
-  txt_PublicKey->setMinimumWidth(txt_PublicKey->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 64);
+  // An X25519 key ("age1" and 58 more characters) on one line; SSH keys wrap.
+  txt_PublicKey->setMinimumWidth(txt_PublicKey->fontMetrics().horizontalAdvance(QString(63, u'q')) +
+                                 2 * txt_PublicKey->frameWidth() + 12);
   txt_PublicKey->setFixedHeight(txt_PublicKey->fontMetrics().lineSpacing() * 3 + 2 * txt_PublicKey->frameWidth() + 8);
   keyLabel->setBuddy(txt_PublicKey);
   btn_Copy = new QPushButton(tr("&Copy"), this);

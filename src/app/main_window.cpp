@@ -467,6 +467,7 @@ void Tfrm_Main::showHelp() {
 
 void Tfrm_Main::showKeys() {
   KeysDialog dialog(this);
+  outlineFocus(dialog.txt_PublicKey);  // read-only, it shows no caret
   dialog.exec();
 }
 
