@@ -134,6 +134,14 @@ ls -a | grep -v '^listing' | diff - <(grep -v '^listing' listing.before) >/dev/n
 "$cli" decrypt-text -i mine <t2.age >back 2>err && fail "decrypt-text with the wrong identity succeeded"
 [ "$(cat err)" = "halvane-cli: no identity matched" ] || fail "decrypt-text, wrong identity: $(cat err)"
 [ -s back ] && fail "decrypt-text wrote output for a wrong identity"
+# A classic file with identities only: no password to open it, refused as it
+# is (an empty password would give noise, with RC4 even a "Success!").
+cp plain c
+expect_status 0 "$cli" encrypt -a RC4 --password-file pw --quiet --no-backup c
+cp c c.before
+expect_status 1 "$cli" decrypt -i mine --no-backup c
+grep -qx "Cause: not an age file" out || fail "a classic file with -i only: $(cat out)"
+same c c.before "a classic file with -i only"
 # A file sealed with a passphrase needs one; --password-file gives it.
 cp plain p
 expect_status 0 "$cli" encrypt --format age --work-factor 10 --password-file pw --quiet --no-backup p

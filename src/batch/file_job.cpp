@@ -4,6 +4,7 @@
 #include "batch/file_job.h"
 
 #include "age/age_format.h"
+#include "age/age_header.h"
 #include "base/fd_io.h"
 #include "batch/age_cause_text.h"
 #include "batch/leftovers.h"
@@ -421,6 +422,10 @@ void FileJob::runCipher(std::unique_lock<std::mutex>& lock, const Source& source
   lock.unlock();
   if (settings_.encrypt ? settings_.format == FileFormat::Age : source.readsAsAge) {
     runAge(source.fd.get());
+  } else if (!settings_.encrypt && !settings_.identities.empty() && settings_.password.isEmpty()) {
+    // Only keys were given: a classic file has no password to open it (an
+    // empty one would give noise, and with RC4 a "Success!").
+    throw AgeFailure({age::Status::Damaged, age::detail::kCauseNotAge});
   } else {
     cipher_.SetOverwrite(true);
     cipher_.SetKeyPassword(settings_.password.toStdU16String());
