@@ -142,6 +142,10 @@ cp c c.before
 expect_status 1 "$cli" decrypt -i mine --no-backup c
 grep -qx "Cause: not an age file" out || fail "a classic file with -i only: $(cat out)"
 same c c.before "a classic file with -i only"
+"$cli" encrypt-text -a RC4 --password-file pw --quiet <plain >c.hex
+"$cli" decrypt-text -i mine <c.hex >back 2>err && fail "decrypt-text -i of a classic text succeeded"
+[ "$(cat err)" = "halvane-cli: Unsupported algorithm." ] || fail "decrypt-text -i of a classic text: $(cat err)"
+[ -s back ] && fail "decrypt-text -i of a classic text wrote output"
 # A file sealed with a passphrase needs one; --password-file gives it.
 cp plain p
 expect_status 0 "$cli" encrypt --format age --work-factor 10 --password-file pw --quiet --no-backup p

@@ -403,6 +403,9 @@ QString runTextStream(FileFormat format, int workFactor, ThvCipher& cipher, Text
         error = QCoreApplication::translate("AgeCause", result.cause.c_str());
       else if (!result.ok())
         error = ageTextFailure(result.status, direction);
+    } else if (fromKeys && password.isEmpty()) {
+      // Only keys were given: a classic text has no password to open it.
+      error = ageTextFailure(age::Status::Damaged, direction);
     } else {
       error = classicStream(cipher, direction, algorithm, in, held, password);
     }
