@@ -531,9 +531,9 @@
     <message numerus="yes">
         <source>%Ln improperly formatted lines</source>
         <translation>
-            <numerusform>%Ln niepoprawnie sformatowany wiersz</numerusform>
-            <numerusform>%Ln niepoprawnie sformatowane wiersze</numerusform>
-            <numerusform>%Ln niepoprawnie sformatowanych wierszy</numerusform>
+            <numerusform>niepoprawnie sformatowane wiersze: %Ln</numerusform>
+            <numerusform>niepoprawnie sformatowane wiersze: %Ln</numerusform>
+            <numerusform>niepoprawnie sformatowane wiersze: %Ln</numerusform>
         </translation>
     </message>
 </context>

@@ -531,9 +531,9 @@
     <message numerus="yes">
         <source>%Ln improperly formatted lines</source>
         <translation>
-            <numerusform>%Ln строка с неверным форматом</numerusform>
-            <numerusform>%Ln строки с неверным форматом</numerusform>
-            <numerusform>%Ln строк с неверным форматом</numerusform>
+            <numerusform>строк с неверным форматом: %Ln</numerusform>
+            <numerusform>строк с неверным форматом: %Ln</numerusform>
+            <numerusform>строк с неверным форматом: %Ln</numerusform>
         </translation>
     </message>
 </context>
