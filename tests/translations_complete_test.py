@@ -14,7 +14,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-FOLDERS = ["app", "widgets", "core", "batch", "text", "checksum", "update", "password", "age"]
+FOLDERS = ["app", "widgets", "core", "batch", "text", "checksum", "update", "password", "age", "pack"]
 
 
 def messages(path):

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>RSA keys need at least %1 bits; this one has %2</source>
-        <translation>les clés RSA exigent au moins %1 bits ; celle-ci en a %2</translation>
+        <translation>les clés RSA exigent au moins %1 bits&#xa0;; celle-ci en a %2</translation>
     </message>
 </context>
 <context>
@@ -545,6 +545,115 @@
     </message>
 </context>
 <context>
+    <name>JobKeys</name>
+    <message>
+        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pack</name>
+    <message>
+        <source>the tar writer failed</source>
+        <translation>l’écriture du tar a échoué</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries could not be packed</source>
+        <translation>
+            <numerusform>%n élément n’a pas pu être archivé</numerusform>
+            <numerusform>%n éléments n’ont pas pu être archivés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the tar reader failed</source>
+        <translation>la lecture du tar a échoué</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>a socket cannot be packed</source>
+        <translation>un socket ne peut pas être archivé</translation>
+    </message>
+    <message>
+        <source>the file was replaced while it was packed</source>
+        <translation>le fichier a été remplacé pendant l’archivage</translation>
+    </message>
+    <message>
+        <source>the link was changed while it was packed</source>
+        <translation>le lien a été modifié pendant l’archivage</translation>
+    </message>
+    <message>
+        <source>reading failed, the rest of the file is zeros: %1</source>
+        <translation>la lecture a échoué, le reste du fichier est rempli de zéros : %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was packed; the rest is zeros</source>
+        <translation>le fichier a raccourci pendant l’archivage ; le reste est rempli de zéros</translation>
+    </message>
+    <message>
+        <source>the archive needs a file name</source>
+        <translation>l’archive doit avoir un nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1 exists; it is not replaced</source>
+        <translation>%1 existe déjà ; il n’est pas remplacé</translation>
+    </message>
+    <message>
+        <source>not a tar archive, or a damaged one: %1</source>
+        <translation>pas une archive tar, ou une archive endommagée : %1</translation>
+    </message>
+    <message>
+        <source>a hard link to %1, which is no file of the archive</source>
+        <translation>un lien physique vers %1, qui n’est pas un fichier de l’archive</translation>
+    </message>
+    <message>
+        <source>device files, fifos and sockets are not unpacked</source>
+        <translation>les fichiers de périphérique, les FIFO et les sockets ne sont pas extraits</translation>
+    </message>
+    <message>
+        <source>it lies beneath the symbolic link %1</source>
+        <translation>il se trouve sous le lien symbolique %1</translation>
+    </message>
+    <message>
+        <source>it lies beneath the file %1</source>
+        <translation>il se trouve sous le fichier %1</translation>
+    </message>
+    <message>
+        <source>the archive holds this name twice</source>
+        <translation>l’archive contient ce nom deux fois</translation>
+    </message>
+    <message>
+        <source>the archive holds more entries than the disk has room for</source>
+        <translation>l’archive contient plus d’éléments que le disque ne peut en accueillir</translation>
+    </message>
+    <message>
+        <source>the archive needs more room than the disk has</source>
+        <translation>l’archive a besoin de plus d’espace que le disque n’en a</translation>
+    </message>
+    <message>
+        <source>the name is taken in the folder; nothing was replaced</source>
+        <translation>le nom est déjà pris dans le dossier ; rien n’a été remplacé</translation>
+    </message>
+    <message>
+        <source>an entry without a name</source>
+        <translation>un élément sans nom</translation>
+    </message>
+    <message>
+        <source>an absolute name</source>
+        <translation>un nom absolu</translation>
+    </message>
+    <message>
+        <source>a name that leads out of the folder (&quot;..&quot;)</source>
+        <translation>un nom qui sort du dossier (« .. »)</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -723,6 +832,65 @@
     </message>
 </context>
 <context>
+    <name>halvane</name>
+    <message>
+        <source>it is larger than %1 MiB, too large to check its signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libsodium cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key is not 42 bytes of base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature is not 74 bytes of base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the global signature is not 64 bytes of base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signed by another key (key ID %1) than the minisign key (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAKE2b failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad signature: the trusted comment was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minisign key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>halvane::CapsLockWarning</name>
     <message>
         <source>Caps Lock is on</source>
@@ -798,6 +966,26 @@
     <message>
         <source>Please enter a text!</source>
         <translation>Veuillez saisir un texte&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1: the digest of %2 is not supported (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: OK (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: FAILED (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -939,6 +1127,10 @@
         <source>Files: %1</source>
         <translation>Fichiers&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Pac&amp;k into one file...</source>
+        <translation>Archiver dans un &amp;seul fichier...</translation>
+    </message>
 </context>
 <context>
     <name>halvane::GeneratorDialog</name>
@@ -1075,6 +1267,252 @@
     </message>
 </context>
 <context>
+    <name>halvane::IdentityPassphraseDialog</name>
+    <message>
+        <source>Identity file passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identity file %1 is sealed with a passphrase. Enter it to use the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong passphrase. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Passphrase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::JobKeys</name>
+    <message>
+        <source>The recipients file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::KeysDialog</name>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identity file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An identity opens the age files encrypted for its public key. Give the public key to the people who encrypt files for you; keep the identity file to yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New identity...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public key of a &amp;file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public key of an identity file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Identity file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public &amp;key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">C&amp;opier</translation>
+    </message>
+    <message>
+        <source>Copy the public key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the new identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new identity could be made.
+
+Cause: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name exists; an identity is never written over a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identity was not saved:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ListSignatureChecker</name>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished">ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds more than one signed text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPGME cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clear-signed text cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (standard input is not clear-signed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no OpenPGP signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be checked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (no .minisig beside standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (no %1 beside the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ListSignatureChecker::OpenPgp</name>
+    <message>
+        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make a GnuPG folder in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPGME cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GnuPG cannot be used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the keys cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: holds no OpenPGP key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made with a key that is not for signing (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signed by a key that is not in the keyring (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key has expired (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature has expired (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key has been revoked (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no OpenPGP signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>halvane::MessageBox</name>
     <message>
         <source>Warning</source>
@@ -1087,6 +1525,25 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::PackDialog</name>
+    <message>
+        <source>Packing...</source>
+        <translation>Archivage...</translation>
+    </message>
+    <message>
+        <source>Packing %1</source>
+        <translation>Archivage de %1</translation>
+    </message>
+    <message>
+        <source>Unpacking...</source>
+        <translation>Extraction...</translation>
+    </message>
+    <message>
+        <source>Unpacking %1</source>
+        <translation>Extraction de %1</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1618,119 @@
     <message>
         <source>Changes of the algorithm, output folder, hex and backup take effect the next time Halvane starts. The file format applies at once.</source>
         <translation>Les changements d’algorithme, de dossier de sortie, d’encodage hexadécimal et de sauvegarde prennent effet au prochain démarrage de Halvane. Le format de fichier s’applique immédiatement.</translation>
+    </message>
+    <message>
+        <source>age encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypt age files with the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypt age files for the recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New age files open with the identities of the people in the recipients file; no password is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ch&amp;oose...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Identity files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tried first when age files are decrypted; a password is asked for only for files sealed with one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add identity files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected identity files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients files (*.txt *.pub authorized_keys);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This recipients file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This identity file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::SignatureVerdict</name>
+    <message>
+        <source>good (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1817,12 @@
     <message>
         <source>Encrypted Text</source>
         <translation>Texte chiffré</translation>
+    </message>
+    <message>
+        <source>This text does not open with an identity: it needs the password.
+
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1926,26 @@ Tous droits réservés.</translation>
     <message>
         <source>Computing checksum...</source>
         <translation>Calcul de la somme de contrôle...</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNU (sha256sum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BSD (sha256sum --tag)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1611,6 +2207,129 @@ Tous droits réservés.</translation>
     <message>
         <source>Checksum files (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;All files (*)</source>
         <translation>Fichiers de sommes de contrôle (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Pack...</source>
+        <translation>&amp;Archiver...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;More checksums...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not open with an identity: it needs the password.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds packed files and folders. Unpack it into a folder beside it?</source>
+        <translation>%1 contient des fichiers et dossiers archivés. Les extraire dans un dossier à côté ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decrypted files hold packed files and folders. Unpack each into a folder beside it?</source>
+        <translation>
+            <numerusform>%n fichier déchiffré contient des fichiers et dossiers archivés. L’extraire dans un dossier à côté ?</numerusform>
+            <numerusform>%n fichiers déchiffrés contiennent des fichiers et dossiers archivés. Extraire chacun dans un dossier à côté ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpack</source>
+        <translation>Extraire</translation>
+    </message>
+    <message>
+        <source>%1: no folder could be made for it</source>
+        <translation>%1 : aucun dossier n’a pu être créé pour lui</translation>
+    </message>
+    <message>
+        <source>%1: nothing was unpacked: %2</source>
+        <translation>%1 : rien n’a été extrait : %2</translation>
+    </message>
+    <message>
+        <source>%1: unpacked into %2</source>
+        <translation>%1 : extrait dans %2</translation>
+    </message>
+    <message>
+        <source>Add the files and folders to pack to the list first.</source>
+        <translation>Ajoutez d’abord à la liste les fichiers et dossiers à archiver.</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Pack into one file</source>
+        <translation>Archiver dans un seul fichier</translation>
+    </message>
+    <message>
+        <source>Packed files (*.tar.age);;All Files (*)</source>
+        <translation>Fichiers archivés (*.tar.age);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 exists. Packing never replaces a file: choose another name.</source>
+        <translation>%1 existe déjà. L’archivage ne remplace jamais un fichier : choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Nothing was packed: %1</source>
+        <translation>Rien n’a été archivé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries packed into %1.</source>
+        <translation>
+            <numerusform>%n élément archivé dans %1.</numerusform>
+            <numerusform>%n éléments archivés dans %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_MoreChecksums</name>
+    <message>
+        <source>More checksums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">Copier</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation type="unfinished">Copier %1</translation>
+    </message>
+    <message>
+        <source>Computing checksums...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation type="unfinished">Tout copier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation type="unfinished">Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation type="unfinished">Terminé.</translation>
+    </message>
+    <message>
+        <source>Please select a file!</source>
+        <translation type="unfinished">Veuillez sélectionner un fichier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation type="unfinished">Fichier introuvable&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -545,6 +545,115 @@
     </message>
 </context>
 <context>
+    <name>JobKeys</name>
+    <message>
+        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pack</name>
+    <message>
+        <source>the tar writer failed</source>
+        <translation>la scrittura del tar non è riuscita</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries could not be packed</source>
+        <translation>
+            <numerusform>impossibile impacchettare %n elemento</numerusform>
+            <numerusform>impossibile impacchettare %n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the tar reader failed</source>
+        <translation>la lettura del tar non è riuscita</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>a socket cannot be packed</source>
+        <translation>un socket non può essere impacchettato</translation>
+    </message>
+    <message>
+        <source>the file was replaced while it was packed</source>
+        <translation>il file è stato sostituito durante l’impacchettamento</translation>
+    </message>
+    <message>
+        <source>the link was changed while it was packed</source>
+        <translation>il collegamento è stato modificato durante l’impacchettamento</translation>
+    </message>
+    <message>
+        <source>reading failed, the rest of the file is zeros: %1</source>
+        <translation>lettura non riuscita, il resto del file è composto da zeri: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was packed; the rest is zeros</source>
+        <translation>il file si è accorciato durante l’impacchettamento; il resto è composto da zeri</translation>
+    </message>
+    <message>
+        <source>the archive needs a file name</source>
+        <translation>l’archivio ha bisogno di un nome file</translation>
+    </message>
+    <message>
+        <source>%1 exists; it is not replaced</source>
+        <translation>%1 esiste già; non viene sostituito</translation>
+    </message>
+    <message>
+        <source>not a tar archive, or a damaged one: %1</source>
+        <translation>non è un archivio tar, oppure è danneggiato: %1</translation>
+    </message>
+    <message>
+        <source>a hard link to %1, which is no file of the archive</source>
+        <translation>un collegamento fisico a %1, che non è un file dell’archivio</translation>
+    </message>
+    <message>
+        <source>device files, fifos and sockets are not unpacked</source>
+        <translation>file di dispositivo, FIFO e socket non vengono estratti</translation>
+    </message>
+    <message>
+        <source>it lies beneath the symbolic link %1</source>
+        <translation>si trova sotto il collegamento simbolico %1</translation>
+    </message>
+    <message>
+        <source>it lies beneath the file %1</source>
+        <translation>si trova sotto il file %1</translation>
+    </message>
+    <message>
+        <source>the archive holds this name twice</source>
+        <translation>l’archivio contiene questo nome due volte</translation>
+    </message>
+    <message>
+        <source>the archive holds more entries than the disk has room for</source>
+        <translation>l’archivio contiene più elementi di quanti ne entrino nel disco</translation>
+    </message>
+    <message>
+        <source>the archive needs more room than the disk has</source>
+        <translation>l’archivio richiede più spazio di quello disponibile sul disco</translation>
+    </message>
+    <message>
+        <source>the name is taken in the folder; nothing was replaced</source>
+        <translation>il nome è già usato nella cartella; non è stato sostituito nulla</translation>
+    </message>
+    <message>
+        <source>an entry without a name</source>
+        <translation>un elemento senza nome</translation>
+    </message>
+    <message>
+        <source>an absolute name</source>
+        <translation>un nome assoluto</translation>
+    </message>
+    <message>
+        <source>a name that leads out of the folder (&quot;..&quot;)</source>
+        <translation>un nome che esce dalla cartella (&quot;..&quot;)</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -723,6 +832,65 @@
     </message>
 </context>
 <context>
+    <name>halvane</name>
+    <message>
+        <source>it is larger than %1 MiB, too large to check its signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libsodium cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key is not 42 bytes of base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature is not 74 bytes of base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the global signature is not 64 bytes of base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signed by another key (key ID %1) than the minisign key (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAKE2b failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad signature: the trusted comment was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minisign key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>halvane::CapsLockWarning</name>
     <message>
         <source>Caps Lock is on</source>
@@ -798,6 +966,26 @@
     <message>
         <source>Please enter a text!</source>
         <translation>Inserisci un testo!</translation>
+    </message>
+    <message>
+        <source>%1: the digest of %2 is not supported (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: OK (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: FAILED (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -939,6 +1127,10 @@
         <source>Files: %1</source>
         <translation>File: %1</translation>
     </message>
+    <message>
+        <source>Pac&amp;k into one file...</source>
+        <translation>I&amp;mpacchetta in un solo file...</translation>
+    </message>
 </context>
 <context>
     <name>halvane::GeneratorDialog</name>
@@ -1075,6 +1267,252 @@
     </message>
 </context>
 <context>
+    <name>halvane::IdentityPassphraseDialog</name>
+    <message>
+        <source>Identity file passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identity file %1 is sealed with a passphrase. Enter it to use the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong passphrase. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Passphrase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::JobKeys</name>
+    <message>
+        <source>The recipients file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::KeysDialog</name>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identity file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An identity opens the age files encrypted for its public key. Give the public key to the people who encrypt files for you; keep the identity file to yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New identity...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public key of a &amp;file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public key of an identity file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Identity file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public &amp;key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">C&amp;opia</translation>
+    </message>
+    <message>
+        <source>Copy the public key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the new identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new identity could be made.
+
+Cause: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name exists; an identity is never written over a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identity was not saved:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ListSignatureChecker</name>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds more than one signed text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPGME cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clear-signed text cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (standard input is not clear-signed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no OpenPGP signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be checked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (no .minisig beside standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (no %1 beside the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ListSignatureChecker::OpenPgp</name>
+    <message>
+        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make a GnuPG folder in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPGME cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GnuPG cannot be used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the keys cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: holds no OpenPGP key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made with a key that is not for signing (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signed by a key that is not in the keyring (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key has expired (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature has expired (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key has been revoked (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no OpenPGP signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>halvane::MessageBox</name>
     <message>
         <source>Warning</source>
@@ -1087,6 +1525,25 @@
     <message>
         <source>Information</source>
         <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::PackDialog</name>
+    <message>
+        <source>Packing...</source>
+        <translation>Impacchettamento...</translation>
+    </message>
+    <message>
+        <source>Packing %1</source>
+        <translation>Impacchettamento di %1</translation>
+    </message>
+    <message>
+        <source>Unpacking...</source>
+        <translation>Estrazione...</translation>
+    </message>
+    <message>
+        <source>Unpacking %1</source>
+        <translation>Estrazione di %1</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1618,119 @@
     <message>
         <source>Changes of the algorithm, output folder, hex and backup take effect the next time Halvane starts. The file format applies at once.</source>
         <translation>Le modifiche ad algoritmo, cartella di destinazione, codifica esadecimale e backup hanno effetto al prossimo avvio di Halvane. Il formato del file si applica subito.</translation>
+    </message>
+    <message>
+        <source>age encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypt age files with the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypt age files for the recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New age files open with the identities of the people in the recipients file; no password is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ch&amp;oose...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Identity files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tried first when age files are decrypted; a password is asked for only for files sealed with one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add identity files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected identity files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients files (*.txt *.pub authorized_keys);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This recipients file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This identity file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::SignatureVerdict</name>
+    <message>
+        <source>good (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1817,12 @@
     <message>
         <source>Encrypted Text</source>
         <translation>Testo cifrato</translation>
+    </message>
+    <message>
+        <source>This text does not open with an identity: it needs the password.
+
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1926,26 @@ Tutti i diritti riservati.</translation>
     <message>
         <source>Computing checksum...</source>
         <translation>Calcolo del checksum...</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNU (sha256sum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BSD (sha256sum --tag)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1611,6 +2207,129 @@ Tutti i diritti riservati.</translation>
     <message>
         <source>Checksum files (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;All files (*)</source>
         <translation>File di checksum (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Pack...</source>
+        <translation>&amp;Impacchetta...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;More checksums...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not open with an identity: it needs the password.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds packed files and folders. Unpack it into a folder beside it?</source>
+        <translation>%1 contiene file e cartelle impacchettati. Estrarlo in una cartella accanto?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decrypted files hold packed files and folders. Unpack each into a folder beside it?</source>
+        <translation>
+            <numerusform>%n file decifrato contiene file e cartelle impacchettati. Estrarlo in una cartella accanto?</numerusform>
+            <numerusform>%n file decifrati contengono file e cartelle impacchettati. Estrarre ciascuno in una cartella accanto?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpack</source>
+        <translation>Estrai</translation>
+    </message>
+    <message>
+        <source>%1: no folder could be made for it</source>
+        <translation>%1: impossibile creare una cartella per esso</translation>
+    </message>
+    <message>
+        <source>%1: nothing was unpacked: %2</source>
+        <translation>%1: non è stato estratto nulla: %2</translation>
+    </message>
+    <message>
+        <source>%1: unpacked into %2</source>
+        <translation>%1: estratto in %2</translation>
+    </message>
+    <message>
+        <source>Add the files and folders to pack to the list first.</source>
+        <translation>Aggiungi prima all’elenco i file e le cartelle da impacchettare.</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Pack into one file</source>
+        <translation>Impacchetta in un solo file</translation>
+    </message>
+    <message>
+        <source>Packed files (*.tar.age);;All Files (*)</source>
+        <translation>File impacchettati (*.tar.age);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1 exists. Packing never replaces a file: choose another name.</source>
+        <translation>%1 esiste già. L’impacchettamento non sostituisce mai un file: scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Nothing was packed: %1</source>
+        <translation>Non è stato impacchettato nulla: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries packed into %1.</source>
+        <translation>
+            <numerusform>%n elemento impacchettato in %1.</numerusform>
+            <numerusform>%n elementi impacchettati in %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_MoreChecksums</name>
+    <message>
+        <source>More checksums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">Copia</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation type="unfinished">Copia %1</translation>
+    </message>
+    <message>
+        <source>Computing checksums...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation type="unfinished">Copia tutto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Chiudi</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation type="unfinished">Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation type="unfinished">Fatto.</translation>
+    </message>
+    <message>
+        <source>Please select a file!</source>
+        <translation type="unfinished">Seleziona un file!</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation type="unfinished">File non trovato!</translation>
     </message>
 </context>
 <context>

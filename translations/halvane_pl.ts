@@ -549,6 +549,116 @@
     </message>
 </context>
 <context>
+    <name>JobKeys</name>
+    <message>
+        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pack</name>
+    <message>
+        <source>the tar writer failed</source>
+        <translation>zapis tar się nie powiódł</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries could not be packed</source>
+        <translation>
+            <numerusform>nie udało się spakować %n elementu</numerusform>
+            <numerusform>nie udało się spakować %n elementów</numerusform>
+            <numerusform>nie udało się spakować %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the tar reader failed</source>
+        <translation>odczyt tar się nie powiódł</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>anulowano</translation>
+    </message>
+    <message>
+        <source>a socket cannot be packed</source>
+        <translation>gniazda nie można spakować</translation>
+    </message>
+    <message>
+        <source>the file was replaced while it was packed</source>
+        <translation>plik został zastąpiony podczas pakowania</translation>
+    </message>
+    <message>
+        <source>the link was changed while it was packed</source>
+        <translation>dowiązanie zostało zmienione podczas pakowania</translation>
+    </message>
+    <message>
+        <source>reading failed, the rest of the file is zeros: %1</source>
+        <translation>odczyt się nie powiódł, reszta pliku to zera: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was packed; the rest is zeros</source>
+        <translation>plik skrócił się podczas pakowania; reszta to zera</translation>
+    </message>
+    <message>
+        <source>the archive needs a file name</source>
+        <translation>archiwum wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>%1 exists; it is not replaced</source>
+        <translation>%1 już istnieje; nie zostanie zastąpiony</translation>
+    </message>
+    <message>
+        <source>not a tar archive, or a damaged one: %1</source>
+        <translation>to nie jest archiwum tar albo jest uszkodzone: %1</translation>
+    </message>
+    <message>
+        <source>a hard link to %1, which is no file of the archive</source>
+        <translation>twarde dowiązanie do %1, który nie jest plikiem archiwum</translation>
+    </message>
+    <message>
+        <source>device files, fifos and sockets are not unpacked</source>
+        <translation>pliki urządzeń, kolejki FIFO i gniazda nie są rozpakowywane</translation>
+    </message>
+    <message>
+        <source>it lies beneath the symbolic link %1</source>
+        <translation>leży pod dowiązaniem symbolicznym %1</translation>
+    </message>
+    <message>
+        <source>it lies beneath the file %1</source>
+        <translation>leży pod plikiem %1</translation>
+    </message>
+    <message>
+        <source>the archive holds this name twice</source>
+        <translation>archiwum zawiera tę nazwę dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the archive holds more entries than the disk has room for</source>
+        <translation>archiwum zawiera więcej elementów, niż zmieści się na dysku</translation>
+    </message>
+    <message>
+        <source>the archive needs more room than the disk has</source>
+        <translation>archiwum potrzebuje więcej miejsca, niż jest na dysku</translation>
+    </message>
+    <message>
+        <source>the name is taken in the folder; nothing was replaced</source>
+        <translation>nazwa jest już zajęta w folderze; niczego nie zastąpiono</translation>
+    </message>
+    <message>
+        <source>an entry without a name</source>
+        <translation>element bez nazwy</translation>
+    </message>
+    <message>
+        <source>an absolute name</source>
+        <translation>nazwa bezwzględna</translation>
+    </message>
+    <message>
+        <source>a name that leads out of the folder (&quot;..&quot;)</source>
+        <translation>nazwa wychodząca poza folder („..”)</translation>
+    </message>
+</context>
+<context>
     <name>PasswordGenerator</name>
     <message>
         <source>The word list %1 is missing or damaged.</source>
@@ -733,6 +843,65 @@
     </message>
 </context>
 <context>
+    <name>halvane</name>
+    <message>
+        <source>it is larger than %1 MiB, too large to check its signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libsodium cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key is not 42 bytes of base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature is not 74 bytes of base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the global signature is not 64 bytes of base64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signed by another key (key ID %1) than the minisign key (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAKE2b failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad signature: the trusted comment was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minisign key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>halvane::CapsLockWarning</name>
     <message>
         <source>Caps Lock is on</source>
@@ -808,6 +977,26 @@
     <message>
         <source>Please enter a text!</source>
         <translation>Wprowadź tekst!</translation>
+    </message>
+    <message>
+        <source>%1: the digest of %2 is not supported (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: OK (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: FAILED (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -949,6 +1138,10 @@
         <source>Files: %1</source>
         <translation>Pliki: %1</translation>
     </message>
+    <message>
+        <source>Pac&amp;k into one file...</source>
+        <translation>Spa&amp;kuj do jednego pliku...</translation>
+    </message>
 </context>
 <context>
     <name>halvane::GeneratorDialog</name>
@@ -1086,6 +1279,252 @@
     </message>
 </context>
 <context>
+    <name>halvane::IdentityPassphraseDialog</name>
+    <message>
+        <source>Identity file passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identity file %1 is sealed with a passphrase. Enter it to use the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong passphrase. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Passphrase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::JobKeys</name>
+    <message>
+        <source>The recipients file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::KeysDialog</name>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identity file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An identity opens the age files encrypted for its public key. Give the public key to the people who encrypt files for you; keep the identity file to yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New identity...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public key of a &amp;file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public key of an identity file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Identity file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public &amp;key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">K&amp;opiuj</translation>
+    </message>
+    <message>
+        <source>Copy the public key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the new identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new identity could be made.
+
+Cause: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of that name exists; an identity is never written over a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identity was not saved:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ListSignatureChecker</name>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds more than one signed text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPGME cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clear-signed text cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (standard input is not clear-signed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no OpenPGP signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be checked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (no .minisig beside standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no signature (no %1 beside the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ListSignatureChecker::OpenPgp</name>
+    <message>
+        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make a GnuPG folder in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPGME cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GnuPG cannot be used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the keys cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: holds no OpenPGP key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made with a key that is not for signing (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signed by a key that is not in the keyring (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key has expired (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature has expired (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key has been revoked (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no OpenPGP signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>halvane::MessageBox</name>
     <message>
         <source>Warning</source>
@@ -1098,6 +1537,25 @@
     <message>
         <source>Information</source>
         <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::PackDialog</name>
+    <message>
+        <source>Packing...</source>
+        <translation>Pakowanie...</translation>
+    </message>
+    <message>
+        <source>Packing %1</source>
+        <translation>Pakowanie %1</translation>
+    </message>
+    <message>
+        <source>Unpacking...</source>
+        <translation>Rozpakowywanie...</translation>
+    </message>
+    <message>
+        <source>Unpacking %1</source>
+        <translation>Rozpakowywanie %1</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1630,119 @@
     <message>
         <source>Changes of the algorithm, output folder, hex and backup take effect the next time Halvane starts. The file format applies at once.</source>
         <translation>Zmiany algorytmu, folderu wyjściowego, kodowania szesnastkowego i kopii zapasowych zaczną obowiązywać po ponownym uruchomieniu programu Halvane. Format pliku obowiązuje od razu.</translation>
+    </message>
+    <message>
+        <source>age encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypt age files with the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypt age files for the recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New age files open with the identities of the people in the recipients file; no password is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ch&amp;oose...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Identity files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tried first when age files are decrypted; a password is asked for only for files sealed with one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add identity files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected identity files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a recipients file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients files (*.txt *.pub authorized_keys);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This recipients file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This identity file cannot be used:
+%1
+
+Cause: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvane::SignatureVerdict</name>
+    <message>
+        <source>good (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1829,12 @@
     <message>
         <source>Encrypted Text</source>
         <translation>Tekst zaszyfrowany</translation>
+    </message>
+    <message>
+        <source>This text does not open with an identity: it needs the password.
+
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1938,26 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <source>Computing checksum...</source>
         <translation>Obliczanie sumy kontrolnej...</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNU (sha256sum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BSD (sha256sum --tag)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1622,6 +2219,131 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <source>Checksum files (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;All files (*)</source>
         <translation>Pliki sum kontrolnych (*.md5 *.sha1 *.sha224 *.sha256 *.sha384 *.sha512 *SUMS *.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Pack...</source>
+        <translation>&amp;Spakuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;More checksums...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not open with an identity: it needs the password.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds packed files and folders. Unpack it into a folder beside it?</source>
+        <translation>%1 zawiera spakowane pliki i foldery. Rozpakować go do folderu obok?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decrypted files hold packed files and folders. Unpack each into a folder beside it?</source>
+        <translation>
+            <numerusform>%n odszyfrowany plik zawiera spakowane pliki i foldery. Rozpakować go do folderu obok?</numerusform>
+            <numerusform>%n odszyfrowane pliki zawierają spakowane pliki i foldery. Rozpakować każdy do folderu obok?</numerusform>
+            <numerusform>%n odszyfrowanych plików zawiera spakowane pliki i foldery. Rozpakować każdy do folderu obok?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpack</source>
+        <translation>Rozpakuj</translation>
+    </message>
+    <message>
+        <source>%1: no folder could be made for it</source>
+        <translation>%1: nie udało się utworzyć dla niego folderu</translation>
+    </message>
+    <message>
+        <source>%1: nothing was unpacked: %2</source>
+        <translation>%1: nic nie zostało rozpakowane: %2</translation>
+    </message>
+    <message>
+        <source>%1: unpacked into %2</source>
+        <translation>%1: rozpakowano do %2</translation>
+    </message>
+    <message>
+        <source>Add the files and folders to pack to the list first.</source>
+        <translation>Najpierw dodaj do listy pliki i foldery do spakowania.</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiwum</translation>
+    </message>
+    <message>
+        <source>Pack into one file</source>
+        <translation>Spakuj do jednego pliku</translation>
+    </message>
+    <message>
+        <source>Packed files (*.tar.age);;All Files (*)</source>
+        <translation>Spakowane pliki (*.tar.age);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>%1 exists. Packing never replaces a file: choose another name.</source>
+        <translation>%1 już istnieje. Pakowanie nigdy nie zastępuje pliku: wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Nothing was packed: %1</source>
+        <translation>Nic nie zostało spakowane: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries packed into %1.</source>
+        <translation>
+            <numerusform>Spakowano %n element do %1.</numerusform>
+            <numerusform>Spakowano %n elementy do %1.</numerusform>
+            <numerusform>Spakowano %n elementów do %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>halvane::Tfrm_MoreChecksums</name>
+    <message>
+        <source>More checksums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation type="unfinished">Kopiuj %1</translation>
+    </message>
+    <message>
+        <source>Computing checksums...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation type="unfinished">Kopiuj wszystkie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation type="unfinished">Za mało pamięci.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation type="unfinished">Gotowe.</translation>
+    </message>
+    <message>
+        <source>Please select a file!</source>
+        <translation type="unfinished">Wybierz plik!</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation type="unfinished">Nie znaleziono pliku!</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "checksum/export_dialog.h"
 #include "checksum/verify_dialog.h"
 #include "core/app_paths.h"
+#include "core/count_text.h"
 #include "core/file_system.h"
 #include "core/pane_text.h"
 #include "core/product.h"
@@ -672,7 +673,9 @@ void Tfrm_Main::packFiles() {
     return;
   }
   MessageBox::information(
-      this, tr("%n entries packed into %1.", nullptr, outcome.entries).arg(QDir::toNativeSeparators(target)));
+      this, countText("halvane::Tfrm_Main", "1 entry packed into %1.",
+                      QT_TRANSLATE_N_NOOP("halvane::Tfrm_Main", "%n entries packed into %1."), outcome.entries)
+                .arg(QDir::toNativeSeparators(target)));
 }
 
 std::vector<BatchRow> Tfrm_Main::listedRows() const {

@@ -3,6 +3,7 @@
 // file that takes the archive's name only when both ends succeeded.
 #include "base/fd_io.h"
 #include "base/unique_fd.h"
+#include "core/count_text.h"
 #include "core/file_system.h"
 #include "pack/archive_handles.h"
 #include "pack/pack_archive.h"
@@ -47,7 +48,7 @@ class TarWriter {
     if (!archive_ || !resolver_ || archive_write_set_format_pax(archive_.get()) != ARCHIVE_OK ||
         archive_write_set_bytes_in_last_block(archive_.get(), 1) != ARCHIVE_OK ||
         archive_write_open_fd(archive_.get(), out) != ARCHIVE_OK) {
-      fail(archive_ ? libarchiveError(archive_.get()) : tr("out of memory"));
+      fail(archive_ ? libarchiveError(archive_.get()) : QCoreApplication::translate("Pack", "out of memory"));
       return;
     }
     archive_entry_linkresolver_set_strategy(resolver_.get(), archive_format(archive_.get()));
@@ -87,7 +88,7 @@ class TarWriter {
   }
 
   bool cancelled() {
-    if (request_.cancelled && request_.cancelled()) fail(tr("cancelled"));
+    if (request_.cancelled && request_.cancelled()) fail(QCoreApplication::translate("Pack", "cancelled"));
     return !ok_;
   }
 
@@ -107,7 +108,7 @@ class TarWriter {
     if (::lstat(path.constData(), &st) != 0) return problem(path, systemError(errno));
     // The archive being written is never packed into itself.
     if (st.st_dev == archiveId_.device && st.st_ino == archiveId_.inode) return;
-    if (S_ISSOCK(st.st_mode)) return problem(path, tr("a socket cannot be packed"));
+    if (S_ISSOCK(st.st_mode)) return problem(path, QCoreApplication::translate("Pack", "a socket cannot be packed"));
     if (S_ISDIR(st.st_mode)) return addFolder(path, name, st);
     UniqueFd fd;
     QByteArray target;
@@ -117,17 +118,18 @@ class TarWriter {
       if (!fd.ok()) return problem(path, systemError(errno));
       if (::fstat(fd.get(), &now) != 0) return problem(path, systemError(errno));
       if (now.st_dev != st.st_dev || now.st_ino != st.st_ino || !S_ISREG(now.st_mode))
-        return problem(path, tr("the file was replaced while it was packed"));
+        return problem(path, QCoreApplication::translate("Pack", "the file was replaced while it was packed"));
       st = now;
     } else if (S_ISLNK(st.st_mode)) {
       target.resize(std::max<qsizetype>(st.st_size, 0) + 1);
       const ssize_t n = ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
       if (n < 0) return problem(path, systemError(errno));
-      if (n >= target.size()) return problem(path, tr("the link was changed while it was packed"));
+      if (n >= target.size())
+        return problem(path, QCoreApplication::translate("Pack", "the link was changed while it was packed"));
       target.truncate(n);
     }
     Entry entry(describe(name, st));
-    if (!entry) return fail(tr("out of memory"));
+    if (!entry) return fail(QCoreApplication::translate("Pack", "out of memory"));
     if (!target.isNull()) archive_entry_copy_symlink(entry.get(), target.constData());
     archive_entry* spare = nullptr;
     archive_entry* out = entry.release();
@@ -162,7 +164,7 @@ class TarWriter {
     fd.close();
 
     Entry entry(describe(name == "." ? name : name + '/', st));
-    if (!entry) return fail(tr("out of memory"));
+    if (!entry) return fail(QCoreApplication::translate("Pack", "out of memory"));
     if (!writeHeader(entry.get(), path)) return;
     const QByteArray base = path.endsWith('/') ? path : path + '/';
     const QByteArray prefix = name == "." ? QByteArray("./") : (name.endsWith('/') ? name : name + '/');
@@ -215,9 +217,11 @@ class TarWriter {
       left -= static_cast<int64_t>(want);
     }
     if (readError != 0)
-      problem(path, tr("reading failed, the rest of the file is zeros: %1").arg(systemError(readError)));
+      problem(path, QCoreApplication::translate("Pack", "reading failed, the rest of the file is zeros: %1")
+                        .arg(systemError(readError)));
     else if (shrank)
-      problem(path, tr("the file became shorter while it was packed; the rest is zeros"));
+      problem(path,
+              QCoreApplication::translate("Pack", "the file became shorter while it was packed; the rest is zeros"));
   }
 
   const PackRequest& request_;
@@ -288,11 +292,12 @@ PackResult packArchive(const PackRequest& request) {
   const QByteArray folder = cut < 0 ? QByteArray("./") : target.left(cut + 1);
   const QByteArray name = target.mid(cut + 1);
   if (name.isEmpty()) {
-    result.failure = tr("the archive needs a file name");
+    result.failure = QCoreApplication::translate("Pack", "the archive needs a file name");
     return result;
   }
   if (nameTaken(target)) {
-    result.failure = tr("%1 exists; it is not replaced").arg(QString::fromLocal8Bit(target));
+    result.failure =
+        QCoreApplication::translate("Pack", "%1 exists; it is not replaced").arg(QString::fromLocal8Bit(target));
     return result;
   }
   FileFacts like;
@@ -342,7 +347,8 @@ PackResult packArchive(const PackRequest& request) {
   } else if (!sealed.ok()) {
     result.failure = QString::fromStdString(sealed.cause);
   } else if (result.problems > 0 && !request.keepGoing) {
-    result.failure = QCoreApplication::translate("Pack", "%n entries could not be packed", nullptr, result.problems);
+    result.failure = countText("Pack", "1 entry could not be packed",
+                               QT_TRANSLATE_N_NOOP("Pack", "%n entries could not be packed"), result.problems);
   } else if (!syncFile(temp.get()) || !renamedTo(tempPath, target, made)) {
     result.failure = systemError(errno);
   } else {

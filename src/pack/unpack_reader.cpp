@@ -45,7 +45,7 @@ class Extractor {
   void run(int in) {
     ReadArchive reader(archive_read_new());
     WriteArchive writer(archive_write_disk_new());
-    if (!reader || !writer) return fail(tr("out of memory"));
+    if (!reader || !writer) return fail(QCoreApplication::translate("Pack", "out of memory"));
     archive_read_support_format_tar(reader.get());
     archive_read_support_filter_gzip(reader.get());
     archive_read_support_filter_bzip2(reader.get());
@@ -57,14 +57,17 @@ class Extractor {
     archive_write_disk_set_options(writer.get(), flags);
     if (restoreOwners()) archive_write_disk_set_standard_lookup(writer.get());
     if (archive_read_open_fd(reader.get(), in, 64 * 1024) != ARCHIVE_OK)
-      return fail(tr("not a tar archive, or a damaged one: %1").arg(errorOf(reader.get())));
+      return fail(
+          QCoreApplication::translate("Pack", "not a tar archive, or a damaged one: %1").arg(errorOf(reader.get())));
     reader_ = reader.get();
     writer_ = writer.get();
     for (;;) {
       archive_entry* entry = nullptr;
       const int status = archive_read_next_header(reader_, &entry);
       if (status == ARCHIVE_EOF) break;
-      if (status < ARCHIVE_WARN) return fail(tr("not a tar archive, or a damaged one: %1").arg(errorOf(reader_)));
+      if (status < ARCHIVE_WARN)
+        return fail(
+            QCoreApplication::translate("Pack", "not a tar archive, or a damaged one: %1").arg(errorOf(reader_)));
       if (!extract(entry)) return;
     }
     if (archive_write_close(writer_) != ARCHIVE_OK) fail(errorOf(writer_));
@@ -95,7 +98,7 @@ class Extractor {
 
   bool skipData() {
     if (archive_read_data_skip(reader_) == ARCHIVE_OK) return true;
-    fail(tr("not a tar archive, or a damaged one: %1").arg(errorOf(reader_)));
+    fail(QCoreApplication::translate("Pack", "not a tar archive, or a damaged one: %1").arg(errorOf(reader_)));
     return false;
   }
 
@@ -105,20 +108,26 @@ class Extractor {
       QString cause;
       linkTarget = safeEntryName(QByteArray(hardlink), cause);
       if (linkTarget.isEmpty() || !files_.contains(linkTarget))
-        return tr("a hard link to %1, which is no file of the archive").arg(QString::fromLocal8Bit(hardlink));
+        return QCoreApplication::translate("Pack", "a hard link to %1, which is no file of the archive")
+            .arg(QString::fromLocal8Bit(hardlink));
     } else {
       const mode_t type = archive_entry_filetype(entry);
       if (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK)
-        return tr("device files, fifos and sockets are not unpacked");
+        return QCoreApplication::translate("Pack", "device files, fifos and sockets are not unpacked");
     }
     for (qsizetype at = name.indexOf('/'); at > 0; at = name.indexOf('/', at + 1)) {
       const QByteArray above = name.left(at);
-      if (links_.contains(above)) return tr("it lies beneath the symbolic link %1").arg(QString::fromLocal8Bit(above));
-      if (files_.contains(above)) return tr("it lies beneath the file %1").arg(QString::fromLocal8Bit(above));
+      if (links_.contains(above))
+        return QCoreApplication::translate("Pack", "it lies beneath the symbolic link %1")
+            .arg(QString::fromLocal8Bit(above));
+      if (files_.contains(above))
+        return QCoreApplication::translate("Pack", "it lies beneath the file %1").arg(QString::fromLocal8Bit(above));
     }
     const bool folder = archive_entry_filetype(entry) == AE_IFDIR && !hardlink;
-    if (taken_.contains(name) && !(folder && folders_.contains(name))) return tr("the archive holds this name twice");
-    if (!folder && folders_.contains(name)) return tr("the archive holds this name twice");
+    if (taken_.contains(name) && !(folder && folders_.contains(name)))
+      return QCoreApplication::translate("Pack", "the archive holds this name twice");
+    if (!folder && folders_.contains(name))
+      return QCoreApplication::translate("Pack", "the archive holds this name twice");
     return {};
   }
 
@@ -134,11 +143,11 @@ class Extractor {
 
     const bool regular = archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry);
     if (--entriesLeft_ < 0) {
-      fail(tr("the archive holds more entries than the disk has room for"));
+      fail(QCoreApplication::translate("Pack", "the archive holds more entries than the disk has room for"));
       return false;
     }
     if (regular && (bytesLeft_ -= std::max<int64_t>(archive_entry_size(entry), 0)) < 0) {
-      fail(tr("the archive needs more room than the disk has"));
+      fail(QCoreApplication::translate("Pack", "the archive needs more room than the disk has"));
       return false;
     }
     archive_entry_set_perm(entry, archive_entry_perm(entry) & ~static_cast<mode_t>(S_ISUID | S_ISGID));
@@ -180,7 +189,7 @@ class Extractor {
       const int status = archive_read_data_block(reader_, &block, &size, &offset);
       if (status == ARCHIVE_EOF) return true;
       if (status < ARCHIVE_WARN) {
-        fail(tr("not a tar archive, or a damaged one: %1").arg(errorOf(reader_)));
+        fail(QCoreApplication::translate("Pack", "not a tar archive, or a damaged one: %1").arg(errorOf(reader_)));
         return false;
       }
       // A write that failed is only a warning to libarchive, which would then
@@ -231,8 +240,9 @@ void moveInto(int fromFd, int toFd, const QByteArray& shown, Extractor& extracto
         extractor.addProblem(path, systemError(errno));
       continue;
     }
-    extractor.addProblem(
-        path, error == EEXIST ? tr("the name is taken in the folder; nothing was replaced") : systemError(error));
+    extractor.addProblem(path, error == EEXIST ? QCoreApplication::translate(
+                                                     "Pack", "the name is taken in the folder; nothing was replaced")
+                                               : systemError(error));
   }
 }
 
@@ -270,18 +280,18 @@ std::optional<std::vector<QByteArray>> namesIn(int folderFd) {
 QByteArray safeEntryName(const QByteArray& name, QString& cause) {
   cause.clear();
   if (name.isEmpty()) {
-    cause = tr("an entry without a name");
+    cause = QCoreApplication::translate("Pack", "an entry without a name");
     return {};
   }
   if (name.startsWith('/')) {
-    cause = tr("an absolute name");
+    cause = QCoreApplication::translate("Pack", "an absolute name");
     return {};
   }
   QByteArray safe;
   for (const QByteArray& part : name.split('/')) {
     if (part.isEmpty() || part == ".") continue;
     if (part == "..") {
-      cause = tr("a name that leads out of the folder (\"..\")");
+      cause = QCoreApplication::translate("Pack", "a name that leads out of the folder (\"..\")");
       return {};
     }
     if (!safe.isEmpty()) safe += '/';
