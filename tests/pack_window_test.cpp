@@ -1,15 +1,19 @@
 // Packing from the window (offscreen): every row sealed under its own name
 // into the archive chosen, which unpacks to the same files; and the cases
 // that must write nothing.
+#include "age/age_keys.h"
 #include "app/main_window.h"
+#include "app/settings_tab.h"
 #include "batch/process_dialog.h"
 #include "pack/pack_archive.h"
 #include "password/password_field.h"
 #include "support/window_test_env.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace halvane;
@@ -56,6 +60,37 @@ class PackWindowTest : public QObject {
     QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
     QCOMPARE(readAll(back + QStringLiteral("/photos/a.txt")), QByteArray("alpha"));
     QCOMPARE(readAll(back + QStringLiteral("/photos/sub/b.txt")), QByteArray("beta"));
+    QCOMPARE(readAll(back + QStringLiteral("/notes.txt")), QByteArray("notes"));
+  }
+
+  // With age to keys chosen, the archive is sealed for the recipients file
+  // and no password is wanted.
+  void packsForTheRecipients() {
+    age::Identity identity;
+    QVERIFY(age::generateIdentity(identity).ok());
+    const QString recipients =
+        env_->write(QStringLiteral("recipients.txt"), QByteArray::fromStdString(identity.recipient.text) + '\n');
+    const QString notes = env_->write(QStringLiteral("notes.txt"), "notes");
+    const QString archive = env_->file(QStringLiteral("keys.tar.age"));
+    Tfrm_Main w;
+    w.TabSheet1->cb_Format->setCurrentIndex(1);
+    FileDialog::setNextFileNames({recipients});
+    w.TabSheet1->radio_Recipients->click();
+    fill(w, {notes}, QString(), QString());
+    FileDialog::setNextFileName(archive);
+    w.packFiles();
+    QCOMPARE(MessageBox::history().size(), size_t{1});
+    QCOMPARE(MessageBox::history().back().icon, QMessageBox::Information);
+
+    const QString back = env_->file(QStringLiteral("back"));
+    QVERIFY(QDir().mkpath(back));
+    const std::vector<age::Identity> identities{identity};
+    pack::UnpackRequest request;
+    request.archive = QFile::encodeName(archive);
+    request.folder = QFile::encodeName(back);
+    request.open = [&](int in, int out) { return age::decryptFile(in, out, age::Unlock{identities, {}}); };
+    const pack::UnpackResult result = pack::unpackArchive(request);
+    QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
     QCOMPARE(readAll(back + QStringLiteral("/notes.txt")), QByteArray("notes"));
   }
 

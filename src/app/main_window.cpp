@@ -631,20 +631,29 @@ void Tfrm_Main::offerUnpack(const std::vector<QByteArray>& outputs) {
 }
 
 // Every row sealed into one new age file holding a tar, with the password
-// of the window; the archive's name is asked for, and nothing is replaced.
+// of the window or for the recipients file's keys (age to keys chosen); the
+// archive's name is asked for, and nothing is replaced.
 void Tfrm_Main::packFiles() {
   FileListModel* model = tab_Files->model();
   if (model->count() == 0) {
     MessageBox::information(this, tr("Add the files and folders to pack to the list first."));
     return;
   }
-  const QString confirm = txt_Confirm->text();
-  if (const QString problem = passwordProblem(txt_PWD->text(), &confirm); !problem.isEmpty()) {
-    MessageBox::warning(this, problem);
-    focusToCorrect(passwordInQuestion());
-    return;
+  // With age to keys chosen, the archive is sealed for the recipients file's
+  // keys and no password is wanted; otherwise as an encryption asks for it.
+  std::vector<age::Recipient> recipients;
+  const bool toKeys = encryptsToKeys(true);
+  if (toKeys) {
+    if (!readJobRecipients(this, TabSheet1->recipientsFile(), recipients)) return;
+  } else {
+    const QString confirm = txt_Confirm->text();
+    if (const QString problem = passwordProblem(txt_PWD->text(), &confirm); !problem.isEmpty()) {
+      MessageBox::warning(this, problem);
+      focusToCorrect(passwordInQuestion());
+      return;
+    }
+    if (!weakPasswordAccepted(txt_PWD->text())) return;
   }
-  if (!weakPasswordAccepted(txt_PWD->text())) return;
   const QFileInfo first(model->row(0).path);
   const QString suggested = first.absolutePath() + QLatin1Char('/') +
                             (model->count() == 1 ? first.fileName() : tr("Archive")) + QStringLiteral(".tar.age");
@@ -661,7 +670,10 @@ void Tfrm_Main::packFiles() {
   for (int r = 0; r < model->count(); ++r) request.paths.push_back(QFile::encodeName(model->row(r).path));
   request.archive = QFile::encodeName(target);
   request.names = pack::EntryNames::LastPart;
-  request.seal = pack::sealWithPassphrase(txt_PWD->text(), age::kDefaultWorkFactor);
+  if (toKeys)
+    request.seal = [recipients](int in, int out) { return age::encryptFile(in, out, recipients, false); };
+  else
+    request.seal = pack::sealWithPassphrase(txt_PWD->text(), age::kDefaultWorkFactor);
   PackDialog dialog(std::move(request), this);
   dialog.exec();
   const PackDialog::Outcome& outcome = dialog.outcome();
