@@ -45,9 +45,10 @@ _halvane_cli() {
         -o | --output) _filedir; return ;;
       esac ;;
     check)
-      options="--algorithm --quiet --status --ignore-missing --strict --help --"
+      options="--algorithm --quiet --status --ignore-missing --strict --keyring --minisign-key --help --"
       case $prev in
         -a | --algorithm) COMPREPLY=($(compgen -W "$digests" -- "$cur")); return ;;
+        --keyring | --minisign-key) _filedir; return ;;
       esac ;;
     generate-password)
       options="--words --separator --length --no-symbols --help"

@@ -3,6 +3,7 @@
 // sha256sum -c, so that scripts written for one serve the other.
 #include "checksum/checksum_list.h"
 #include "checksum/checksum_verify.h"
+#include "checksum/list_signature.h"
 #include "checksum/multi_digest.h"
 #include "checksum/sidecar.h"
 #include "cli/cli.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -74,7 +76,7 @@ void printHelp(const CommandLine& line) {
       "  .sfv files (a name ending in .sfv, or a text that begins with \";\"\n"
       "    comments): \"NAME CRC32\", \";\" starting a comment.\n"
       "  The lines of an OpenPGP clear-signed list are read without its armor\n"
-      "  (the signature is not checked).\n"
+      "  (the signature is checked only with --keyring).\n"
       "Whether a CHECKSUM-FILE is an export or a file of lines is told by its\n"
       "first block (the lines before its first empty line). A line longer than\n"
       "%lld bytes is named on standard error (\"line N: too long\") and counted\n"
@@ -91,6 +93,19 @@ void printHelp(const CommandLine& line) {
       "SHA512SUMS, B2SUMS, MD5SUMS, CHECKSUM in its folder that names FILE:\n"
       "  FILE: OK (LIST)   or   FILE: FAILED (LIST)\n"
       "A FILE that no list names is said so on standard error (exit status 1).\n\n"
+      "With --keyring or --minisign-key, each CHECKSUM-FILE's signature is checked\n"
+      "before any of its lines is trusted, and only the signed text is read:\n"
+      "  OpenPGP (--keyring FILE: an exported public key, armored or binary, or a\n"
+      "    keyring .gpg or .kbx as gpg keeps it, only read): the list clear-signed,\n"
+      "    or a detached signature beside it, LIST.asc, LIST.sig or LIST.gpg (the\n"
+      "    first that exists). GnuPG works in a folder of its own in the temporary\n"
+      "    folder, removed afterwards, never in ~/.gnupg.\n"
+      "  minisign (--minisign-key FILE, a minisign public key): LIST.minisig\n"
+      "    beside the list, legacy or prehashed, its trusted comment checked too.\n"
+      "  LIST: signature: good (KEY)   on standard output (not with --quiet)\n"
+      "A bad or missing signature, or one by a key not given, fails the whole\n"
+      "list: \"LIST: signature: CAUSE\" goes to standard error (even with --status),\n"
+      "no file is checked, and the exit status is 1.\n\n"
       "%s\n"
       "After each CHECKSUM-FILE, standard error gets the count of lines that are\n"
       "improperly formatted, of listed files that could not be read, of computed\n"
@@ -112,6 +127,7 @@ struct Options {
   bool strict = false;
   bool unlisted = false;
   bool find = false;
+  SignatureKeys keys;             // --keyring, --minisign-key
   std::vector<QByteArray> lists;  // as given: the file system's bytes (--find: the files)
 };
 
@@ -151,10 +167,26 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
                  "but the\nlist itself and its signature (.asc, .sig, .gpg,\n.minisig)",
                  opt.unlisted),
       flagOption("find", "the arguments are FILEs: check each against the\nchecksum list beside it", opt.find),
+      {0, "keyring", "FILE",
+       "check each list's OpenPGP signature against the\nkeys of FILE (an exported key or a keyring) first",
+       [&opt](const std::string& value) -> std::optional<int> {
+         if (value.empty()) return usageError(kCommand, "--keyring needs a file");
+         opt.keys.keyring = QByteArray::fromStdString(value);
+         return std::nullopt;
+       }},
+      {0, "minisign-key", "FILE",
+       "check each list's minisign signature (LIST.minisig)\nagainst the public key in FILE first",
+       [&opt](const std::string& value) -> std::optional<int> {
+         if (value.empty()) return usageError(kCommand, "--minisign-key needs a file");
+         opt.keys.minisignKey = QByteArray::fromStdString(value);
+         return std::nullopt;
+       }},
   };
   if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   if (opt.find && opt.lists.empty()) return usageError(kCommand, "no file given to --find");
   if (opt.find && opt.unlisted) return usageError(kCommand, "--find and --unlisted do not go together");
+  if (opt.find && opt.keys.any())
+    return usageError(kCommand, "--find does not check signatures: give the signed list instead");
   if (opt.lists.empty()) return usageError(kCommand, "no checksum file given (\"-\" reads standard input)");
   return std::nullopt;
 }
@@ -336,6 +368,15 @@ class Checker {
     verifiers_.resize(std::min(cores, kMostWorkers));
   }
 
+  // Reads the keys of --keyring and --minisign-key; false (said why) when they cannot be used.
+  bool loadKeys() {
+    if (!opt_.keys.any()) return true;
+    signatures_ = std::make_unique<ListSignatureChecker>(opt_.keys);
+    if (signatures_->keyError().isEmpty()) return true;
+    error(signatures_->keyError().toUtf8());
+    return false;
+  }
+
   // Checks the files one checksum file lists: kExitOk when all matched, else
   // kExitFailed, or kExitUsage when the checksum file itself cannot be read.
   int checkList(const QByteArray& given) {
@@ -348,7 +389,31 @@ class Checker {
       return kExitUsage;
     }
     const QByteArray listPath = fromStdin ? QByteArray() : given;
-    ChecksumListReader reader(descriptorListSource(fd), listPath, opt_.algorithm);
+    ListSource source = descriptorListSource(fd);
+    if (signatures_) {
+      // The signature first, on the bytes read once; then only the text it covers.
+      QByteArray content;
+      QString why;
+      if (!readListForSignature(fd, content, why)) {
+        if (!fromStdin) ::close(fd);
+        error(shown + ": " + why.toUtf8());
+        return kExitUsage;
+      }
+      SignedList list = signatures_->check(content, listPath);
+      // A good signature is named only when the list stands: then every one is.
+      for (const SignatureVerdict& v : list.verdicts) {
+        if (v.status != SignatureStatus::Good)
+          error(shown + ": signature: " + v.text().toUtf8());
+        else if (list.good() && !opt_.quiet)
+          line(shown, "signature: " + v.text().toUtf8());
+      }
+      if (!list.good()) {
+        if (!fromStdin) ::close(fd);
+        return kExitFailed;
+      }
+      source = textListSource(std::move(list.text));
+    }
+    ChecksumListReader reader(std::move(source), listPath, opt_.algorithm);
     const QByteArray folder = listPath.left(listPath.lastIndexOf('/') + 1);
     ListCounts counts;
     held_.clear();
@@ -550,6 +615,8 @@ class Checker {
   // --unlisted: the files the list holds (and the list itself), by identity,
   // however the list spells their names.
   std::unordered_set<FileId, FileIdHash> listedIds_;
+  // --keyring, --minisign-key: the keys, read once for every list.
+  std::unique_ptr<ListSignatureChecker> signatures_;
 };
 
 }  // namespace
@@ -558,6 +625,7 @@ int runCheck(std::span<char* const> args) {
   Options opt;
   if (const std::optional<int> done = parse(args, opt)) return *done;
   Checker checker(opt);
+  if (!checker.loadKeys()) return kExitUsage;
   int status = kExitOk;
   for (const QByteArray& given : opt.lists)
     status = std::max(status, opt.find ? checker.checkBeside(given) : checker.checkList(given));
