@@ -17,6 +17,7 @@
 #include "checksum/checksum_panel.h"
 #include "checksum/export_dialog.h"
 #include "checksum/generate_dialog.h"
+#include "checksum/more_checksums_dialog.h"
 #include "checksum/verify_dialog.h"
 #include "password/generator_dialog.h"
 #include "support/window_test_env.h"
@@ -241,7 +242,7 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("dialog");
     for (const char* name : {"Add files (list)", "Add files (details)", "Properties", "About", "Process",
                              "Export checksums", "Verify checksum file", "Processing text", "Computing checksums",
-                             "Generate password", "Keys", "Identity passphrase"})
+                             "Generate password", "Keys", "Identity passphrase", "More checksums"})
       QTest::newRow(name) << QString::fromLatin1(name);
   }
   void dialogControlsHaveNames() {
@@ -264,6 +265,8 @@ class AccessibilityTest : public QObject {
       d = std::make_unique<Tfrm_Export>(&main, std::vector<ExportSource>{{QFile::encodeName(listed), false}});
     } else if (dialog == QLatin1String("Verify checksum file")) {
       d = std::make_unique<Tfrm_Verify>(&main, QFile::encodeName(listed));
+    } else if (dialog == QLatin1String("More checksums")) {
+      d = std::make_unique<Tfrm_MoreChecksums>(&main, listed);
     } else if (dialog == QLatin1String("Generate password")) {
       d = std::make_unique<GeneratorDialog>(&main);
     } else if (dialog == QLatin1String("Keys")) {

@@ -17,6 +17,7 @@
 #include "batch/process_dialog.h"
 #include "checksum/checksum_panel.h"
 #include "checksum/export_dialog.h"
+#include "checksum/more_checksums_dialog.h"
 #include "checksum/verify_dialog.h"
 #include "core/app_paths.h"
 #include "core/count_text.h"
@@ -217,6 +218,14 @@ void Tfrm_Main::buildMenus() {
   checksum->addAction(GenerateandExport1);
   VerifyChecksumFile1 = makeAction(this, "VerifyChecksumFile1", tr("&Verify checksum file..."));
   checksum->addAction(VerifyChecksumFile1);
+  // Every digest of the selected file, in a window of its own.
+  QAction* moreChecksums = makeAction(this, "MoreChecksums1", tr("&More checksums..."));
+  checksum->addAction(moreChecksums);
+  connect(moreChecksums, &QAction::triggered, this, [this] {
+    const QList<int> rows = tab_Files->selectedRows();
+    const bool onFiles = pc_Layout->currentWidget() == tab_Files && !rows.isEmpty();
+    Tfrm_MoreChecksums::run(this, onFiles ? fileModel()->row(rows.first()).path : QString());
+  });
 
   QMenu* view = menuBar()->addMenu(tr("&View"));
   Darktheme1 = makeAction(this, "Darktheme1", tr("&Dark theme"));

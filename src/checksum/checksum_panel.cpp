@@ -1,8 +1,10 @@
 #include "checksum/checksum_panel.h"
 
+#include "checksum/checksum_verify.h"
 #include "checksum/export_writer.h"
 #include "checksum/generate_dialog.h"
 #include "checksum/multi_digest.h"
+#include "checksum/sidecar.h"
 #include "widgets/message_box.h"
 
 #include <QClipboard>
@@ -106,7 +108,47 @@ void ChecksumPanel::dropEvent(QDropEvent* event) {
   const QString path = droppedFile(event->mimeData());
   if (path.isEmpty()) return;
   event->acceptProposedAction();
-  emit checksumFileDropped(path);
+  if (!checkAgainstSidecar(path)) emit checksumFileDropped(path);
+}
+
+bool ChecksumPanel::checkAgainstSidecar(const QString& path) {
+  const std::optional<Sidecar> found = findSidecar(QFile::encodeName(path));
+  if (!found) return false;
+  const QString name = QFileInfo(path).fileName();
+  const QString list = QFile::decodeName(found->listPath.mid(found->listPath.lastIndexOf('/') + 1));
+  if (!found->entry.unsupportedDigest.isEmpty()) {
+    MessageBox::error(this,
+                      tr("%1: the digest of %2 is not supported (%3)").arg(name, list, found->entry.unsupportedDigest));
+    return true;
+  }
+  const QString stem = tr("Checking %1...").arg(name);
+  FileResult result;
+  {
+    Tfrm_Generate dialog(window(), [&](const Tfrm_Generate::ShowText& show) {
+      ChecksumVerifier verifier;
+      result = verifier.check(found->entry, [&](int64_t, int percent) {
+        if (percent >= 0) show(Tfrm_Generate::progressText(stem, percent));
+      });
+    });
+    dialog.str_Checkshum = stem;
+    dialog.exec();
+    if (dialog.workFailed()) {
+      MessageBox::error(this, tr("Out of memory."));
+      return true;
+    }
+  }
+  switch (result.verdict) {
+    case FileVerdict::OK:
+      MessageBox::information(this, tr("%1: OK (%2)").arg(name, list));
+      break;
+    case FileVerdict::Failed:
+      MessageBox::error(this, tr("%1: FAILED (%2)").arg(name, list));
+      break;
+    default:
+      MessageBox::error(this, tr("%1: cannot be read (%2)").arg(name, result.error.isEmpty() ? list : result.error));
+      break;
+  }
+  return true;
 }
 
 QLineEdit* ChecksumPanel::field(ChecksumKind kind) const {

@@ -81,8 +81,15 @@ class ChecksumPanel : public QWidget {
   QLineEdit* field(ChecksumKind kind) const;
   ChecksumFields fields() const;
 
+  // A file dropped on the panel: checked against the checksum list that came
+  // with it (a sidecar beside it, or a list of its folder that names it),
+  // the verdict in a message box; false, with nothing done, when no list
+  // names it.
+  bool checkAgainstSidecar(const QString& path);
+
  signals:
-  // A single local file was dropped on the panel: a checksum file to verify.
+  // A single local file that no checksum list names was dropped on the
+  // panel: a checksum file to verify.
   void checksumFileDropped(const QString& path);
 
  protected:

@@ -10,14 +10,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace halvane {
@@ -36,6 +39,9 @@ constexpr OptionKey kPathKey{"Path", true};
 constexpr OptionKey kHashKey{"Hash", true};
 constexpr std::array<OptionKey, kChecksumCount> kDigestKeys{
     {{"MD5", true}, {"SHA1", false}, {"SHA256", false}, {"SHA384", false}, {"SHA512", false}}};
+// The format, after the eight keys: 0 Halvane, 1 GNU, 2 BSD (the combo box's order).
+constexpr const char* kFormatKey = "Format";
+constexpr std::array<ExportFormat, 3> kFormats{ExportFormat::Halvane, ExportFormat::Gnu, ExportFormat::Bsd};
 
 QCheckBox* makeBox(QWidget* parent, const char* objectName, const QString& caption) {
   auto* box = new QCheckBox(caption, parent);
@@ -50,7 +56,7 @@ Tfrm_Export::Tfrm_Export(QWidget* owner, std::vector<ExportSource> rows)
   setObjectName(QStringLiteral("frm_Export"));
   setWindowTitle(tr("Export checksums"));
   setFont(QApplication::font());
-  setFixedSize(413, 245);
+  setFixedSize(413, 275);  // a row for the format below the choices
 
   auto* columns = new QHBoxLayout;
   auto* left = new QVBoxLayout;
@@ -72,6 +78,17 @@ Tfrm_Export::Tfrm_Export(QWidget* owner, std::vector<ExportSource> rows)
   columns->addLayout(left, 1);
   columns->addWidget(group, 1);
 
+  auto* formatRow = new QHBoxLayout;
+  auto* formatLabel = new QLabel(tr("Format:"), this);
+  cb_Format = new QComboBox(this);
+  cb_Format->setObjectName(QStringLiteral("cb_Format"));
+  cb_Format->addItems({tr("Halvane"), tr("GNU (sha256sum)"), tr("BSD (sha256sum --tag)")});
+  cb_Format->setAccessibleName(tr("Format"));
+  formatLabel->setBuddy(cb_Format);
+  formatRow->addWidget(formatLabel);
+  formatRow->addWidget(cb_Format, 1);
+  connect(cb_Format, &QComboBox::currentIndexChanged, this, &Tfrm_Export::formatChanged);
+
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   btn_Save = new QPushButton(tr("Save"), this);
@@ -84,6 +101,7 @@ Tfrm_Export::Tfrm_Export(QWidget* owner, std::vector<ExportSource> rows)
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns, 1);
+  layout->addLayout(formatRow);
   layout->addLayout(buttons);
   connect(btn_Save, &QPushButton::clicked, this, &Tfrm_Export::btn_SaveClick);
   connect(btn_Cancel, &QPushButton::clicked, this, &Tfrm_Export::reject);  // Esc as well
@@ -111,6 +129,15 @@ void Tfrm_Export::readSettings() {
   read(chk_Hash, kHashKey);
   const auto boxes = digestBoxes();
   for (size_t i = 0; i < kChecksumCount; ++i) read(boxes[i], kDigestKeys[i]);
+  const qint64 format = ini.readInt(kSectionSettings, QLatin1String(kFormatKey), 0);
+  cb_Format->setCurrentIndex(format >= 0 && format < static_cast<qint64>(kFormats.size()) ? static_cast<int>(format)
+                                                                                          : 0);
+  formatChanged();
+}
+
+void Tfrm_Export::formatChanged() {
+  const bool blocks = cb_Format->currentIndex() <= 0;
+  for (QCheckBox* box : {chk_Name, chk_Path, chk_Hash}) box->setEnabled(blocks);
 }
 
 void Tfrm_Export::writeSettings() const {
@@ -124,6 +151,7 @@ void Tfrm_Export::writeSettings() const {
   write(chk_Hash, kHashKey);
   const auto boxes = digestBoxes();
   for (size_t i = 0; i < kChecksumCount; ++i) write(boxes[i], kDigestKeys[i]);
+  ini.writeInt(kSectionSettings, QLatin1String(kFormatKey), std::max(0, cb_Format->currentIndex()));
   QDir().mkpath(settingsFolder());
   ini.save(settingsFile());
 }
@@ -141,6 +169,7 @@ ExportOptions Tfrm_Export::options() const {
   o.hashName = chk_Hash->isChecked();
   const auto boxes = digestBoxes();
   for (size_t i = 0; i < kChecksumCount; ++i) o.digests[i] = boxes[i]->isChecked();
+  o.format = kFormats[static_cast<size_t>(std::max(0, cb_Format->currentIndex()))];
   return o;
 }
 
@@ -180,6 +209,9 @@ void Tfrm_Export::btn_SaveClick() {
       ExportHooks hooks;
       hooks.sink = [&](const QByteArray& piece) { return file.write(piece); };
       hooks.skip = [&](const QByteArray& path, const FileFacts* facts) { return file.isOwnFile(path, facts); };
+      // A list names its files from its own folder, as the checkers read it.
+      const QByteArray listPath = QFile::encodeName(target);
+      hooks.listName = [&listPath](const QByteArray& path) { return nameInList(path, listPath); };
       bool written = true;
       text = buildExportText(
           rows_, chosen,

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 
 namespace halvane {
@@ -31,6 +32,9 @@ class Tfrm_Export : public QDialog {
   QCheckBox* chk_SHA256 = nullptr;
   QCheckBox* chk_SHA384 = nullptr;
   QCheckBox* chk_SHA512 = nullptr;
+  // The form of the text: Halvane (the blocks), GNU or BSD lines; the
+  // three "Include" boxes apply to the blocks alone.
+  QComboBox* cb_Format = nullptr;
   QPushButton* btn_Save = nullptr;
   QPushButton* btn_Cancel = nullptr;
 
@@ -53,6 +57,7 @@ class Tfrm_Export : public QDialog {
   std::array<QCheckBox*, kChecksumCount> digestBoxes() const;
   void readSettings();
   void writeSettings() const;
+  void formatChanged();
 
   std::vector<ExportSource> rows_;
 };
