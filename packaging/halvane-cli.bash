@@ -5,7 +5,7 @@ _halvane_cli() {
 
   local commands="encrypt decrypt encrypt-text decrypt-text hash checksum check generate-password clean-up pack unpack keygen"
   local ciphers="AES Blowfish CAST DES IDEA RC2 RC4 TEA TripleDES Twofish"
-  local digests="md5 sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512 ripemd160"
+  local digests="md5 sha1 sha224 sha256 sha384 sha512 sha3-224 sha3-256 sha3-384 sha3-512 ripemd160 blake2b-512 blake2s-256 sha512-256 crc32 xxh64 xxh3 xxh128"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
     return
@@ -40,12 +40,14 @@ _halvane_cli() {
         -k | --key-file) _filedir; return ;;
       esac ;;
     checksum)
-      options="--md5 --sha1 --sha256 --sha384 --sha512 --all --no-name --no-path --no-hash-name --output --help --"
+      options="--md5 --sha1 --sha256 --sha384 --sha512 --all --algorithm --format --no-name --no-path --no-hash-name --output --help --"
       case $prev in
         -o | --output) _filedir; return ;;
+        -a | --algorithm) COMPREPLY=($(compgen -W "md5 sha1 sha256 sha384 sha512 blake2b-512 blake2s-256 sha512-256 crc32 xxh64 xxh3 xxh128" -- "$cur")); return ;;
+        --format) COMPREPLY=($(compgen -W "halvane gnu bsd" -- "$cur")); return ;;
       esac ;;
     check)
-      options="--algorithm --quiet --status --ignore-missing --strict --keyring --minisign-key --help --"
+      options="--algorithm --quiet --status --ignore-missing --strict --unlisted --find --keyring --minisign-key --help --"
       case $prev in
         -a | --algorithm) COMPREPLY=($(compgen -W "$digests" -- "$cur")); return ;;
         --keyring | --minisign-key) _filedir; return ;;
