@@ -969,23 +969,23 @@
     </message>
     <message>
         <source>%1: the digest of %2 is not supported (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la suma de %2 no es compatible (%3)</translation>
     </message>
     <message>
         <source>Checking %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando %1...</translation>
     </message>
     <message>
         <source>%1: OK (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: OK (%2)</translation>
     </message>
     <message>
         <source>%1: FAILED (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ERROR (%2)</translation>
     </message>
     <message>
         <source>%1: cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer (%2)</translation>
     </message>
 </context>
 <context>
@@ -1929,23 +1929,23 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Halvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
     <message>
         <source>GNU (sha256sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU (sha256sum)</translation>
     </message>
     <message>
         <source>BSD (sha256sum --tag)</source>
-        <translation type="unfinished"></translation>
+        <translation>BSD (sha256sum --tag)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
 </context>
 <context>
@@ -2218,7 +2218,7 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>&amp;More checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Más sumas de comprobación...</translation>
     </message>
     <message>
         <source>%1 does not open with an identity: it needs the password.
@@ -2289,47 +2289,47 @@ Todos los derechos reservados.</translation>
     <name>halvane::Tfrm_MoreChecksums</name>
     <message>
         <source>More checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>Más sumas de comprobación</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished">Copiar %1</translation>
+        <translation>Copiar %1</translation>
     </message>
     <message>
         <source>Computing checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando las sumas de comprobación...</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished">Copiar todo</translation>
+        <translation>Copiar todo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Memoria insuficiente.</translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished">Terminado.</translation>
+        <translation>Terminado.</translation>
     </message>
     <message>
         <source>Please select a file!</source>
-        <translation type="unfinished">¡Seleccione un archivo!</translation>
+        <translation>¡Seleccione un archivo!</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished">¡No se encuentra el archivo!</translation>
+        <translation>¡No se encuentra el archivo!</translation>
     </message>
 </context>
 <context>

@@ -969,23 +969,23 @@
     </message>
     <message>
         <source>%1: the digest of %2 is not supported (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la somme de %2 n’est pas prise en charge (%3)</translation>
     </message>
     <message>
         <source>Checking %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de %1...</translation>
     </message>
     <message>
         <source>%1: OK (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: OK (%2)</translation>
     </message>
     <message>
         <source>%1: FAILED (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ÉCHEC (%2)</translation>
     </message>
     <message>
         <source>%1: cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: lecture impossible (%2)</translation>
     </message>
 </context>
 <context>
@@ -1929,23 +1929,23 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>Halvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
     <message>
         <source>GNU (sha256sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU (sha256sum)</translation>
     </message>
     <message>
         <source>BSD (sha256sum --tag)</source>
-        <translation type="unfinished"></translation>
+        <translation>BSD (sha256sum --tag)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
 </context>
 <context>
@@ -2218,7 +2218,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>&amp;More checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus de sommes de contrôle...</translation>
     </message>
     <message>
         <source>%1 does not open with an identity: it needs the password.
@@ -2289,47 +2289,47 @@ Tous droits réservés.</translation>
     <name>halvane::Tfrm_MoreChecksums</name>
     <message>
         <source>More checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de sommes de contrôle</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copier</translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished">Copier %1</translation>
+        <translation>Copier %1</translation>
     </message>
     <message>
         <source>Computing checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul des sommes de contrôle...</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished">Tout copier</translation>
+        <translation>Tout copier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Mémoire insuffisante.</translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished">Terminé.</translation>
+        <translation>Terminé.</translation>
     </message>
     <message>
         <source>Please select a file!</source>
-        <translation type="unfinished">Veuillez sélectionner un fichier&#xa0;!</translation>
+        <translation>Veuillez sélectionner un fichier&#xa0;!</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished">Fichier introuvable&#xa0;!</translation>
+        <translation>Fichier introuvable&#xa0;!</translation>
     </message>
 </context>
 <context>

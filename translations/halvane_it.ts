@@ -969,23 +969,23 @@
     </message>
     <message>
         <source>%1: the digest of %2 is not supported (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il checksum di %2 non è supportato (%3)</translation>
     </message>
     <message>
         <source>Checking %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica di %1...</translation>
     </message>
     <message>
         <source>%1: OK (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: OK (%2)</translation>
     </message>
     <message>
         <source>%1: FAILED (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: NON RIUSCITO (%2)</translation>
     </message>
     <message>
         <source>%1: cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: impossibile leggere (%2)</translation>
     </message>
 </context>
 <context>
@@ -1929,23 +1929,23 @@ Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Halvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
     <message>
         <source>GNU (sha256sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU (sha256sum)</translation>
     </message>
     <message>
         <source>BSD (sha256sum --tag)</source>
-        <translation type="unfinished"></translation>
+        <translation>BSD (sha256sum --tag)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
 </context>
 <context>
@@ -2218,7 +2218,7 @@ Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>&amp;More checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri checksu&amp;m...</translation>
     </message>
     <message>
         <source>%1 does not open with an identity: it needs the password.
@@ -2289,47 +2289,47 @@ Tutti i diritti riservati.</translation>
     <name>halvane::Tfrm_MoreChecksums</name>
     <message>
         <source>More checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri checksum</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copia</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished">Copia %1</translation>
+        <translation>Copia %1</translation>
     </message>
     <message>
         <source>Computing checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dei checksum...</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished">Copia tutto</translation>
+        <translation>Copia tutto</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Memoria insufficiente.</translation>
+        <translation>Memoria insufficiente.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished">Fatto.</translation>
+        <translation>Fatto.</translation>
     </message>
     <message>
         <source>Please select a file!</source>
-        <translation type="unfinished">Seleziona un file!</translation>
+        <translation>Seleziona un file!</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished">File non trovato!</translation>
+        <translation>File non trovato!</translation>
     </message>
 </context>
 <context>

@@ -958,23 +958,23 @@
     </message>
     <message>
         <source>%1: the digest of %2 is not supported (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 のダイジェストには対応していません (%3)</translation>
     </message>
     <message>
         <source>Checking %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を確認しています...</translation>
     </message>
     <message>
         <source>%1: OK (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: OK (%2)</translation>
     </message>
     <message>
         <source>%1: FAILED (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 失敗 (%2)</translation>
     </message>
     <message>
         <source>%1: cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 読み取れません (%2)</translation>
     </message>
 </context>
 <context>
@@ -1917,23 +1917,23 @@ All rights reserved.</source>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>形式:</translation>
     </message>
     <message>
         <source>Halvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
     <message>
         <source>GNU (sha256sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU (sha256sum)</translation>
     </message>
     <message>
         <source>BSD (sha256sum --tag)</source>
-        <translation type="unfinished"></translation>
+        <translation>BSD (sha256sum --tag)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
 </context>
 <context>
@@ -2206,7 +2206,7 @@ All rights reserved.</source>
     </message>
     <message>
         <source>&amp;More checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のチェックサム(&amp;M)...</translation>
     </message>
     <message>
         <source>%1 does not open with an identity: it needs the password.
@@ -2275,47 +2275,47 @@ All rights reserved.</source>
     <name>halvane::Tfrm_MoreChecksums</name>
     <message>
         <source>More checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のチェックサム</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">コピー</translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished">%1 をコピー</translation>
+        <translation>%1 をコピー</translation>
     </message>
     <message>
         <source>Computing checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックサムを計算しています...</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished">すべてコピー</translation>
+        <translation>すべてコピー</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">メモリが不足しています。</translation>
+        <translation>メモリが不足しています。</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished">完了しました。</translation>
+        <translation>完了しました。</translation>
     </message>
     <message>
         <source>Please select a file!</source>
-        <translation type="unfinished">ファイルを選択してください。</translation>
+        <translation>ファイルを選択してください。</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished">ファイルが見つかりません。</translation>
+        <translation>ファイルが見つかりません。</translation>
     </message>
 </context>
 <context>

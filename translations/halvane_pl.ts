@@ -980,23 +980,23 @@
     </message>
     <message>
         <source>%1: the digest of %2 is not supported (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: suma z %2 nie jest obsługiwana (%3)</translation>
     </message>
     <message>
         <source>Checking %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie %1...</translation>
     </message>
     <message>
         <source>%1: OK (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: OK (%2)</translation>
     </message>
     <message>
         <source>%1: FAILED (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: BŁĄD (%2)</translation>
     </message>
     <message>
         <source>%1: cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można odczytać (%2)</translation>
     </message>
 </context>
 <context>
@@ -1941,23 +1941,23 @@ Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Halvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
     <message>
         <source>GNU (sha256sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU (sha256sum)</translation>
     </message>
     <message>
         <source>BSD (sha256sum --tag)</source>
-        <translation type="unfinished"></translation>
+        <translation>BSD (sha256sum --tag)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
 </context>
 <context>
@@ -2230,7 +2230,7 @@ Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>&amp;More checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Więcej sum kontrolnych...</translation>
     </message>
     <message>
         <source>%1 does not open with an identity: it needs the password.
@@ -2303,47 +2303,47 @@ Wszelkie prawa zastrzeżone.</translation>
     <name>halvane::Tfrm_MoreChecksums</name>
     <message>
         <source>More checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej sum kontrolnych</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopiuj</translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished">Kopiuj %1</translation>
+        <translation>Kopiuj %1</translation>
     </message>
     <message>
         <source>Computing checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie sum kontrolnych...</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished">Kopiuj wszystkie</translation>
+        <translation>Kopiuj wszystkie</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Za mało pamięci.</translation>
+        <translation>Za mało pamięci.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished">Gotowe.</translation>
+        <translation>Gotowe.</translation>
     </message>
     <message>
         <source>Please select a file!</source>
-        <translation type="unfinished">Wybierz plik!</translation>
+        <translation>Wybierz plik!</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished">Nie znaleziono pliku!</translation>
+        <translation>Nie znaleziono pliku!</translation>
     </message>
 </context>
 <context>

@@ -969,23 +969,23 @@
     </message>
     <message>
         <source>%1: the digest of %2 is not supported (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a soma de %2 não é suportada (%3)</translation>
     </message>
     <message>
         <source>Checking %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando %1...</translation>
     </message>
     <message>
         <source>%1: OK (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: OK (%2)</translation>
     </message>
     <message>
         <source>%1: FAILED (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: FALHOU (%2)</translation>
     </message>
     <message>
         <source>%1: cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não pode ser lido (%2)</translation>
     </message>
 </context>
 <context>
@@ -1929,23 +1929,23 @@ Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Halvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
     <message>
         <source>GNU (sha256sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU (sha256sum)</translation>
     </message>
     <message>
         <source>BSD (sha256sum --tag)</source>
-        <translation type="unfinished"></translation>
+        <translation>BSD (sha256sum --tag)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
 </context>
 <context>
@@ -2218,7 +2218,7 @@ Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>&amp;More checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mais somas de verificação...</translation>
     </message>
     <message>
         <source>%1 does not open with an identity: it needs the password.
@@ -2289,47 +2289,47 @@ Todos os direitos reservados.</translation>
     <name>halvane::Tfrm_MoreChecksums</name>
     <message>
         <source>More checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais somas de verificação</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished">Copiar %1</translation>
+        <translation>Copiar %1</translation>
     </message>
     <message>
         <source>Computing checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando as somas de verificação...</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished">Copiar todas</translation>
+        <translation>Copiar todas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Memória insuficiente.</translation>
+        <translation>Memória insuficiente.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished">Concluído.</translation>
+        <translation>Concluído.</translation>
     </message>
     <message>
         <source>Please select a file!</source>
-        <translation type="unfinished">Selecione um arquivo!</translation>
+        <translation>Selecione um arquivo!</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished">Arquivo não encontrado!</translation>
+        <translation>Arquivo não encontrado!</translation>
     </message>
 </context>
 <context>

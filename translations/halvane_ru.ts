@@ -980,23 +980,23 @@
     </message>
     <message>
         <source>%1: the digest of %2 is not supported (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: контрольная сумма из %2 не поддерживается (%3)</translation>
     </message>
     <message>
         <source>Checking %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка %1...</translation>
     </message>
     <message>
         <source>%1: OK (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: OK (%2)</translation>
     </message>
     <message>
         <source>%1: FAILED (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ОШИБКА (%2)</translation>
     </message>
     <message>
         <source>%1: cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся прочитать (%2)</translation>
     </message>
 </context>
 <context>
@@ -1941,23 +1941,23 @@ All rights reserved.</source>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат:</translation>
     </message>
     <message>
         <source>Halvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
     <message>
         <source>GNU (sha256sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU (sha256sum)</translation>
     </message>
     <message>
         <source>BSD (sha256sum --tag)</source>
-        <translation type="unfinished"></translation>
+        <translation>BSD (sha256sum --tag)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
 </context>
 <context>
@@ -2230,7 +2230,7 @@ All rights reserved.</source>
     </message>
     <message>
         <source>&amp;More checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Другие контрольные суммы...</translation>
     </message>
     <message>
         <source>%1 does not open with an identity: it needs the password.
@@ -2303,47 +2303,47 @@ All rights reserved.</source>
     <name>halvane::Tfrm_MoreChecksums</name>
     <message>
         <source>More checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие контрольные суммы</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Копировать</translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished">Копировать %1</translation>
+        <translation>Копировать %1</translation>
     </message>
     <message>
         <source>Computing checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычисление контрольных сумм...</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход выполнения</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished">Копировать все</translation>
+        <translation>Копировать все</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Недостаточно памяти.</translation>
+        <translation>Недостаточно памяти.</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished">Готово.</translation>
+        <translation>Готово.</translation>
     </message>
     <message>
         <source>Please select a file!</source>
-        <translation type="unfinished">Выберите файл!</translation>
+        <translation>Выберите файл!</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished">Файл не найден!</translation>
+        <translation>Файл не найден!</translation>
     </message>
 </context>
 <context>

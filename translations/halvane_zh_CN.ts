@@ -958,23 +958,23 @@
     </message>
     <message>
         <source>%1: the digest of %2 is not supported (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：不支持 %2 中的摘要 (%3)</translation>
     </message>
     <message>
         <source>Checking %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查 %1...</translation>
     </message>
     <message>
         <source>%1: OK (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：OK (%2)</translation>
     </message>
     <message>
         <source>%1: FAILED (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：失败 (%2)</translation>
     </message>
     <message>
         <source>%1: cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法读取 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1917,23 +1917,23 @@ All rights reserved.</source>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：</translation>
     </message>
     <message>
         <source>Halvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane</translation>
     </message>
     <message>
         <source>GNU (sha256sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU (sha256sum)</translation>
     </message>
     <message>
         <source>BSD (sha256sum --tag)</source>
-        <translation type="unfinished"></translation>
+        <translation>BSD (sha256sum --tag)</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
 </context>
 <context>
@@ -2206,7 +2206,7 @@ All rights reserved.</source>
     </message>
     <message>
         <source>&amp;More checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>更多校验和(&amp;M)...</translation>
     </message>
     <message>
         <source>%1 does not open with an identity: it needs the password.
@@ -2275,47 +2275,47 @@ All rights reserved.</source>
     <name>halvane::Tfrm_MoreChecksums</name>
     <message>
         <source>More checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>更多校验和</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">复制</translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished">复制 %1</translation>
+        <translation>复制 %1</translation>
     </message>
     <message>
         <source>Computing checksums...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算校验和...</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished">全部复制</translation>
+        <translation>全部复制</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">内存不足。</translation>
+        <translation>内存不足。</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished">完成。</translation>
+        <translation>完成。</translation>
     </message>
     <message>
         <source>Please select a file!</source>
-        <translation type="unfinished">请选择一个文件！</translation>
+        <translation>请选择一个文件！</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished">未找到文件！</translation>
+        <translation>未找到文件！</translation>
     </message>
 </context>
 <context>
