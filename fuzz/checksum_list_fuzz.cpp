@@ -1,8 +1,10 @@
-// Arbitrary bytes as a checksum file, named like a GNU list, like a list of a
-// digest that is not supported, and read from standard input, with any digest
-// forced (the first byte picks it, unknown ids included): the reader must
-// never crash, whatever it takes from the text must be well formed, and the
-// text handed over in small pieces must read as it does whole.
+// Arbitrary bytes as a checksum file, named like a GNU list, like b2sum's and
+// xxhsum's lists, like a .sfv file, like a (clear-signed) CHECKSUM list and
+// like a list of a digest that is not supported, and read from standard
+// input, with any digest forced (the first byte picks it: the engine's ids,
+// the one-pass reader's beyond them, unknown ids): the reader must never
+// crash, whatever it takes from the text must be well formed, and the text
+// handed over in small pieces must read as it does whole.
 #include "checksum/checksum_list.h"
 
 #include <QByteArray>
@@ -77,14 +79,19 @@ bool same(const halvane::ChecksumList& a, const halvane::ChecksumList& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const int algorithm = data[0] % 16 - 1;  // -1 (none), the engine's ids, and ids it does not have
+  const int algorithm = data[0] % 32 - 1;  // -1 (none), the engine's ids, the reader's, and unknown ones
   const QByteArray text(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
   const int64_t lineCount = text.count('\n') + 1;
-  for (const QByteArray& listPath : {QByteArray("/tmp/SHA256SUMS"), QByteArray("/tmp/B2SUMS"), QByteArray()}) {
+  for (const QByteArray& listPath :
+       {QByteArray("/tmp/SHA256SUMS"), QByteArray("/tmp/B2SUMS"), QByteArray("/tmp/B3SUMS"), QByteArray("/tmp/x.sfv"),
+        QByteArray("/tmp/sums.xxh128"), QByteArray("/tmp/CHECKSUM"), QByteArray()}) {
     const halvane::ChecksumList whole = halvane::parseChecksumList(text, listPath, algorithm);
     checkList(whole, lineCount);
     require(same(whole, inPieces(text, listPath, algorithm, 1 + data[0] % 7)));
     checkList(halvane::parseChecksumList(text, listPath), lineCount);
   }
+  // The same bytes after the armor of a clear-signed list.
+  const QByteArray armored = "-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\n" + text;
+  checkList(halvane::parseChecksumList(armored, "/tmp/CHECKSUM", algorithm), lineCount + 3);
   return 0;
 }
