@@ -255,15 +255,18 @@ TEST(Settings, SaveWritesEveryKeyInOrderWithoutThePassword) {
   s.dark = true;
   s.checksum = true;
   s.format = 1;
+  s.keyring = q("/home/j\u00fcrgen/.gnupg/pubring.kbx");
   IniStore ini;
   saveMainSettings(ini, s);
   EXPECT_EQ(ini.text(),
             QByteArray("[Settings]\nSavePwd=1\nPassword=\nAddPath=/home/j\xC3\xBCrgen/My files\nView=2\nUpdate=1\n"
                        "Layout=1\nTextWidth=300\nColumn1=1\nColumn2=2\nColumn3=3\nColumn4=4\nColumn5=5\n"
                        "Algorithm=1\nSelect=0\nBackup=1\nHex=1\nScrollbar=0\nLength=6\nDark=1\nChecksum=1\n"
-                       "Format=1\n"));
+                       "Format=1\nAgeSeal=0\nRecipients=\nIdentities=\n"
+                       "Keyring=/home/j%C3%BCrgen/.gnupg/pubring.kbx\n"));
 
   const MainSettings back = loadMainSettings(ini, layoutDefaults());
+  EXPECT_EQ(back.keyring, s.keyring);
   EXPECT_EQ(back.addPath, s.addPath);
   EXPECT_EQ(back.columns, s.columns);
   EXPECT_EQ(back.password, QString());
@@ -299,7 +302,8 @@ TEST_F(TempFolder, AnotherWritersKeysAndUnknownLinesSurviveLoadAndSave) {
       QByteArray("; written by hand\r\n[Form]\r\nHeight=500\r\n\r\n[Settings]\r\nPath=0\r\nMD5=1\r\nSavePwd=1\r\n"
                  "Password=\r\nLength=9\r\nLayout=7\r\nView=1\r\nUpdate=1\r\nAddPath=\r\nTextWidth=222\r\n"
                  "Column1=100\r\nColumn2=83\r\nColumn3=100\r\nColumn4=100\r\nColumn5=101\r\nAlgorithm=0\r\n"
-                 "Select=1\r\nBackup=1\r\nHex=1\r\nScrollbar=0\r\nDark=0\r\nChecksum=0\r\nFormat=0\r\nunknown line\r\n"
+                 "Select=1\r\nBackup=1\r\nHex=1\r\nScrollbar=0\r\nDark=0\r\nChecksum=0\r\nFormat=0\r\nAgeSeal=0\r\n"
+                 "Recipients=\r\nIdentities=\r\nKeyring=\r\nunknown line\r\n"
                  "[Extra]\r\nx=1\r\n"));
 }
 

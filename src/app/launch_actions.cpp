@@ -6,11 +6,13 @@
 #include "app/files_tab.h"
 #include "app/launch_dialog.h"
 #include "app/main_window.h"
+#include "app/settings_tab.h"
 #include "app/theme.h"
 #include "checksum/checksum_panel.h"
 #include "checksum/verify_dialog.h"
 #include "core/app_paths.h"
 #include "core/ini_store.h"
+#include "core/settings.h"
 #include "widgets/message_box.h"
 
 #include <QApplication>
@@ -59,7 +61,7 @@ void Tfrm_Main::launch(const LaunchRequest& request) {
   }
   if (request.action == LaunchAction::Verify) {
     if (!request.paths.empty()) {
-      Tfrm_Verify dialog(this, request.paths.front());
+      Tfrm_Verify dialog(this, request.paths.front(), QFile::encodeName(TabSheet1->keyringFile()));
       dialog.exec();
     }
     return;
@@ -126,7 +128,8 @@ void verifyAlone(const QByteArray& listPath) {
   IniStore ini;
   ini.load(settingsFile());
   if (ini.readBool(QStringLiteral("Settings"), QStringLiteral("Dark"), false)) ThemeManager::instance().activateDark();
-  Tfrm_Verify dialog(nullptr, listPath);
+  const QString keyring = decodeSettingsPath(ini.readString(kSectionSettings, QStringLiteral("Keyring")));
+  Tfrm_Verify dialog(nullptr, listPath, QFile::encodeName(keyring));
   dialog.exec();
 }
 

@@ -822,7 +822,7 @@ void Tfrm_Main::verifyChecksumFile(const QString& listPath) {
     if (chosen.isEmpty()) return;
     path = chosen.first();
   }
-  Tfrm_Verify dialog(this, QFile::encodeName(path));
+  Tfrm_Verify dialog(this, QFile::encodeName(path), QFile::encodeName(TabSheet1->keyringFile()));
   dialog.exec();
 }
 

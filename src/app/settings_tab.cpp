@@ -157,6 +157,29 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
   grid->addWidget(chk_Hex, 6, 1);
   grid->addWidget(chk_Backup, 7, 1);
   grid->addWidget(chk_Scrollbar, 8, 1);
+
+  // Signed checksum lists: with a keyring, "Verify checksum file..." checks
+  // a list's signature first and refuses a list without a good one.
+  auto* keyringLabel = new QLabel(tr("&Keyring for signed lists:"), this);
+  grid->addWidget(keyringLabel, 9, 0);
+  txt_Keyring = new QLineEdit(this);
+  txt_Keyring->setObjectName(QStringLiteral("txt_Keyring"));
+  txt_Keyring->setReadOnly(true);
+  txt_Keyring->setPlaceholderText(tr("None chosen"));
+  txt_Keyring->setAccessibleName(tr("Keyring for signed checksum lists"));
+  txt_Keyring->setMinimumWidth(260);
+  keyringLabel->setBuddy(txt_Keyring);
+  keyringLabel->setToolTip(
+      tr("Checksum files are verified only with a good OpenPGP signature by a key of this file "
+         "(clear-signed, or LIST.asc, LIST.sig or LIST.gpg beside the list)"));
+  btn_Keyring = button(this, "btn_Keyring", tr("Choo&se..."), tr("Choose the keyring"));
+  btn_ClearKeyring = button(this, "btn_ClearKeyring", tr("Cl&ear"), tr("Clear the keyring"));
+  btn_ClearKeyring->setEnabled(false);
+  auto* keyringRow = new QHBoxLayout;
+  keyringRow->addWidget(txt_Keyring, 1);
+  keyringRow->addWidget(btn_Keyring);
+  keyringRow->addWidget(btn_ClearKeyring);
+  grid->addLayout(keyringRow, 9, 1, 1, 2);
   // The working settings are read at start-up only: say so where they are chosen.
   // In the window's text colour: a note to be read, not a disabled control.
   lbl_NextStart = new QLabel(tr("Changes of the algorithm, output folder, hex and backup take effect the next time "
@@ -164,9 +187,9 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
                              this);
   lbl_NextStart->setObjectName(QStringLiteral("lbl_NextStart"));
   lbl_NextStart->setWordWrap(true);
-  grid->addWidget(lbl_NextStart, 9, 1, 1, 2);
+  grid->addWidget(lbl_NextStart, 10, 1, 1, 2);
   grid->setColumnStretch(2, 1);
-  grid->setRowStretch(10, 1);
+  grid->setRowStretch(11, 1);
   // The wrapped note is never narrower than the widest choice above it: its
   // height at that width counts in the window's minimum.
   int choices = 0;
@@ -192,6 +215,8 @@ SettingsTab::SettingsTab(QWidget* parent) : QWidget(parent) {
     setRecipientsFile({});
     radio_Password->setChecked(true);
   });
+  connect(btn_Keyring, &QPushButton::clicked, this, &SettingsTab::chooseKeyring);
+  connect(btn_ClearKeyring, &QPushButton::clicked, this, [this] { setKeyringFile({}); });
   connect(btn_AddIdentity, &QPushButton::clicked, this, &SettingsTab::addIdentities);
   connect(btn_RemoveIdentity, &QPushButton::clicked, this, &SettingsTab::removeIdentities);
   connect(lst_Identities, &QListWidget::itemSelectionChanged, this, &SettingsTab::updateKeyControls);
@@ -228,6 +253,24 @@ bool SettingsTab::chooseRecipients() {
   }
   setRecipientsFile(path);
   return true;
+}
+
+QString SettingsTab::keyringFile() const { return keyring_; }
+
+bool SettingsTab::chooseKeyring() {
+  const QString folder = keyring_.isEmpty() ? QString() : QFileInfo(keyring_).path();
+  const QStringList chosen = FileDialog::getOpenFileNames(
+      this, tr("Choose a keyring"), folder, tr("Keyrings and keys (*.gpg *.kbx *.asc *.pgp *.key);;All files (*)"));
+  if (chosen.isEmpty()) return false;
+  setKeyringFile(chosen.first());
+  return true;
+}
+
+void SettingsTab::setKeyringFile(const QString& path) {
+  keyring_ = path;
+  txt_Keyring->setText(QDir::toNativeSeparators(path));
+  txt_Keyring->setToolTip(txt_Keyring->text());
+  btn_ClearKeyring->setEnabled(!path.isEmpty());
 }
 
 void SettingsTab::addIdentities() {
@@ -291,6 +334,7 @@ void SettingsTab::load(const MainSettings& settings) {
   (settings.ageSeal == 1 ? radio_Recipients : radio_Password)->setChecked(true);
   lst_Identities->clear();
   for (const QString& path : settings.identities) addIdentity(path);
+  setKeyringFile(settings.keyring);
   updateKeyControls();
 }
 
@@ -304,6 +348,7 @@ void SettingsTab::store(MainSettings& settings) const {
   settings.ageSeal = ageSeal();
   settings.recipients = recipients_;
   settings.identities = identityFiles();
+  settings.keyring = keyring_;
 }
 
 }  // namespace halvane

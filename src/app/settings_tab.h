@@ -1,7 +1,8 @@
 // The Settings tab: the algorithm, the file format, the output folder policy,
 // hex encoding, backups and the text panes' scroll bar, and for age files
 // what new ones are sealed with (the password or the keys of a recipients
-// file) and the identity files that open them. It loads and stores them with
+// file) and the identity files that open them, and the keyring that signed
+// checksum lists are checked against. It loads and stores them with
 // the window's settings; the algorithm, output folder, hex and backup take
 // effect at the next start, as the tab says; the file format, the scroll bar
 // and the age keys at once (the window reads the keys as it starts a job).
@@ -43,12 +44,18 @@ class SettingsTab : public QWidget {
   QListWidget* lst_Identities = nullptr;  // the identity files' paths
   QPushButton* btn_AddIdentity = nullptr;
   QPushButton* btn_RemoveIdentity = nullptr;
+  // The OpenPGP keys that a checksum file's signature is checked against.
+  QLineEdit* txt_Keyring = nullptr;  // its path, read-only
+  QPushButton* btn_Keyring = nullptr;
+  QPushButton* btn_ClearKeyring = nullptr;
 
   // What the window reads as it starts a job: 0 the password, 1 the
   // recipients file's keys (age only); the files as chosen.
   int ageSeal() const;
   QString recipientsFile() const;
   QStringList identityFiles() const;
+  // The keyring the verify results window checks signatures against; empty when none.
+  QString keyringFile() const;
 
   // "Choose...": a recipients file through the file dialog; one that cannot
   // be read or holds no recipient is refused with its cause, the choice
@@ -59,6 +66,9 @@ class SettingsTab : public QWidget {
   // a passphrase is taken: it is opened when used).
   void addIdentities();
   void removeIdentities();
+  // "Choose...": a keyring through the file dialog (its keys are read when a
+  // list is checked). True when a file was taken.
+  bool chooseKeyring();
 
   // The choices from the settings (an algorithm it does not list leaves the
   // box without a selection), and back as they stand.
@@ -75,8 +85,10 @@ class SettingsTab : public QWidget {
   void setRecipientsFile(const QString& path);
   void addIdentity(const QString& path);
   void updateKeyControls();
+  void setKeyringFile(const QString& path);
 
   QString recipients_;  // txt_Recipients shows it natively
+  QString keyring_;     // txt_Keyring likewise
 };
 
 }  // namespace halvane

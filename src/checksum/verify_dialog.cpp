@@ -1,5 +1,6 @@
 #include "checksum/verify_dialog.h"
 
+#include "checksum/list_signature.h"
 #include "core/file_system.h"
 
 #include <QAbstractTableModel>
@@ -84,13 +85,20 @@ class VerifyResultsModel : public QAbstractTableModel {
   std::vector<VerifyRow> rows_;
 };
 
-Tfrm_Verify::Tfrm_Verify(QWidget* owner, QByteArray listPath) : QDialog(owner), listPath_(std::move(listPath)) {
+Tfrm_Verify::Tfrm_Verify(QWidget* owner, QByteArray listPath, QByteArray keyring)
+    : QDialog(owner), listPath_(std::move(listPath)), keyring_(std::move(keyring)) {
   setObjectName(QStringLiteral("frm_Verify"));
   setWindowTitle(tr("Verify checksum file - %1").arg(QFile::decodeName(listPath_).section(u'/', -1)));
   setFont(QApplication::font());
   resize(720, 460);
   setSizeGripEnabled(true);
 
+  lbl_Signature = new QLabel(tr("Checking the signature..."), this);
+  lbl_Signature->setObjectName(QStringLiteral("lbl_Signature"));
+  lbl_Signature->setTextFormat(Qt::PlainText);
+  lbl_Signature->setWordWrap(true);
+  lbl_Signature->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lbl_Signature->setVisible(!keyring_.isEmpty());
   lbl_Counts = new QLabel(tr("Reading the checksum file..."), this);
   lbl_Counts->setObjectName(QStringLiteral("lbl_Counts"));
   chk_Problems = new QCheckBox(tr("Show problems only"), this);
@@ -133,6 +141,7 @@ Tfrm_Verify::Tfrm_Verify(QWidget* owner, QByteArray listPath) : QDialog(owner), 
   bottom->addWidget(btn_Cancel);
 
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lbl_Signature);
   layout->addLayout(top);
   layout->addWidget(lv_Results, 1);
   layout->addWidget(lbl_Current);
@@ -167,27 +176,28 @@ void Tfrm_Verify::showEvent(QShowEvent* event) {
 }
 
 void Tfrm_Verify::startWork() {
-  work_.start([listPath = listPath_](Work::Job& job) {
+  work_.start([listPath = listPath_, keyring = keyring_](Work::Job& job) {
     Progress state;
-    QString failure = check(listPath, job, state);
-    if (!failure.isEmpty()) failure = tr("The checksum file cannot be read: %1").arg(failure);
-    return failure;
+    return check(listPath, keyring, job, state);
   });
 }
 
 // On the worker thread: reads the list a line at a time (memory does not
 // grow with it) and checks each file, posting what it finds as it goes.
-// Returns why the list could not be read, or nothing.
-QString Tfrm_Verify::check(const QByteArray& listPath, Work::Job& job, Progress& state) {
+// With a keyring, the signature is checked first, on the list read once, and
+// only the text it covers is read. Returns why the list could not be read or
+// was refused, or nothing.
+QString Tfrm_Verify::check(const QByteArray& listPath, const QByteArray& keyring, Work::Job& job, Progress& state) {
+  const auto unreadable = [](const QString& why) { return tr("The checksum file cannot be read: %1").arg(why); };
   // Opened without waiting: a fifo dropped on the panel is refused, not waited on.
-  const int fd = ::open(listPath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  int fd = ::open(listPath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const QString why = fd < 0                ? systemError(errno)
                         : S_ISDIR(st.st_mode) ? systemError(EISDIR)
                                               : tr("not a regular file");
     if (fd >= 0) ::close(fd);
-    return why;
+    return unreadable(why);
   }
   // What the window has been told; each post sends it with the rows found since.
   auto post = [&](std::vector<VerifyRow> fresh = {}) {
@@ -195,9 +205,25 @@ QString Tfrm_Verify::check(const QByteArray& listPath, Work::Job& job, Progress&
     p.fresh = std::move(fresh);
     job.post(std::move(p));
   };
-  ChecksumListReader reader(descriptorListSource(fd), listPath);
+  ListSource source = descriptorListSource(fd);
+  int64_t size = std::max<int64_t>(st.st_size, 1);
+  if (!keyring.isEmpty()) {
+    QByteArray content;
+    QString why;
+    const bool read = readListForSignature(fd, content, why);
+    ::close(fd);
+    if (!read) return unreadable(why);
+    SignedList list = ListSignatureChecker(SignatureKeys{keyring, {}}).check(content, listPath);
+    state.signatureGood = list.good();
+    state.signature = list.verdicts.front().text();
+    post();
+    if (!list.good()) return tr("The checksum file is refused: its signature is not good.");
+    size = std::max<int64_t>(list.text.size(), 1);
+    source = textListSource(std::move(list.text));
+    fd = -1;
+  }
+  ChecksumListReader reader(std::move(source), listPath);
   ChecksumVerifier verifier;
-  const int64_t size = std::max<int64_t>(st.st_size, 1);
   for (ListEntry entry; !job.cancelled() && reader.next(entry);) {
     if (entry.kind != ListEntry::Kind::File) {
       if (entry.kind == ListEntry::Kind::BadLine) {
@@ -235,11 +261,17 @@ QString Tfrm_Verify::check(const QByteArray& listPath, Work::Job& job, Progress&
     post(std::move(one));
   }
   const int error = reader.readError();
-  ::close(fd);
-  return error != 0 ? systemError(error) : QString();
+  if (fd >= 0) ::close(fd);
+  return error != 0 ? unreadable(systemError(error)) : QString();
 }
 
 void Tfrm_Verify::takeResults(Progress& progress) {
+  if (!progress.signature.isEmpty() && lbl_Signature->text() == tr("Checking the signature...")) {
+    lbl_Signature->setText(tr("Signature: %1").arg(progress.signature));
+    QPalette palette = lbl_Signature->palette();
+    if (!progress.signatureGood) palette.setColor(QPalette::WindowText, problemColour(QApplication::palette()));
+    lbl_Signature->setPalette(palette);
+  }
   counts_.badLines = progress.badLines;
   for (const VerifyRow& r : progress.fresh) counts_.add(r.verdict);
   model_->append(std::move(progress.fresh));

@@ -2,6 +2,8 @@
 // its files checked on a worker thread (BackgroundWork); the window shows each file with its
 // digest and result as they come, the counts, a filter for the problems, a
 // progress bar with the current file, Cancel, and a copy of the report.
+// With a keyring, the list's signature is checked first: "Signature: good
+// (KEY)" above the results, or the list refused with the cause.
 #pragma once
 
 #include "checksum/checksum_verify.h"
@@ -34,10 +36,12 @@ struct VerifyRow {
 class Tfrm_Verify : public QDialog {
   Q_OBJECT
  public:
-  // `listPath`: the checksum file, in the file system's bytes.
-  Tfrm_Verify(QWidget* owner, QByteArray listPath);
+  // `listPath`: the checksum file, in the file system's bytes; `keyring`:
+  // the OpenPGP keys its signature is checked against, none when empty.
+  Tfrm_Verify(QWidget* owner, QByteArray listPath, QByteArray keyring = {});
   ~Tfrm_Verify() override;
 
+  QLabel* lbl_Signature = nullptr;  // with a keyring: what the signature says
   QLabel* lbl_Counts = nullptr;
   QCheckBox* chk_Problems = nullptr;  // show only the files that did not check out
   QTableView* lv_Results = nullptr;
@@ -65,14 +69,17 @@ class Tfrm_Verify : public QDialog {
     int permille = 0;  // of the list read so far
     int percent = 0;   // of the current file
     int64_t badLines = 0;
+    QString signature;  // "good (KEY)" or the cause, once checked
+    bool signatureGood = false;
   };
   using Work = BackgroundWork<QString, Progress>;  // the result: why the list could not be read
-  static QString check(const QByteArray& listPath, Work::Job& job, Progress& state);
+  static QString check(const QByteArray& listPath, const QByteArray& keyring, Work::Job& job, Progress& state);
   void startWork();
   void takeResults(Progress& progress);
   void finish(const QString& failure);
 
   QByteArray listPath_;
+  QByteArray keyring_;
   VerifyResultsModel* model_ = nullptr;
   QSortFilterProxyModel* filter_ = nullptr;
   CheckCounts counts_;

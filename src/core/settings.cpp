@@ -72,6 +72,7 @@ MainSettings loadMainSettings(const IniStore& ini, const LayoutDefaults& default
     const QString path = decodeSettingsPath(value);
     if (!s.identities.contains(path)) s.identities << path;
   }
+  s.keyring = decodeSettingsPath(ini.readString(kSectionSettings, QStringLiteral("Keyring")));
   return s;
 }
 
@@ -98,6 +99,7 @@ void saveMainSettings(IniStore& ini, const MainSettings& values) {
   QStringList identities;
   for (const QString& path : values.identities) identities << encodeSettingsPath(path);
   ini.writeString(kSectionSettings, QStringLiteral("Identities"), identities.join(kPathSeparator));
+  ini.writeString(kSectionSettings, QStringLiteral("Keyring"), encodeSettingsPath(values.keyring));
 }
 
 }  // namespace halvane

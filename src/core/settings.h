@@ -47,6 +47,7 @@ struct MainSettings {
   int ageSeal = 0;         // what new age files are sealed for: 0 the password, 1 the recipients file's keys
   QString recipients;      // the recipients file (age's form: one public key a line); empty when none
   QStringList identities;  // identity files tried first when decrypting age files
+  QString keyring;         // the OpenPGP keys that checked checksum lists must be signed by; empty when none
 };
 
 // Section "Form": read only.
@@ -57,7 +58,7 @@ MainSettings loadMainSettings(const IniStore& ini, const LayoutDefaults& default
 // Writes the main window's keys in their order (SavePwd, Password, AddPath,
 // View, Update, Layout, TextWidth, Column1..Column5, Algorithm, Select,
 // Backup, Hex, Scrollbar, Length, Dark, Checksum, Format, AgeSeal, Recipients,
-// Identities). `Password` is always written empty: the password lives in the
+// Identities, Keyring). `Password` is always written empty: the password lives in the
 // secret store. The key files' paths are written as their bytes with "%",
 // ";", blanks, controls and every byte beyond ASCII as "%XX", so that any name
 // survives the file; Identities separates its paths with ";".
