@@ -60,6 +60,14 @@ static_assert(
     "the table is indexed by ChecksumKind");
 
 const ChecksumFacts& facts(ChecksumKind kind) { return kChecksums[static_cast<size_t>(kind)]; }
+
+// Whether any wanted checksum costs more per byte than copying it does.
+bool worthReadingAhead(const ChecksumSet& wanted) {
+  constexpr int kCopyCost = 10;
+  for (size_t i = 0; i < kDigestCount; ++i)
+    if (wanted[i] && kChecksums[i].cost > kCopyCost) return true;
+  return false;
+}
 bool viaComponent(size_t i) { return i < kChecksumCount; }
 
 // One checksum of a run, fed the same bytes as the others.
@@ -358,7 +366,10 @@ ChecksumValues MultiDigestReader::hashFile(const QByteArray& path, const Checksu
   engine::FileReader reader;
   auto next = [&] { return reader.next(); };
   try {
-    reader.open(path.toStdString(), true, true);  // a fifo or a device would never end
+    // The read-ahead thread pays for digests slower than the copy of a chunk;
+    // for the fast ones alone (xxHash) handing each chunk across costs more
+    // than it saves: the chunk is hashed while it is still in this core's cache.
+    reader.open(path.toStdString(), worthReadingAhead(wanted), true);  // a fifo or a device would never end
   } catch (const engine::EngineError& e) {
     ChecksumValues out;
     setFailure(out, e);
