@@ -117,11 +117,11 @@ class TranslationsTest : public QObject {
       // the context they look their texts up in (lupdate without the include
       // root files them without it); only the contexts the code names itself
       // in translate() and Qt's own classes stand alone.
-      static const QStringList kPlainContexts{QStringLiteral("AgeCause"),          QStringLiteral("BatchLog"),
-                                              QStringLiteral("ChecksumExport"),    QStringLiteral("ChecksumVerify"),
-                                              QStringLiteral("CryptOptions"),      QStringLiteral("Pack"),
-                                              QStringLiteral("PasswordGenerator"), QStringLiteral("PasswordStrength"),
-                                              QStringLiteral("QDialog"),           QStringLiteral("TextCrypt")};
+      static const QStringList kPlainContexts{
+          QStringLiteral("AgeCause"),       QStringLiteral("BatchLog"),          QStringLiteral("ChecksumExport"),
+          QStringLiteral("ChecksumVerify"), QStringLiteral("CryptOptions"),      QStringLiteral("ListSignature"),
+          QStringLiteral("Pack"),           QStringLiteral("PasswordGenerator"), QStringLiteral("PasswordStrength"),
+          QStringLiteral("QDialog"),        QStringLiteral("TextCrypt")};
       if (!m.context.startsWith(QLatin1String("halvane::")) && !kPlainContexts.contains(m.context))
         faults << where + QStringLiteral("context without its namespace");
       if (!m.type.isEmpty()) faults << where + m.type;

@@ -552,6 +552,173 @@
     </message>
 </context>
 <context>
+    <name>ListSignature</name>
+    <message>
+        <source>it is larger than %1 MiB, too large to check its signature</source>
+        <translation>sie ist größer als %1 MiB, zu groß, um ihre Signatur zu prüfen</translation>
+    </message>
+    <message>
+        <source>good (%1)</source>
+        <translation>gültig (%1)</translation>
+    </message>
+    <message>
+        <source>libsodium cannot be used</source>
+        <translation>libsodium kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
+        <translation>kein öffentlicher minisign-Schlüssel (eine Zeile „untrusted comment:“ und der Schlüssel)</translation>
+    </message>
+    <message>
+        <source>the key is not 42 bytes of base64</source>
+        <translation>der Schlüssel sind nicht 42 Bytes in Base64</translation>
+    </message>
+    <message>
+        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
+        <translation>der Schlüssel ist kein Ed25519-Schlüssel („Ed“)</translation>
+    </message>
+    <message>
+        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
+        <translation>keine minisign-Signatur („untrusted comment:“, die Signatur, „trusted comment:“ und die globale Signatur)</translation>
+    </message>
+    <message>
+        <source>the signature is not 74 bytes of base64</source>
+        <translation>die Signatur sind nicht 74 Bytes in Base64</translation>
+    </message>
+    <message>
+        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
+        <translation>die Signatur ist weder „Ed“ noch „ED“</translation>
+    </message>
+    <message>
+        <source>the global signature is not 64 bytes of base64</source>
+        <translation>die globale Signatur sind nicht 64 Bytes in Base64</translation>
+    </message>
+    <message>
+        <source>cannot be checked (libsodium cannot be used)</source>
+        <translation>nicht prüfbar (libsodium kann nicht verwendet werden)</translation>
+    </message>
+    <message>
+        <source>unknown key (signed by key ID %1, not by the minisign key %2)</source>
+        <translation>unbekannter Schlüssel (signiert mit Schlüssel-ID %1, nicht mit dem minisign-Schlüssel %2)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (BLAKE2b failed)</source>
+        <translation>nicht prüfbar (BLAKE2b ist fehlgeschlagen)</translation>
+    </message>
+    <message>
+        <source>bad (the list is not the text that was signed: changed, or another file&apos;s)</source>
+        <translation>ungültig (die Liste ist nicht der signierte Text: geändert oder die einer anderen Datei)</translation>
+    </message>
+    <message>
+        <source>bad (the trusted comment was changed)</source>
+        <translation>ungültig (der vertrauenswürdige Kommentar wurde geändert)</translation>
+    </message>
+    <message>
+        <source>minisign key %1</source>
+        <translation>minisign-Schlüssel %1</translation>
+    </message>
+    <message>
+        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
+        <translation>GnuPG (gpg) ist nicht installiert oder zu alt, um OpenPGP-Signaturen zu prüfen</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot make a GnuPG folder in %1: %2</source>
+        <translation>in %1 kann kein GnuPG-Ordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>GPGME cannot be used</source>
+        <translation>GPGME kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>GnuPG cannot be used: %1</source>
+        <translation>GnuPG kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: the keys cannot be read: %2</source>
+        <translation>%1: die Schlüssel sind nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>%1: holds no OpenPGP key</source>
+        <translation>%1: enthält keinen OpenPGP-Schlüssel</translation>
+    </message>
+    <message>
+        <source>cannot be checked (made with a key that is not for signing: %1)</source>
+        <translation>nicht prüfbar (mit einem Schlüssel erstellt, der nicht zum Signieren dient: %1)</translation>
+    </message>
+    <message>
+        <source>unknown key (%1 is not in the keyring)</source>
+        <translation>unbekannter Schlüssel (%1 ist nicht im Schlüsselbund)</translation>
+    </message>
+    <message>
+        <source>expired key (%1)</source>
+        <translation>abgelaufener Schlüssel (%1)</translation>
+    </message>
+    <message>
+        <source>expired signature (%1)</source>
+        <translation>abgelaufene Signatur (%1)</translation>
+    </message>
+    <message>
+        <source>revoked key (%1)</source>
+        <translation>widerrufener Schlüssel (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (%1)</source>
+        <translation>nicht prüfbar (%1)</translation>
+    </message>
+    <message>
+        <source>missing (%1 holds no OpenPGP signature)</source>
+        <translation>fehlt (%1 enthält keine OpenPGP-Signatur)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>cannot be checked (the list holds more than one signed text)</source>
+        <translation>nicht prüfbar (die Liste enthält mehr als einen signierten Text)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (the clear-signed text cannot be read: %1)</source>
+        <translation>nicht prüfbar (der klar signierte Text ist nicht lesbar: %1)</translation>
+    </message>
+    <message>
+        <source>missing (standard input is not clear-signed)</source>
+        <translation>fehlt (die Standardeingabe ist nicht klar signiert)</translation>
+    </message>
+    <message>
+        <source>missing (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
+        <translation>fehlt (die Liste ist nicht klar signiert, und neben ihr liegt kein %1.asc, .sig oder .gpg)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (%1: %2)</source>
+        <translation>nicht prüfbar (%1: %2)</translation>
+    </message>
+    <message>
+        <source>missing (no .minisig beside standard input)</source>
+        <translation>fehlt (kein .minisig neben der Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>missing (no %1 beside the list)</source>
+        <translation>fehlt (kein %1 neben der Liste)</translation>
+    </message>
+</context>
+<context>
     <name>Pack</name>
     <message>
         <source>the tar writer failed</source>
@@ -829,65 +996,6 @@
     <message>
         <source>Unable to decrypt text.</source>
         <translation>Text kann nicht entschlüsselt werden.</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <source>it is larger than %1 MiB, too large to check its signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>libsodium cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key is not 42 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature is not 74 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the global signature is not 64 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>signed by another key (key ID %1) than the minisign key (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BLAKE2b failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the trusted comment was changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minisign key %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1391,128 +1499,6 @@ Cause: %2</source>
     </message>
 </context>
 <context>
-    <name>halvane::ListSignatureChecker</name>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation type="unfinished">keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>standard input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it holds more than one signed text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPGME cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the clear-signed text cannot be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (standard input is not clear-signed)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no OpenPGP signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be checked: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (no .minisig beside standard input)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (no %1 beside the list)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>halvane::ListSignatureChecker::OpenPgp</name>
-    <message>
-        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot make a GnuPG folder in %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPGME cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GnuPG cannot be used: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: the keys cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: holds no OpenPGP key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>made with a key that is not for signing (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>signed by a key that is not in the keyring (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key has expired (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature has expired (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key has been revoked (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot be checked: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no OpenPGP signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>halvane::MessageBox</name>
     <message>
         <source>Warning</source>
@@ -1725,12 +1711,41 @@ Cause: %2</source>
 Cause: %2</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>halvane::SignatureVerdict</name>
     <message>
-        <source>good (%1)</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Keyring for signed lists:</source>
+        <translation>&amp;Schlüsselbund für signierte Listen:</translation>
+    </message>
+    <message>
+        <source>Keyring for signed checksum lists</source>
+        <translation>Schlüsselbund für signierte Prüfsummenlisten</translation>
+    </message>
+    <message>
+        <source>Checksum files are verified only with a good OpenPGP signature by a key of this file (clear-signed, or LIST.asc, LIST.sig or LIST.gpg beside the list)</source>
+        <translation>Prüfsummendateien werden nur mit einer gültigen OpenPGP-Signatur durch einen Schlüssel dieser Datei geprüft (klar signiert, oder LIST.asc, LIST.sig bzw. LIST.gpg neben der Liste)</translation>
+    </message>
+    <message>
+        <source>Choo&amp;se...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
+        <source>Choose the keyring</source>
+        <translation>Schlüsselbund wählen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>L&amp;eeren</translation>
+    </message>
+    <message>
+        <source>Clear the keyring</source>
+        <translation>Schlüsselbund entfernen</translation>
+    </message>
+    <message>
+        <source>Choose a keyring</source>
+        <translation>Schlüsselbund wählen</translation>
+    </message>
+    <message>
+        <source>Keyrings and keys (*.gpg *.kbx *.asc *.pgp *.key);;All files (*)</source>
+        <translation>Schlüsselbunde und Schlüssel (*.gpg *.kbx *.asc *.pgp *.key);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2533,18 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Checking the signature...</source>
+        <translation>Signatur wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The checksum file is refused: its signature is not good.</source>
+        <translation>Die Prüfsummendatei wird abgelehnt: ihre Signatur ist nicht gültig.</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,173 @@
     </message>
 </context>
 <context>
+    <name>ListSignature</name>
+    <message>
+        <source>it is larger than %1 MiB, too large to check its signature</source>
+        <translation>è più grande di %1 MiB, troppo per verificarne la firma</translation>
+    </message>
+    <message>
+        <source>good (%1)</source>
+        <translation>valida (%1)</translation>
+    </message>
+    <message>
+        <source>libsodium cannot be used</source>
+        <translation>libsodium non è utilizzabile</translation>
+    </message>
+    <message>
+        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
+        <translation>non è una chiave pubblica minisign (una riga &quot;untrusted comment:&quot; e la chiave)</translation>
+    </message>
+    <message>
+        <source>the key is not 42 bytes of base64</source>
+        <translation>la chiave non è di 42 byte in base64</translation>
+    </message>
+    <message>
+        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
+        <translation>la chiave non è una chiave Ed25519 (&quot;Ed&quot;)</translation>
+    </message>
+    <message>
+        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
+        <translation>non è una firma minisign (&quot;untrusted comment:&quot;, la firma, &quot;trusted comment:&quot; e la firma globale)</translation>
+    </message>
+    <message>
+        <source>the signature is not 74 bytes of base64</source>
+        <translation>la firma non è di 74 byte in base64</translation>
+    </message>
+    <message>
+        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
+        <translation>la firma non è né &quot;Ed&quot; né &quot;ED&quot;</translation>
+    </message>
+    <message>
+        <source>the global signature is not 64 bytes of base64</source>
+        <translation>la firma globale non è di 64 byte in base64</translation>
+    </message>
+    <message>
+        <source>cannot be checked (libsodium cannot be used)</source>
+        <translation>non verificabile (libsodium non è utilizzabile)</translation>
+    </message>
+    <message>
+        <source>unknown key (signed by key ID %1, not by the minisign key %2)</source>
+        <translation>chiave sconosciuta (firmata dalla chiave con ID %1, non dalla chiave minisign %2)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (BLAKE2b failed)</source>
+        <translation>non verificabile (BLAKE2b non è riuscito)</translation>
+    </message>
+    <message>
+        <source>bad (the list is not the text that was signed: changed, or another file&apos;s)</source>
+        <translation>non valida (l’elenco non è il testo firmato: modificato, o di un altro file)</translation>
+    </message>
+    <message>
+        <source>bad (the trusted comment was changed)</source>
+        <translation>non valida (il commento attendibile è stato modificato)</translation>
+    </message>
+    <message>
+        <source>minisign key %1</source>
+        <translation>chiave minisign %1</translation>
+    </message>
+    <message>
+        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
+        <translation>GnuPG (gpg) non è installato, o è troppo vecchio per verificare le firme OpenPGP</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: non leggibile: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: non è un file normale</translation>
+    </message>
+    <message>
+        <source>cannot make a GnuPG folder in %1: %2</source>
+        <translation>impossibile creare una cartella GnuPG in %1: %2</translation>
+    </message>
+    <message>
+        <source>GPGME cannot be used</source>
+        <translation>GPGME non è utilizzabile</translation>
+    </message>
+    <message>
+        <source>GnuPG cannot be used: %1</source>
+        <translation>GnuPG non è utilizzabile: %1</translation>
+    </message>
+    <message>
+        <source>%1: the keys cannot be read: %2</source>
+        <translation>%1: le chiavi non sono leggibili: %2</translation>
+    </message>
+    <message>
+        <source>%1: holds no OpenPGP key</source>
+        <translation>%1: non contiene alcuna chiave OpenPGP</translation>
+    </message>
+    <message>
+        <source>cannot be checked (made with a key that is not for signing: %1)</source>
+        <translation>non verificabile (fatta con una chiave non destinata alla firma: %1)</translation>
+    </message>
+    <message>
+        <source>unknown key (%1 is not in the keyring)</source>
+        <translation>chiave sconosciuta (%1 non è nel portachiavi)</translation>
+    </message>
+    <message>
+        <source>expired key (%1)</source>
+        <translation>chiave scaduta (%1)</translation>
+    </message>
+    <message>
+        <source>expired signature (%1)</source>
+        <translation>firma scaduta (%1)</translation>
+    </message>
+    <message>
+        <source>revoked key (%1)</source>
+        <translation>chiave revocata (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (%1)</source>
+        <translation>non verificabile (%1)</translation>
+    </message>
+    <message>
+        <source>missing (%1 holds no OpenPGP signature)</source>
+        <translation>mancante (%1 non contiene alcuna firma OpenPGP)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>cannot be checked (the list holds more than one signed text)</source>
+        <translation>non verificabile (l’elenco contiene più di un testo firmato)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (the clear-signed text cannot be read: %1)</source>
+        <translation>non verificabile (il testo firmato in chiaro non è leggibile: %1)</translation>
+    </message>
+    <message>
+        <source>missing (standard input is not clear-signed)</source>
+        <translation>mancante (lo standard input non è firmato in chiaro)</translation>
+    </message>
+    <message>
+        <source>missing (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
+        <translation>mancante (l’elenco non è firmato in chiaro e accanto non c’è alcun %1.asc, .sig o .gpg)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (%1: %2)</source>
+        <translation>non verificabile (%1: %2)</translation>
+    </message>
+    <message>
+        <source>missing (no .minisig beside standard input)</source>
+        <translation>mancante (nessun .minisig accanto allo standard input)</translation>
+    </message>
+    <message>
+        <source>missing (no %1 beside the list)</source>
+        <translation>mancante (nessun %1 accanto all’elenco)</translation>
+    </message>
+</context>
+<context>
     <name>Pack</name>
     <message>
         <source>the tar writer failed</source>
@@ -829,65 +996,6 @@
     <message>
         <source>Unable to decrypt text.</source>
         <translation>Impossibile decifrare il testo.</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <source>it is larger than %1 MiB, too large to check its signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>libsodium cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key is not 42 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature is not 74 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the global signature is not 64 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>signed by another key (key ID %1) than the minisign key (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BLAKE2b failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the trusted comment was changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minisign key %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1391,128 +1499,6 @@ Cause: %2</source>
     </message>
 </context>
 <context>
-    <name>halvane::ListSignatureChecker</name>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>standard input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it holds more than one signed text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPGME cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the clear-signed text cannot be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (standard input is not clear-signed)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no OpenPGP signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be checked: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (no .minisig beside standard input)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (no %1 beside the list)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>halvane::ListSignatureChecker::OpenPgp</name>
-    <message>
-        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot make a GnuPG folder in %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPGME cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GnuPG cannot be used: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: the keys cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: holds no OpenPGP key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>made with a key that is not for signing (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>signed by a key that is not in the keyring (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key has expired (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature has expired (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key has been revoked (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot be checked: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no OpenPGP signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>halvane::MessageBox</name>
     <message>
         <source>Warning</source>
@@ -1725,12 +1711,41 @@ Cause: %2</source>
 Cause: %2</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>halvane::SignatureVerdict</name>
     <message>
-        <source>good (%1)</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Keyring for signed lists:</source>
+        <translation>&amp;Portachiavi per gli elenchi firmati:</translation>
+    </message>
+    <message>
+        <source>Keyring for signed checksum lists</source>
+        <translation>Portachiavi per gli elenchi di checksum firmati</translation>
+    </message>
+    <message>
+        <source>Checksum files are verified only with a good OpenPGP signature by a key of this file (clear-signed, or LIST.asc, LIST.sig or LIST.gpg beside the list)</source>
+        <translation>I file di checksum vengono verificati solo con una firma OpenPGP valida di una chiave di questo file (firmati in chiaro, o LIST.asc, LIST.sig o LIST.gpg accanto all’elenco)</translation>
+    </message>
+    <message>
+        <source>Choo&amp;se...</source>
+        <translation>&amp;Scegli...</translation>
+    </message>
+    <message>
+        <source>Choose the keyring</source>
+        <translation>Scegli il portachiavi</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>Ca&amp;ncella</translation>
+    </message>
+    <message>
+        <source>Clear the keyring</source>
+        <translation>Cancella il portachiavi</translation>
+    </message>
+    <message>
+        <source>Choose a keyring</source>
+        <translation>Scegli un portachiavi</translation>
+    </message>
+    <message>
+        <source>Keyrings and keys (*.gpg *.kbx *.asc *.pgp *.key);;All files (*)</source>
+        <translation>Portachiavi e chiavi (*.gpg *.kbx *.asc *.pgp *.key);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2533,18 @@ Tutti i diritti riservati.</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Checking the signature...</source>
+        <translation>Verifica della firma...</translation>
+    </message>
+    <message>
+        <source>The checksum file is refused: its signature is not good.</source>
+        <translation>Il file di checksum è rifiutato: la sua firma non è valida.</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Firma: %1</translation>
     </message>
 </context>
 <context>

@@ -548,6 +548,173 @@
     </message>
 </context>
 <context>
+    <name>ListSignature</name>
+    <message>
+        <source>it is larger than %1 MiB, too large to check its signature</source>
+        <translation>%1 MiB を超えているため、署名を確認できません</translation>
+    </message>
+    <message>
+        <source>good (%1)</source>
+        <translation>有効 (%1)</translation>
+    </message>
+    <message>
+        <source>libsodium cannot be used</source>
+        <translation>libsodium を使用できません</translation>
+    </message>
+    <message>
+        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
+        <translation>minisign の公開鍵ではありません（&quot;untrusted comment:&quot; の行と鍵）</translation>
+    </message>
+    <message>
+        <source>the key is not 42 bytes of base64</source>
+        <translation>鍵が base64 の 42 バイトではありません</translation>
+    </message>
+    <message>
+        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
+        <translation>鍵が Ed25519 の鍵（&quot;Ed&quot;）ではありません</translation>
+    </message>
+    <message>
+        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
+        <translation>minisign の署名ではありません（&quot;untrusted comment:&quot;、署名、&quot;trusted comment:&quot;、全体署名）</translation>
+    </message>
+    <message>
+        <source>the signature is not 74 bytes of base64</source>
+        <translation>署名が base64 の 74 バイトではありません</translation>
+    </message>
+    <message>
+        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
+        <translation>署名が &quot;Ed&quot; でも &quot;ED&quot; でもありません</translation>
+    </message>
+    <message>
+        <source>the global signature is not 64 bytes of base64</source>
+        <translation>全体署名が base64 の 64 バイトではありません</translation>
+    </message>
+    <message>
+        <source>cannot be checked (libsodium cannot be used)</source>
+        <translation>確認できません（libsodium を使用できません）</translation>
+    </message>
+    <message>
+        <source>unknown key (signed by key ID %1, not by the minisign key %2)</source>
+        <translation>不明な鍵（鍵 ID %1 で署名されており、minisign の鍵 %2 ではありません）</translation>
+    </message>
+    <message>
+        <source>cannot be checked (BLAKE2b failed)</source>
+        <translation>確認できません（BLAKE2b が失敗しました）</translation>
+    </message>
+    <message>
+        <source>bad (the list is not the text that was signed: changed, or another file&apos;s)</source>
+        <translation>無効（リストは署名されたテキストではありません：変更されたか、別のファイルのものです）</translation>
+    </message>
+    <message>
+        <source>bad (the trusted comment was changed)</source>
+        <translation>無効（信頼済みコメントが変更されています）</translation>
+    </message>
+    <message>
+        <source>minisign key %1</source>
+        <translation>minisign の鍵 %1</translation>
+    </message>
+    <message>
+        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
+        <translation>GnuPG (gpg) がインストールされていないか、OpenPGP 署名を確認するには古すぎます</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: 読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: 通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot make a GnuPG folder in %1: %2</source>
+        <translation>%1 に GnuPG のフォルダーを作成できません: %2</translation>
+    </message>
+    <message>
+        <source>GPGME cannot be used</source>
+        <translation>GPGME を使用できません</translation>
+    </message>
+    <message>
+        <source>GnuPG cannot be used: %1</source>
+        <translation>GnuPG を使用できません: %1</translation>
+    </message>
+    <message>
+        <source>%1: the keys cannot be read: %2</source>
+        <translation>%1: 鍵を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1: holds no OpenPGP key</source>
+        <translation>%1: OpenPGP の鍵が含まれていません</translation>
+    </message>
+    <message>
+        <source>cannot be checked (made with a key that is not for signing: %1)</source>
+        <translation>確認できません（署名用ではない鍵で作成されています: %1）</translation>
+    </message>
+    <message>
+        <source>unknown key (%1 is not in the keyring)</source>
+        <translation>不明な鍵（%1 はキーリングにありません）</translation>
+    </message>
+    <message>
+        <source>expired key (%1)</source>
+        <translation>期限切れの鍵 (%1)</translation>
+    </message>
+    <message>
+        <source>expired signature (%1)</source>
+        <translation>期限切れの署名 (%1)</translation>
+    </message>
+    <message>
+        <source>revoked key (%1)</source>
+        <translation>失効した鍵 (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (%1)</source>
+        <translation>確認できません (%1)</translation>
+    </message>
+    <message>
+        <source>missing (%1 holds no OpenPGP signature)</source>
+        <translation>ありません（%1 に OpenPGP 署名が含まれていません）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>標準入力</translation>
+    </message>
+    <message>
+        <source>cannot be checked (the list holds more than one signed text)</source>
+        <translation>確認できません（リストに署名されたテキストが複数あります）</translation>
+    </message>
+    <message>
+        <source>cannot be checked (the clear-signed text cannot be read: %1)</source>
+        <translation>確認できません（クリア署名されたテキストを読み取れません: %1）</translation>
+    </message>
+    <message>
+        <source>missing (standard input is not clear-signed)</source>
+        <translation>ありません（標準入力はクリア署名されていません）</translation>
+    </message>
+    <message>
+        <source>missing (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
+        <translation>ありません（リストはクリア署名されておらず、隣に %1.asc、.sig、.gpg もありません）</translation>
+    </message>
+    <message>
+        <source>cannot be checked (%1: %2)</source>
+        <translation>確認できません（%1: %2）</translation>
+    </message>
+    <message>
+        <source>missing (no .minisig beside standard input)</source>
+        <translation>ありません（標準入力の隣に .minisig はありません）</translation>
+    </message>
+    <message>
+        <source>missing (no %1 beside the list)</source>
+        <translation>ありません（リストの隣に %1 はありません）</translation>
+    </message>
+</context>
+<context>
     <name>Pack</name>
     <message>
         <source>the tar writer failed</source>
@@ -818,65 +985,6 @@
     <message>
         <source>Unable to decrypt text.</source>
         <translation>テキストを復号できません。</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <source>it is larger than %1 MiB, too large to check its signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>libsodium cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key is not 42 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature is not 74 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the global signature is not 64 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>signed by another key (key ID %1) than the minisign key (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BLAKE2b failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the trusted comment was changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minisign key %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1379,128 +1487,6 @@ Cause: %2</source>
     </message>
 </context>
 <context>
-    <name>halvane::ListSignatureChecker</name>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation type="unfinished">通常のファイルではありません</translation>
-    </message>
-    <message>
-        <source>standard input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it holds more than one signed text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPGME cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the clear-signed text cannot be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (standard input is not clear-signed)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no OpenPGP signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be checked: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (no .minisig beside standard input)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (no %1 beside the list)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>halvane::ListSignatureChecker::OpenPgp</name>
-    <message>
-        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot make a GnuPG folder in %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPGME cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GnuPG cannot be used: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: the keys cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: holds no OpenPGP key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>made with a key that is not for signing (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>signed by a key that is not in the keyring (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key has expired (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature has expired (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key has been revoked (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot be checked: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no OpenPGP signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>halvane::MessageBox</name>
     <message>
         <source>Warning</source>
@@ -1713,12 +1699,41 @@ Cause: %2</source>
 Cause: %2</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>halvane::SignatureVerdict</name>
     <message>
-        <source>good (%1)</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Keyring for signed lists:</source>
+        <translation>署名付きリストのキーリング(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Keyring for signed checksum lists</source>
+        <translation>署名付きチェックサムリストのキーリング</translation>
+    </message>
+    <message>
+        <source>Checksum files are verified only with a good OpenPGP signature by a key of this file (clear-signed, or LIST.asc, LIST.sig or LIST.gpg beside the list)</source>
+        <translation>チェックサムファイルは、このファイルの鍵による有効な OpenPGP 署名がある場合にのみ検証されます（クリア署名、またはリストの隣の LIST.asc、LIST.sig、LIST.gpg）</translation>
+    </message>
+    <message>
+        <source>Choo&amp;se...</source>
+        <translation>選択(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Choose the keyring</source>
+        <translation>キーリングを選択</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>クリア(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Clear the keyring</source>
+        <translation>キーリングをクリア</translation>
+    </message>
+    <message>
+        <source>Choose a keyring</source>
+        <translation>キーリングを選択</translation>
+    </message>
+    <message>
+        <source>Keyrings and keys (*.gpg *.kbx *.asc *.pgp *.key);;All files (*)</source>
+        <translation>キーリングと鍵 (*.gpg *.kbx *.asc *.pgp *.key);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2519,18 @@ All rights reserved.</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Checking the signature...</source>
+        <translation>署名を確認しています...</translation>
+    </message>
+    <message>
+        <source>The checksum file is refused: its signature is not good.</source>
+        <translation>チェックサムファイルは拒否されました: 署名が有効ではありません。</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>署名: %1</translation>
     </message>
 </context>
 <context>

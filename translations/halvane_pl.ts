@@ -556,6 +556,173 @@
     </message>
 </context>
 <context>
+    <name>ListSignature</name>
+    <message>
+        <source>it is larger than %1 MiB, too large to check its signature</source>
+        <translation>jest większy niż %1 MiB, za duży, by sprawdzić jego podpis</translation>
+    </message>
+    <message>
+        <source>good (%1)</source>
+        <translation>poprawny (%1)</translation>
+    </message>
+    <message>
+        <source>libsodium cannot be used</source>
+        <translation>nie można użyć libsodium</translation>
+    </message>
+    <message>
+        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
+        <translation>to nie jest klucz publiczny minisign (wiersz „untrusted comment:” i klucz)</translation>
+    </message>
+    <message>
+        <source>the key is not 42 bytes of base64</source>
+        <translation>klucz nie ma 42 bajtów w base64</translation>
+    </message>
+    <message>
+        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
+        <translation>klucz nie jest kluczem Ed25519 („Ed”)</translation>
+    </message>
+    <message>
+        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
+        <translation>to nie jest podpis minisign („untrusted comment:”, podpis, „trusted comment:” i podpis globalny)</translation>
+    </message>
+    <message>
+        <source>the signature is not 74 bytes of base64</source>
+        <translation>podpis nie ma 74 bajtów w base64</translation>
+    </message>
+    <message>
+        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
+        <translation>podpis nie jest ani „Ed”, ani „ED”</translation>
+    </message>
+    <message>
+        <source>the global signature is not 64 bytes of base64</source>
+        <translation>podpis globalny nie ma 64 bajtów w base64</translation>
+    </message>
+    <message>
+        <source>cannot be checked (libsodium cannot be used)</source>
+        <translation>nie można sprawdzić (nie można użyć libsodium)</translation>
+    </message>
+    <message>
+        <source>unknown key (signed by key ID %1, not by the minisign key %2)</source>
+        <translation>nieznany klucz (podpisano kluczem o ID %1, a nie kluczem minisign %2)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (BLAKE2b failed)</source>
+        <translation>nie można sprawdzić (błąd BLAKE2b)</translation>
+    </message>
+    <message>
+        <source>bad (the list is not the text that was signed: changed, or another file&apos;s)</source>
+        <translation>niepoprawny (lista nie jest podpisanym tekstem: zmieniona lub należy do innego pliku)</translation>
+    </message>
+    <message>
+        <source>bad (the trusted comment was changed)</source>
+        <translation>niepoprawny (zmieniono zaufany komentarz)</translation>
+    </message>
+    <message>
+        <source>minisign key %1</source>
+        <translation>klucz minisign %1</translation>
+    </message>
+    <message>
+        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
+        <translation>GnuPG (gpg) nie jest zainstalowany lub jest za stary, by sprawdzać podpisy OpenPGP</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: nie można odczytać: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>cannot make a GnuPG folder in %1: %2</source>
+        <translation>nie można utworzyć folderu GnuPG w %1: %2</translation>
+    </message>
+    <message>
+        <source>GPGME cannot be used</source>
+        <translation>nie można użyć GPGME</translation>
+    </message>
+    <message>
+        <source>GnuPG cannot be used: %1</source>
+        <translation>nie można użyć GnuPG: %1</translation>
+    </message>
+    <message>
+        <source>%1: the keys cannot be read: %2</source>
+        <translation>%1: nie można odczytać kluczy: %2</translation>
+    </message>
+    <message>
+        <source>%1: holds no OpenPGP key</source>
+        <translation>%1: nie zawiera klucza OpenPGP</translation>
+    </message>
+    <message>
+        <source>cannot be checked (made with a key that is not for signing: %1)</source>
+        <translation>nie można sprawdzić (utworzony kluczem nieprzeznaczonym do podpisywania: %1)</translation>
+    </message>
+    <message>
+        <source>unknown key (%1 is not in the keyring)</source>
+        <translation>nieznany klucz (%1 nie ma w zbiorze kluczy)</translation>
+    </message>
+    <message>
+        <source>expired key (%1)</source>
+        <translation>wygasły klucz (%1)</translation>
+    </message>
+    <message>
+        <source>expired signature (%1)</source>
+        <translation>wygasły podpis (%1)</translation>
+    </message>
+    <message>
+        <source>revoked key (%1)</source>
+        <translation>unieważniony klucz (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (%1)</source>
+        <translation>nie można sprawdzić (%1)</translation>
+    </message>
+    <message>
+        <source>missing (%1 holds no OpenPGP signature)</source>
+        <translation>brak (%1 nie zawiera podpisu OpenPGP)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardowe wejście</translation>
+    </message>
+    <message>
+        <source>cannot be checked (the list holds more than one signed text)</source>
+        <translation>nie można sprawdzić (lista zawiera więcej niż jeden podpisany tekst)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (the clear-signed text cannot be read: %1)</source>
+        <translation>nie można sprawdzić (nie można odczytać tekstu podpisanego jawnie: %1)</translation>
+    </message>
+    <message>
+        <source>missing (standard input is not clear-signed)</source>
+        <translation>brak (standardowe wejście nie jest podpisane jawnie)</translation>
+    </message>
+    <message>
+        <source>missing (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
+        <translation>brak (lista nie jest podpisana jawnie i obok nie ma %1.asc, .sig ani .gpg)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (%1: %2)</source>
+        <translation>nie można sprawdzić (%1: %2)</translation>
+    </message>
+    <message>
+        <source>missing (no .minisig beside standard input)</source>
+        <translation>brak (obok standardowego wejścia nie ma .minisig)</translation>
+    </message>
+    <message>
+        <source>missing (no %1 beside the list)</source>
+        <translation>brak (obok listy nie ma %1)</translation>
+    </message>
+</context>
+<context>
     <name>Pack</name>
     <message>
         <source>the tar writer failed</source>
@@ -840,65 +1007,6 @@
     <message>
         <source>Unable to decrypt text.</source>
         <translation>Nie można odszyfrować tekstu.</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <source>it is larger than %1 MiB, too large to check its signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>libsodium cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key is not 42 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature is not 74 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the global signature is not 64 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>signed by another key (key ID %1) than the minisign key (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BLAKE2b failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the trusted comment was changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minisign key %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1403,128 +1511,6 @@ Cause: %2</source>
     </message>
 </context>
 <context>
-    <name>halvane::ListSignatureChecker</name>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>standard input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it holds more than one signed text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPGME cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the clear-signed text cannot be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (standard input is not clear-signed)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no OpenPGP signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be checked: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (no .minisig beside standard input)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (no %1 beside the list)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>halvane::ListSignatureChecker::OpenPgp</name>
-    <message>
-        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot make a GnuPG folder in %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPGME cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GnuPG cannot be used: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: the keys cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: holds no OpenPGP key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>made with a key that is not for signing (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>signed by a key that is not in the keyring (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key has expired (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature has expired (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key has been revoked (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot be checked: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no OpenPGP signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>halvane::MessageBox</name>
     <message>
         <source>Warning</source>
@@ -1737,12 +1723,41 @@ Cause: %2</source>
 Cause: %2</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>halvane::SignatureVerdict</name>
     <message>
-        <source>good (%1)</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Keyring for signed lists:</source>
+        <translation>&amp;Zbiór kluczy dla podpisanych list:</translation>
+    </message>
+    <message>
+        <source>Keyring for signed checksum lists</source>
+        <translation>Zbiór kluczy dla podpisanych list sum kontrolnych</translation>
+    </message>
+    <message>
+        <source>Checksum files are verified only with a good OpenPGP signature by a key of this file (clear-signed, or LIST.asc, LIST.sig or LIST.gpg beside the list)</source>
+        <translation>Pliki sum kontrolnych są sprawdzane tylko z poprawnym podpisem OpenPGP kluczem z tego pliku (podpisane jawnie albo LIST.asc, LIST.sig lub LIST.gpg obok listy)</translation>
+    </message>
+    <message>
+        <source>Choo&amp;se...</source>
+        <translation>&amp;Wybierz...</translation>
+    </message>
+    <message>
+        <source>Choose the keyring</source>
+        <translation>Wybierz zbiór kluczy</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>Wy&amp;czyść</translation>
+    </message>
+    <message>
+        <source>Clear the keyring</source>
+        <translation>Wyczyść zbiór kluczy</translation>
+    </message>
+    <message>
+        <source>Choose a keyring</source>
+        <translation>Wybierz zbiór kluczy</translation>
+    </message>
+    <message>
+        <source>Keyrings and keys (*.gpg *.kbx *.asc *.pgp *.key);;All files (*)</source>
+        <translation>Zbiory kluczy i klucze (*.gpg *.kbx *.asc *.pgp *.key);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -2532,6 +2547,18 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Checking the signature...</source>
+        <translation>Sprawdzanie podpisu...</translation>
+    </message>
+    <message>
+        <source>The checksum file is refused: its signature is not good.</source>
+        <translation>Plik sum kontrolnych odrzucono: jego podpis nie jest poprawny.</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Podpis: %1</translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,173 @@
     </message>
 </context>
 <context>
+    <name>ListSignature</name>
+    <message>
+        <source>it is larger than %1 MiB, too large to check its signature</source>
+        <translation>он больше %1 МиБ — слишком велик для проверки подписи</translation>
+    </message>
+    <message>
+        <source>good (%1)</source>
+        <translation>верна (%1)</translation>
+    </message>
+    <message>
+        <source>libsodium cannot be used</source>
+        <translation>libsodium недоступна</translation>
+    </message>
+    <message>
+        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
+        <translation>это не открытый ключ minisign (строка «untrusted comment:» и ключ)</translation>
+    </message>
+    <message>
+        <source>the key is not 42 bytes of base64</source>
+        <translation>ключ — не 42 байта в base64</translation>
+    </message>
+    <message>
+        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
+        <translation>ключ не является ключом Ed25519 («Ed»)</translation>
+    </message>
+    <message>
+        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
+        <translation>это не подпись minisign («untrusted comment:», подпись, «trusted comment:» и глобальная подпись)</translation>
+    </message>
+    <message>
+        <source>the signature is not 74 bytes of base64</source>
+        <translation>подпись — не 74 байта в base64</translation>
+    </message>
+    <message>
+        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
+        <translation>подпись не «Ed» и не «ED»</translation>
+    </message>
+    <message>
+        <source>the global signature is not 64 bytes of base64</source>
+        <translation>глобальная подпись — не 64 байта в base64</translation>
+    </message>
+    <message>
+        <source>cannot be checked (libsodium cannot be used)</source>
+        <translation>не проверить (libsodium недоступна)</translation>
+    </message>
+    <message>
+        <source>unknown key (signed by key ID %1, not by the minisign key %2)</source>
+        <translation>неизвестный ключ (подписано ключом с ID %1, а не ключом minisign %2)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (BLAKE2b failed)</source>
+        <translation>не проверить (сбой BLAKE2b)</translation>
+    </message>
+    <message>
+        <source>bad (the list is not the text that was signed: changed, or another file&apos;s)</source>
+        <translation>неверна (список — не тот текст, что был подписан: изменён или от другого файла)</translation>
+    </message>
+    <message>
+        <source>bad (the trusted comment was changed)</source>
+        <translation>неверна (доверенный комментарий изменён)</translation>
+    </message>
+    <message>
+        <source>minisign key %1</source>
+        <translation>ключ minisign %1</translation>
+    </message>
+    <message>
+        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
+        <translation>GnuPG (gpg) не установлен или слишком стар для проверки подписей OpenPGP</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: не обычный файл</translation>
+    </message>
+    <message>
+        <source>cannot make a GnuPG folder in %1: %2</source>
+        <translation>не удаётся создать папку GnuPG в %1: %2</translation>
+    </message>
+    <message>
+        <source>GPGME cannot be used</source>
+        <translation>GPGME недоступна</translation>
+    </message>
+    <message>
+        <source>GnuPG cannot be used: %1</source>
+        <translation>GnuPG недоступен: %1</translation>
+    </message>
+    <message>
+        <source>%1: the keys cannot be read: %2</source>
+        <translation>%1: не удаётся прочитать ключи: %2</translation>
+    </message>
+    <message>
+        <source>%1: holds no OpenPGP key</source>
+        <translation>%1: не содержит ключей OpenPGP</translation>
+    </message>
+    <message>
+        <source>cannot be checked (made with a key that is not for signing: %1)</source>
+        <translation>не проверить (сделана ключом не для подписи: %1)</translation>
+    </message>
+    <message>
+        <source>unknown key (%1 is not in the keyring)</source>
+        <translation>неизвестный ключ (%1 нет в связке ключей)</translation>
+    </message>
+    <message>
+        <source>expired key (%1)</source>
+        <translation>ключ просрочен (%1)</translation>
+    </message>
+    <message>
+        <source>expired signature (%1)</source>
+        <translation>подпись просрочена (%1)</translation>
+    </message>
+    <message>
+        <source>revoked key (%1)</source>
+        <translation>ключ отозван (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (%1)</source>
+        <translation>не проверить (%1)</translation>
+    </message>
+    <message>
+        <source>missing (%1 holds no OpenPGP signature)</source>
+        <translation>отсутствует (%1 не содержит подписи OpenPGP)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
+    <message>
+        <source>cannot be checked (the list holds more than one signed text)</source>
+        <translation>не проверить (в списке больше одного подписанного текста)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (the clear-signed text cannot be read: %1)</source>
+        <translation>не проверить (не удаётся прочитать текст с открытой подписью: %1)</translation>
+    </message>
+    <message>
+        <source>missing (standard input is not clear-signed)</source>
+        <translation>отсутствует (стандартный ввод не подписан открытой подписью)</translation>
+    </message>
+    <message>
+        <source>missing (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
+        <translation>отсутствует (список не подписан открытой подписью, и рядом нет %1.asc, .sig или .gpg)</translation>
+    </message>
+    <message>
+        <source>cannot be checked (%1: %2)</source>
+        <translation>не проверить (%1: %2)</translation>
+    </message>
+    <message>
+        <source>missing (no .minisig beside standard input)</source>
+        <translation>отсутствует (рядом со стандартным вводом нет .minisig)</translation>
+    </message>
+    <message>
+        <source>missing (no %1 beside the list)</source>
+        <translation>отсутствует (рядом со списком нет %1)</translation>
+    </message>
+</context>
+<context>
     <name>Pack</name>
     <message>
         <source>the tar writer failed</source>
@@ -840,65 +1007,6 @@
     <message>
         <source>Unable to decrypt text.</source>
         <translation>Не удаётся расшифровать текст.</translation>
-    </message>
-</context>
-<context>
-    <name>halvane</name>
-    <message>
-        <source>it is larger than %1 MiB, too large to check its signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>libsodium cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a minisign public key (an &quot;untrusted comment:&quot; line and the key)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key is not 42 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key is not an Ed25519 key (&quot;Ed&quot;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a minisign signature (&quot;untrusted comment:&quot;, the signature, &quot;trusted comment:&quot; and the global signature)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature is not 74 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature is neither &quot;Ed&quot; nor &quot;ED&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the global signature is not 64 bytes of base64</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>signed by another key (key ID %1) than the minisign key (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BLAKE2b failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the trusted comment was changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minisign key %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1403,128 +1511,6 @@ Cause: %2</source>
     </message>
 </context>
 <context>
-    <name>halvane::ListSignatureChecker</name>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>standard input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it holds more than one signed text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPGME cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the clear-signed text cannot be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (standard input is not clear-signed)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no OpenPGP signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be checked: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (no .minisig beside standard input)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no signature (no %1 beside the list)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>halvane::ListSignatureChecker::OpenPgp</name>
-    <message>
-        <source>GnuPG (gpg) is not installed, or too old to check OpenPGP signatures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot make a GnuPG folder in %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPGME cannot be used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GnuPG cannot be used: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: the keys cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: holds no OpenPGP key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>made with a key that is not for signing (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad signature: the list is not the text that was signed (changed, or another file&apos;s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>signed by a key that is not in the keyring (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key has expired (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the signature has expired (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the key has been revoked (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot be checked: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no OpenPGP signature</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>halvane::MessageBox</name>
     <message>
         <source>Warning</source>
@@ -1737,12 +1723,41 @@ Cause: %2</source>
 Cause: %2</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>halvane::SignatureVerdict</name>
     <message>
-        <source>good (%1)</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Keyring for signed lists:</source>
+        <translation>&amp;Связка ключей для подписанных списков:</translation>
+    </message>
+    <message>
+        <source>Keyring for signed checksum lists</source>
+        <translation>Связка ключей для подписанных списков контрольных сумм</translation>
+    </message>
+    <message>
+        <source>Checksum files are verified only with a good OpenPGP signature by a key of this file (clear-signed, or LIST.asc, LIST.sig or LIST.gpg beside the list)</source>
+        <translation>Файлы контрольных сумм проверяются только при верной подписи OpenPGP ключом из этого файла (открытая подпись или LIST.asc, LIST.sig, LIST.gpg рядом со списком)</translation>
+    </message>
+    <message>
+        <source>Choo&amp;se...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>Choose the keyring</source>
+        <translation>Выбрать связку ключей</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>О&amp;чистить</translation>
+    </message>
+    <message>
+        <source>Clear the keyring</source>
+        <translation>Очистить связку ключей</translation>
+    </message>
+    <message>
+        <source>Choose a keyring</source>
+        <translation>Выберите связку ключей</translation>
+    </message>
+    <message>
+        <source>Keyrings and keys (*.gpg *.kbx *.asc *.pgp *.key);;All files (*)</source>
+        <translation>Связки ключей и ключи (*.gpg *.kbx *.asc *.pgp *.key);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -2532,6 +2547,18 @@ All rights reserved.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Checking the signature...</source>
+        <translation>Проверка подписи...</translation>
+    </message>
+    <message>
+        <source>The checksum file is refused: its signature is not good.</source>
+        <translation>Файл контрольных сумм отклонён: его подпись неверна.</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Подпись: %1</translation>
     </message>
 </context>
 <context>

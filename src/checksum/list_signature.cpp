@@ -24,8 +24,6 @@ namespace halvane {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ListSignature", text); }
-
 QString fromBytes(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
 
 // A text from a key or a signature file, safe to show on a terminal and in a
@@ -52,7 +50,8 @@ bool readWhole(int fd, QByteArray& bytes, QString& why) {
     const qsizetype have = bytes.size();
     if (have > kMaxSignedListBytes) {
       bytes.clear();
-      why = tr("it is larger than %1 MiB, too large to check its signature").arg(kMaxSignedListBytes >> 20);
+      why = QCoreApplication::translate("ListSignature", "it is larger than %1 MiB, too large to check its signature")
+                .arg(kMaxSignedListBytes >> 20);
       return false;
     }
     bytes.resize(have + step);
@@ -195,7 +194,10 @@ Armor armorOf(const QByteArray& content) {
 
 // --- verdicts ----------------------------------------------------------------------
 
-QString SignatureVerdict::text() const { return status == SignatureStatus::Good ? tr("good (%1)").arg(signer) : cause; }
+QString SignatureVerdict::text() const {
+  return status == SignatureStatus::Good ? QCoreApplication::translate("ListSignature", "good (%1)").arg(signer)
+                                         : cause;
+}
 
 bool SignedList::good() const {
   if (verdicts.empty()) return false;
@@ -214,13 +216,16 @@ QString minisignKeyIdText(const std::array<unsigned char, 8>& keyId) {
 }
 
 std::optional<MinisignPublicKey> parseMinisignPublicKey(const QByteArray& text, QString* why) {
-  if (!sodiumReady()) return refuse(why, tr("libsodium cannot be used"));
+  if (!sodiumReady()) return refuse(why, QCoreApplication::translate("ListSignature", "libsodium cannot be used"));
   const std::vector<QByteArray> lines = strictLines(text);
   if (lines.size() != 2 || !lines[0].startsWith(kUntrusted))
-    return refuse(why, tr("not a minisign public key (an \"untrusted comment:\" line and the key)"));
+    return refuse(why, QCoreApplication::translate(
+                           "ListSignature", "not a minisign public key (an \"untrusted comment:\" line and the key)"));
   std::array<unsigned char, 42> raw{};
-  if (!decodeBase64(lines[1], raw.data(), raw.size())) return refuse(why, tr("the key is not 42 bytes of base64"));
-  if (raw[0] != 'E' || raw[1] != 'd') return refuse(why, tr("the key is not an Ed25519 key (\"Ed\")"));
+  if (!decodeBase64(lines[1], raw.data(), raw.size()))
+    return refuse(why, QCoreApplication::translate("ListSignature", "the key is not 42 bytes of base64"));
+  if (raw[0] != 'E' || raw[1] != 'd')
+    return refuse(why, QCoreApplication::translate("ListSignature", "the key is not an Ed25519 key (\"Ed\")"));
   MinisignPublicKey key;
   std::memcpy(key.keyId.data(), raw.data() + 2, 8);
   std::memcpy(key.key.data(), raw.data() + 10, 32);
@@ -228,58 +233,66 @@ std::optional<MinisignPublicKey> parseMinisignPublicKey(const QByteArray& text, 
 }
 
 std::optional<MinisignSignature> parseMinisignSignature(const QByteArray& text, QString* why) {
-  if (!sodiumReady()) return refuse(why, tr("libsodium cannot be used"));
+  if (!sodiumReady()) return refuse(why, QCoreApplication::translate("ListSignature", "libsodium cannot be used"));
   const std::vector<QByteArray> lines = strictLines(text);
   if (lines.size() != 4 || !lines[0].startsWith(kUntrusted) || !lines[2].startsWith(kTrusted))
-    return refuse(why, tr("not a minisign signature (\"untrusted comment:\", the signature, \"trusted comment:\" "
-                          "and the global signature)"));
+    return refuse(why, QCoreApplication::translate(
+                           "ListSignature",
+                           "not a minisign signature (\"untrusted comment:\", the signature, \"trusted comment:\" "
+                           "and the global signature)"));
   std::array<unsigned char, 74> raw{};
   if (!decodeBase64(lines[1], raw.data(), raw.size()))
-    return refuse(why, tr("the signature is not 74 bytes of base64"));
+    return refuse(why, QCoreApplication::translate("ListSignature", "the signature is not 74 bytes of base64"));
   MinisignSignature sig;
   if (raw[0] == 'E' && raw[1] == 'd')
     sig.prehashed = false;
   else if (raw[0] == 'E' && raw[1] == 'D')
     sig.prehashed = true;
   else
-    return refuse(why, tr("the signature is neither \"Ed\" nor \"ED\""));
+    return refuse(why, QCoreApplication::translate("ListSignature", "the signature is neither \"Ed\" nor \"ED\""));
   std::memcpy(sig.keyId.data(), raw.data() + 2, 8);
   std::memcpy(sig.signature.data(), raw.data() + 10, 64);
   sig.trustedComment = lines[2].mid(static_cast<qsizetype>(std::strlen(kTrusted)));
   if (!decodeBase64(lines[3], sig.globalSignature.data(), sig.globalSignature.size()))
-    return refuse(why, tr("the global signature is not 64 bytes of base64"));
+    return refuse(why, QCoreApplication::translate("ListSignature", "the global signature is not 64 bytes of base64"));
   return sig;
 }
 
 SignatureVerdict verifyMinisign(const QByteArray& content, const MinisignSignature& signature,
                                 const MinisignPublicKey& key) {
-  if (!sodiumReady()) return verdict(SignatureStatus::Unusable, tr("cannot be checked (libsodium cannot be used)"));
+  if (!sodiumReady())
+    return verdict(SignatureStatus::Unusable,
+                   QCoreApplication::translate("ListSignature", "cannot be checked (libsodium cannot be used)"));
   if (signature.keyId != key.keyId)
-    return verdict(SignatureStatus::UnknownKey,
-                   tr("unknown key (signed by key ID %1, not by the minisign key %2)")
-                       .arg(minisignKeyIdText(signature.keyId), minisignKeyIdText(key.keyId)));
+    return verdict(
+        SignatureStatus::UnknownKey,
+        QCoreApplication::translate("ListSignature", "unknown key (signed by key ID %1, not by the minisign key %2)")
+            .arg(minisignKeyIdText(signature.keyId), minisignKeyIdText(key.keyId)));
   const auto* bytes = reinterpret_cast<const unsigned char*>(content.constData());
   unsigned long long length = static_cast<unsigned long long>(content.size());
   std::array<unsigned char, crypto_generichash_BYTES_MAX> digest{};
   static_assert(crypto_generichash_BYTES_MAX == 64);
   if (signature.prehashed) {
     if (crypto_generichash(digest.data(), digest.size(), bytes, length, nullptr, 0) != 0)
-      return verdict(SignatureStatus::Unusable, tr("cannot be checked (BLAKE2b failed)"));
+      return verdict(SignatureStatus::Unusable,
+                     QCoreApplication::translate("ListSignature", "cannot be checked (BLAKE2b failed)"));
     bytes = digest.data();
     length = digest.size();
   }
   if (crypto_sign_verify_detached(signature.signature.data(), bytes, length, key.key.data()) != 0)
     return verdict(SignatureStatus::Bad,
-                   tr("bad (the list is not the text that was signed: changed, or another file's)"));
+                   QCoreApplication::translate(
+                       "ListSignature", "bad (the list is not the text that was signed: changed, or another file's)"));
   QByteArray global(reinterpret_cast<const char*>(signature.signature.data()), 64);
   global += signature.trustedComment;
   if (crypto_sign_verify_detached(signature.globalSignature.data(),
                                   reinterpret_cast<const unsigned char*>(global.constData()),
                                   static_cast<unsigned long long>(global.size()), key.key.data()) != 0)
-    return verdict(SignatureStatus::Bad, tr("bad (the trusted comment was changed)"));
+    return verdict(SignatureStatus::Bad,
+                   QCoreApplication::translate("ListSignature", "bad (the trusted comment was changed)"));
   SignatureVerdict good;
   good.status = SignatureStatus::Good;
-  good.signer = tr("minisign key %1").arg(minisignKeyIdText(key.keyId));
+  good.signer = QCoreApplication::translate("ListSignature", "minisign key %1").arg(minisignKeyIdText(key.keyId));
   return good;
 }
 
@@ -304,33 +317,38 @@ struct ListSignatureChecker::OpenPgp {
     static std::once_flag once;
     std::call_once(once, [] { gpgme_check_version(nullptr); });
     if (gpgme_engine_check_version(GPGME_PROTOCOL_OpenPGP) != 0)
-      return tr("GnuPG (gpg) is not installed, or too old to check OpenPGP signatures");
+      return QCoreApplication::translate("ListSignature",
+                                         "GnuPG (gpg) is not installed, or too old to check OpenPGP signatures");
     const QString shown = QString::fromUtf8(keyring);
     UniqueFd keys(openForReading(keyring, true));
-    if (!keys.ok()) return tr("%1: cannot be read: %2").arg(shown, systemError(errno));
+    if (!keys.ok())
+      return QCoreApplication::translate("ListSignature", "%1: cannot be read: %2").arg(shown, systemError(errno));
     struct stat st {};
-    if (::fstat(keys.get(), &st) != 0) return tr("%1: cannot be read: %2").arg(shown, systemError(errno));
-    if (!S_ISREG(st.st_mode)) return tr("%1: not a regular file").arg(shown);
+    if (::fstat(keys.get(), &st) != 0)
+      return QCoreApplication::translate("ListSignature", "%1: cannot be read: %2").arg(shown, systemError(errno));
+    if (!S_ISREG(st.st_mode)) return QCoreApplication::translate("ListSignature", "%1: not a regular file").arg(shown);
 
     const char* tmp = std::getenv("TMPDIR");
     parent = tmp && *tmp ? QByteArray(tmp) : QByteArray("/tmp");
     while (parent.size() > 1 && parent.endsWith('/')) parent.chop(1);
     QByteArray home = parent + "/halvane-gnupg-XXXXXX";
     if (!::mkdtemp(home.data()))  // mode 0700
-      return tr("cannot make a GnuPG folder in %1: %2").arg(fromBytes(parent), systemError(errno));
+      return QCoreApplication::translate("ListSignature", "cannot make a GnuPG folder in %1: %2")
+          .arg(fromBytes(parent), systemError(errno));
     name = home.mid(parent.size() + 1);
     // Nothing is fetched and no agent started: the keys are the keyring's
     // alone, each taken as it is (the user chose the file).
     const QByteArray conf = "no-autostart\nno-auto-key-retrieve\ntrust-model always\n";
     UniqueFd confFd(::open((home + "/gpg.conf").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!confFd.ok() || !writeAll(confFd.get(), conf.constData(), static_cast<size_t>(conf.size())) || !confFd.close())
-      return tr("cannot make a GnuPG folder in %1: %2").arg(fromBytes(parent), systemError(errno));
+      return QCoreApplication::translate("ListSignature", "cannot make a GnuPG folder in %1: %2")
+          .arg(fromBytes(parent), systemError(errno));
 
-    if (gpgme_new(&ctx) != 0) return tr("GPGME cannot be used");
+    if (gpgme_new(&ctx) != 0) return QCoreApplication::translate("ListSignature", "GPGME cannot be used");
     gpgme_set_protocol(ctx, GPGME_PROTOCOL_OpenPGP);
     gpgme_set_offline(ctx, 1);
     if (const gpgme_error_t e = gpgme_ctx_set_engine_info(ctx, GPGME_PROTOCOL_OpenPGP, nullptr, home.constData()))
-      return tr("GnuPG cannot be used: %1").arg(gpgError(e));
+      return QCoreApplication::translate("ListSignature", "GnuPG cannot be used: %1").arg(gpgError(e));
 
     // A keybox (as gpg keeps pubring.kbx) is no import format: a copy of it
     // becomes the home's keyring. Anything else is imported.
@@ -344,15 +362,16 @@ struct ListSignatureChecker::OpenPgp {
       for (;;) {
         const ssize_t n = copy.ok() ? readFullAt(keys.get(), buffer.data(), buffer.size(), at) : -1;
         if (n < 0 || !writeAll(copy.get(), buffer.data(), static_cast<size_t>(n)))
-          return tr("%1: cannot be read: %2").arg(shown, systemError(errno));
+          return QCoreApplication::translate("ListSignature", "%1: cannot be read: %2").arg(shown, systemError(errno));
         if (n == 0) break;
         at += n;
       }
     } else {
       Data data;
-      if (gpgme_data_new_from_fd(&data.data, keys.get()) != 0) return tr("GPGME cannot be used");
+      if (gpgme_data_new_from_fd(&data.data, keys.get()) != 0)
+        return QCoreApplication::translate("ListSignature", "GPGME cannot be used");
       if (const gpgme_error_t e = gpgme_op_import(ctx, data.data))
-        return tr("%1: the keys cannot be read: %2").arg(shown, gpgError(e));
+        return QCoreApplication::translate("ListSignature", "%1: the keys cannot be read: %2").arg(shown, gpgError(e));
     }
     int count = 0;
     if (gpgme_op_keylist_start(ctx, nullptr, 0) == 0) {
@@ -363,7 +382,7 @@ struct ListSignatureChecker::OpenPgp {
       }
       gpgme_op_keylist_end(ctx);
     }
-    if (count == 0) return tr("%1: holds no OpenPGP key").arg(shown);
+    if (count == 0) return QCoreApplication::translate("ListSignature", "%1: holds no OpenPGP key").arg(shown);
     return {};
   }
 
@@ -384,21 +403,31 @@ struct ListSignatureChecker::OpenPgp {
       case GPG_ERR_NO_ERROR:
         if (sig->wrong_key_usage)
           return verdict(SignatureStatus::Unusable,
-                         tr("cannot be checked (made with a key that is not for signing: %1)").arg(key));
+                         QCoreApplication::translate("ListSignature",
+                                                     "cannot be checked (made with a key that is not for signing: %1)")
+                             .arg(key));
         return {SignatureStatus::Good, signer(sig->fpr), {}};
       case GPG_ERR_BAD_SIGNATURE:
-        return verdict(SignatureStatus::Bad,
-                       tr("bad (the list is not the text that was signed: changed, or another file's)"));
+        return verdict(
+            SignatureStatus::Bad,
+            QCoreApplication::translate("ListSignature",
+                                        "bad (the list is not the text that was signed: changed, or another file's)"));
       case GPG_ERR_NO_PUBKEY:
-        return verdict(SignatureStatus::UnknownKey, tr("unknown key (%1 is not in the keyring)").arg(key));
+        return verdict(SignatureStatus::UnknownKey,
+                       QCoreApplication::translate("ListSignature", "unknown key (%1 is not in the keyring)").arg(key));
       case GPG_ERR_KEY_EXPIRED:
-        return verdict(SignatureStatus::ExpiredKey, tr("expired key (%1)").arg(signer(sig->fpr)));
+        return verdict(SignatureStatus::ExpiredKey,
+                       QCoreApplication::translate("ListSignature", "expired key (%1)").arg(signer(sig->fpr)));
       case GPG_ERR_SIG_EXPIRED:
-        return verdict(SignatureStatus::ExpiredKey, tr("expired signature (%1)").arg(signer(sig->fpr)));
+        return verdict(SignatureStatus::ExpiredKey,
+                       QCoreApplication::translate("ListSignature", "expired signature (%1)").arg(signer(sig->fpr)));
       case GPG_ERR_CERT_REVOKED:
-        return verdict(SignatureStatus::RevokedKey, tr("revoked key (%1)").arg(signer(sig->fpr)));
+        return verdict(SignatureStatus::RevokedKey,
+                       QCoreApplication::translate("ListSignature", "revoked key (%1)").arg(signer(sig->fpr)));
       default:
-        return verdict(SignatureStatus::Unusable, tr("cannot be checked (%1)").arg(gpgError(sig->status)));
+        return verdict(
+            SignatureStatus::Unusable,
+            QCoreApplication::translate("ListSignature", "cannot be checked (%1)").arg(gpgError(sig->status)));
     }
   }
 
@@ -408,7 +437,10 @@ struct ListSignatureChecker::OpenPgp {
     const gpgme_verify_result_t result = gpgme_op_verify_result(ctx);
     std::vector<SignatureVerdict> all;
     for (gpgme_signature_t sig = result ? result->signatures : nullptr; sig; sig = sig->next) all.push_back(judge(sig));
-    if (all.empty()) return verdict(SignatureStatus::Missing, tr("missing (%1 holds no OpenPGP signature)").arg(where));
+    if (all.empty())
+      return verdict(
+          SignatureStatus::Missing,
+          QCoreApplication::translate("ListSignature", "missing (%1 holds no OpenPGP signature)").arg(where));
     SignatureVerdict good{SignatureStatus::Good, {}, {}};
     for (const SignatureVerdict& v : all) {
       if (v.status == SignatureStatus::Bad) return v;
@@ -430,9 +462,10 @@ ListSignatureChecker::ListSignatureChecker(const SignatureKeys& keys) {
     const QString shown = QString::fromUtf8(keys.minisignKey);
     QString why;
     if (read.status != SmallFileStatus::Ok)
-      keyError_ = tr("%1: cannot be read: %2").arg(shown, QString::fromStdString(read.reason));
+      keyError_ = QCoreApplication::translate("ListSignature", "%1: cannot be read: %2")
+                      .arg(shown, QString::fromStdString(read.reason));
     else if (!(minisignKey_ = parseMinisignPublicKey(QByteArray::fromStdString(text), &why)))
-      keyError_ = tr("%1: %2").arg(shown, why);
+      keyError_ = QCoreApplication::translate("ListSignature", "%1: %2").arg(shown, why);
   }
 }
 
@@ -447,7 +480,8 @@ SignedList ListSignatureChecker::checkFile(const QByteArray& listPath, QString& 
     return {};
   }
   if (S_ISDIR(st.st_mode) || (!S_ISREG(st.st_mode) && !(waitForFifo && S_ISFIFO(st.st_mode)))) {
-    readError = S_ISDIR(st.st_mode) ? systemError(EISDIR) : tr("not a regular file");
+    readError =
+        S_ISDIR(st.st_mode) ? systemError(EISDIR) : QCoreApplication::translate("ListSignature", "not a regular file");
     return {};
   }
   QByteArray content;
@@ -471,22 +505,27 @@ SignedList ListSignatureChecker::check(const QByteArray& content, const QByteArr
 SignatureVerdict ListSignatureChecker::checkOpenPgp(const QByteArray& content, const QByteArray& listPath,
                                                     QByteArray& signedText) {
   gpgme_ctx_t ctx = openPgp_->ctx;
-  const QString listName = listPath.isEmpty() ? tr("standard input") : fromBytes(listPath);
+  const QString listName =
+      listPath.isEmpty() ? QCoreApplication::translate("ListSignature", "standard input") : fromBytes(listPath);
   const Armor armor = armorOf(content);
   Data sig;
   if (armor.clearSigned > 0) {
     // One signed text, its signature and nothing more: GnuPG would hand out
     // the texts of several one after the other.
     if (armor.clearSigned != 1 || armor.begins != 2)
-      return verdict(SignatureStatus::Unusable, tr("cannot be checked (the list holds more than one signed text)"));
+      return verdict(
+          SignatureStatus::Unusable,
+          QCoreApplication::translate("ListSignature", "cannot be checked (the list holds more than one signed text)"));
     Data plain;
     if (!sig.fromBytes(content) || gpgme_data_new(&plain.data) != 0)
-      return verdict(SignatureStatus::Unusable, tr("GPGME cannot be used"));
+      return verdict(SignatureStatus::Unusable, QCoreApplication::translate("ListSignature", "GPGME cannot be used"));
     PipeSignalBlocked blocked;
     const gpgme_error_t e = gpgme_op_verify(ctx, sig.data, nullptr, plain.data);
     if (e)
-      return verdict(SignatureStatus::Unusable,
-                     tr("cannot be checked (the clear-signed text cannot be read: %1)").arg(gpgError(e)));
+      return verdict(
+          SignatureStatus::Unusable,
+          QCoreApplication::translate("ListSignature", "cannot be checked (the clear-signed text cannot be read: %1)")
+              .arg(gpgError(e)));
     SignatureVerdict v = openPgp_->judgeAll(listName);
     if (v.status == SignatureStatus::Good) signedText = plain.take();
     return v;
@@ -505,39 +544,51 @@ SignatureVerdict ListSignatureChecker::checkOpenPgp(const QByteArray& content, c
     return verdict(
         SignatureStatus::Missing,
         listPath.isEmpty()
-            ? tr("missing (standard input is not clear-signed)")
-            : tr("missing (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)").arg(listName));
+            ? QCoreApplication::translate("ListSignature", "missing (standard input is not clear-signed)")
+            : QCoreApplication::translate(
+                  "ListSignature", "missing (the list is not clear-signed, and no %1.asc, .sig or .gpg is beside it)")
+                  .arg(listName));
   std::string sigBytes;
   const SmallFileRead read = readSmallFile(sigPath.toStdString(), sigBytes);
   if (read.status != SmallFileStatus::Ok)
-    return verdict(SignatureStatus::Unusable,
-                   tr("cannot be checked (%1: %2)").arg(fromBytes(sigPath), QString::fromStdString(read.reason)));
+    return verdict(SignatureStatus::Unusable, QCoreApplication::translate("ListSignature", "cannot be checked (%1: %2)")
+                                                  .arg(fromBytes(sigPath), QString::fromStdString(read.reason)));
   const QByteArray sigData = QByteArray::fromStdString(sigBytes);
   Data signedData;
   if (!sig.fromBytes(sigData) || !signedData.fromBytes(content))
-    return verdict(SignatureStatus::Unusable, tr("GPGME cannot be used"));
+    return verdict(SignatureStatus::Unusable, QCoreApplication::translate("ListSignature", "GPGME cannot be used"));
   PipeSignalBlocked blocked;
   const gpgme_error_t e = gpgme_op_verify(ctx, sig.data, signedData.data, nullptr);
   if (gpgme_err_code(e) == GPG_ERR_NO_DATA)
-    return verdict(SignatureStatus::Missing, tr("missing (%1 holds no OpenPGP signature)").arg(fromBytes(sigPath)));
+    return verdict(SignatureStatus::Missing,
+                   QCoreApplication::translate("ListSignature", "missing (%1 holds no OpenPGP signature)")
+                       .arg(fromBytes(sigPath)));
   if (e)
-    return verdict(SignatureStatus::Unusable, tr("cannot be checked (%1: %2)").arg(fromBytes(sigPath), gpgError(e)));
+    return verdict(SignatureStatus::Unusable, QCoreApplication::translate("ListSignature", "cannot be checked (%1: %2)")
+                                                  .arg(fromBytes(sigPath), gpgError(e)));
   return openPgp_->judgeAll(fromBytes(sigPath));
 }
 
 SignatureVerdict ListSignatureChecker::checkMinisign(const QByteArray& content, const QByteArray& listPath) {
-  if (listPath.isEmpty()) return verdict(SignatureStatus::Missing, tr("missing (no .minisig beside standard input)"));
+  if (listPath.isEmpty())
+    return verdict(SignatureStatus::Missing,
+                   QCoreApplication::translate("ListSignature", "missing (no .minisig beside standard input)"));
   const QByteArray sigPath = listPath + ".minisig";
   std::string bytes;
   const SmallFileRead read = readSmallFile(sigPath.toStdString(), bytes);
   if (read.status == SmallFileStatus::Unreadable && read.error == ENOENT)
-    return verdict(SignatureStatus::Missing, tr("missing (no %1 beside the list)").arg(fromBytes(sigPath)));
+    return verdict(
+        SignatureStatus::Missing,
+        QCoreApplication::translate("ListSignature", "missing (no %1 beside the list)").arg(fromBytes(sigPath)));
   if (read.status != SmallFileStatus::Ok)
-    return verdict(SignatureStatus::Unusable,
-                   tr("cannot be checked (%1: %2)").arg(fromBytes(sigPath), QString::fromStdString(read.reason)));
+    return verdict(SignatureStatus::Unusable, QCoreApplication::translate("ListSignature", "cannot be checked (%1: %2)")
+                                                  .arg(fromBytes(sigPath), QString::fromStdString(read.reason)));
   QString why;
   const std::optional<MinisignSignature> sig = parseMinisignSignature(QByteArray::fromStdString(bytes), &why);
-  if (!sig) return verdict(SignatureStatus::Unusable, tr("cannot be checked (%1: %2)").arg(fromBytes(sigPath), why));
+  if (!sig)
+    return verdict(
+        SignatureStatus::Unusable,
+        QCoreApplication::translate("ListSignature", "cannot be checked (%1: %2)").arg(fromBytes(sigPath), why));
   return verifyMinisign(content, *sig, *minisignKey_);
 }
 
