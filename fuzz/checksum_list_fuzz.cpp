@@ -4,14 +4,19 @@
 // input, with any digest forced (the first byte picks it: the engine's ids,
 // the one-pass reader's beyond them, unknown ids): the reader must never
 // crash, whatever it takes from the text must be well formed, and the text
-// handed over in small pieces must read as it does whole.
+// handed over in small pieces must read as it does whole. The same bytes as
+// a minisign public key and as a .minisig file: read strictly or refused with
+// a cause, and a signature that reads is checked against the text without
+// ever being found good for a key it was not made with.
 #include "checksum/checksum_list.h"
+#include "checksum/list_signature.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -93,5 +98,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The same bytes after the armor of a clear-signed list.
   const QByteArray armored = "-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\n" + text;
   checkList(halvane::parseChecksumList(armored, "/tmp/CHECKSUM", algorithm), lineCount + 3);
+
+  QString why;
+  const std::optional<halvane::MinisignPublicKey> key = halvane::parseMinisignPublicKey(text, &why);
+  require(key.has_value() != !why.isEmpty());
+  require(!key || text.startsWith("untrusted comment: "));
+  why.clear();
+  const std::optional<halvane::MinisignSignature> sig = halvane::parseMinisignSignature(text, &why);
+  require(sig.has_value() != !why.isEmpty());
+  if (sig) {
+    require(text.startsWith("untrusted comment: ") && text.count('\n') >= 3);
+    // A key of its own (made by minisign), under the signature's key ID.
+    static const std::optional<halvane::MinisignPublicKey> fixed = halvane::parseMinisignPublicKey(
+        "untrusted comment: minisign public key C8ECF57B975100C2\n"
+        "RWTCAFGXe/XsyMUFX7wHp/Ofo0IL94Bt96uxKg/MxStujG2wvO3KYg80\n");
+    require(fixed.has_value());
+    halvane::MinisignPublicKey other = *fixed;
+    other.keyId = sig->keyId;
+    require(halvane::verifyMinisign(text, *sig, other).status != halvane::SignatureStatus::Good);
+  }
   return 0;
 }
