@@ -30,7 +30,9 @@ struct ChecksumFacts {
   const char* shownName;
   // Time per byte on one core, in relative units (hundredths of a second per
   // GiB, measured with SHA-1 and SHA-256 on the processor's SHA
-  // instructions), to share the checksums out between the threads.
+  // instructions; the seven after the five measured later against MD5 and
+  // SHA-512 on the same machine), to share the checksums out between the
+  // threads.
   int cost;
 };
 
@@ -43,11 +45,11 @@ constexpr std::array<ChecksumFacts, kDigestCount> kChecksums{{
     {ChecksumKind::SHA256, haSHA256, engine::DigestKind::SHA256, "sha256", "SHA-256", 52},
     {ChecksumKind::SHA384, haSHA384, engine::DigestKind::SHA384, "sha384", "SHA-384", 88},
     {ChecksumKind::SHA512, haSHA512, engine::DigestKind::SHA512, "sha512", "SHA-512", 87},
-    {ChecksumKind::BLAKE2b512, kFirstLocal, engine::DigestKind::BLAKE2b512, "blake2b-512", "BLAKE2b-512", 90},
-    {ChecksumKind::BLAKE2s256, kFirstLocal + 1, engine::DigestKind::BLAKE2s256, "blake2s-256", "BLAKE2s-256", 150},
+    {ChecksumKind::BLAKE2b512, kFirstLocal, engine::DigestKind::BLAKE2b512, "blake2b-512", "BLAKE2b-512", 86},
+    {ChecksumKind::BLAKE2s256, kFirstLocal + 1, engine::DigestKind::BLAKE2s256, "blake2s-256", "BLAKE2s-256", 143},
     {ChecksumKind::SHA512_256, kFirstLocal + 2, engine::DigestKind::SHA512_256, "sha512-256", "SHA-512/256", 87},
-    {ChecksumKind::CRC32, kFirstLocal + 3, engine::DigestKind::CRC32, "crc32", "CRC32", 40},
-    {ChecksumKind::XXH64, kFirstLocal + 4, engine::DigestKind::XXH64, "xxh64", "XXH64", 8},
+    {ChecksumKind::CRC32, kFirstLocal + 3, engine::DigestKind::CRC32, "crc32", "CRC32", 17},
+    {ChecksumKind::XXH64, kFirstLocal + 4, engine::DigestKind::XXH64, "xxh64", "XXH64", 5},
     {ChecksumKind::XXH3, kFirstLocal + 5, engine::DigestKind::XXH3, "xxh3", "XXH3-64", 5},
     {ChecksumKind::XXH128, kFirstLocal + 6, engine::DigestKind::XXH128, "xxh128", "XXH3-128", 5},
 }};

@@ -136,13 +136,14 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
        std::string("the digest to compute (default ") + kDefaultDigest +
            "); repeat the option\nfor several digests, printed in the order given",
        [&opt](const std::string& value) -> std::optional<int> {
-         if (const DigestName* d = findDigest(value)) {
-           opt.digests.push_back({d, std::nullopt});
+         // The one-pass reader's digests come from one read of each file.
+         if (const std::optional<ChecksumKind> kind = checksumByCliName(value)) {
+           opt.digests.push_back({nullptr, kind});
            return std::nullopt;
          }
-         const std::optional<ChecksumKind> kind = checksumByCliName(value);
-         if (!kind) return usageError(kCommand, "unknown algorithm '" + value + "'");
-         opt.digests.push_back({nullptr, kind});
+         const DigestName* d = findDigest(value);
+         if (!d) return usageError(kCommand, "unknown algorithm '" + value + "'");
+         opt.digests.push_back({d, std::nullopt});
          return std::nullopt;
        }},
       {'k', "key-file", "FILE",
@@ -156,7 +157,7 @@ std::optional<int> parse(std::span<char* const> args, Options& opt) {
   if (const std::optional<int> done = parseCommandLine(args, line)) return done;
   for (const QByteArray& operand : operands) opt.files.push_back(operand.toStdString());
   if (opt.files.empty()) return usageError(kCommand, "no file given");
-  if (opt.digests.empty()) opt.digests.push_back({findDigest(kDefaultDigest), std::nullopt});
+  if (opt.digests.empty()) opt.digests.push_back({nullptr, checksumByCliName(kDefaultDigest)});
   for (const Wanted& w : opt.digests)
     if (w.engine && w.engine->group == Group::Hmac && !opt.keyFile)
       return usageError(kCommand, std::string("the digest '") + w.engine->name + "' needs --key-file");
