@@ -121,9 +121,13 @@ class SignedVerifyWindowTest : public QObject {
     if (rows > 0) {
       QVERIFY(dialog.lbl_Signature->text().endsWith(fingerprint_ + u')'));
       QCOMPARE(dialog.lbl_Counts->text(), QStringLiteral("2 OK"));
-      QCOMPARE(dialog.reportText(), QStringLiteral("a.txt: OK\r\nb.txt: OK\r\n2 OK\r\n"));
+      QCOMPARE(dialog.reportText(),
+               dialog.lbl_Signature->text() + QStringLiteral("\r\na.txt: OK\r\nb.txt: OK\r\n2 OK\r\n"));
     } else {
       QCOMPARE(dialog.lbl_Counts->text(), QStringLiteral("The checksum file is refused: its signature is not good."));
+      // The copied report says so too, never "0 OK".
+      QCOMPARE(dialog.reportText(), dialog.lbl_Signature->text() + QStringLiteral("\r\n") + dialog.lbl_Counts->text() +
+                                        QStringLiteral("\r\n"));
     }
   }
 

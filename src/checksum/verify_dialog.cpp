@@ -286,6 +286,7 @@ void Tfrm_Verify::takeResults(Progress& progress) {
 
 // Once the worker has ended (BackgroundWork has joined it), after its last report.
 void Tfrm_Verify::finish(const QString& failure) {
+  failure_ = failure;
   if (!failure.isEmpty()) {
     lbl_Counts->setText(failure);
   } else if (model_->rowCount() == 0) {
@@ -309,13 +310,13 @@ void Tfrm_Verify::reject() {
 }
 
 QString Tfrm_Verify::reportText() const {
-  QString text;
+  QString text = lbl_Signature->isHidden() ? QString() : lbl_Signature->text() + QStringLiteral("\r\n");
   for (const VerifyRow& row : model_->rows()) {
     text += row.name + QStringLiteral(": ") + verdictText(row.verdict);
     if (!row.detail.isEmpty()) text += QStringLiteral(" (") + row.detail + u')';
     text += QStringLiteral("\r\n");
   }
-  return text + counts_.text() + QStringLiteral("\r\n");
+  return text + (failure_.isEmpty() ? counts_.text() : failure_) + QStringLiteral("\r\n");
 }
 
 int Tfrm_Verify::shownRows() const { return filter_->rowCount(); }

@@ -52,7 +52,8 @@ class Tfrm_Verify : public QDialog {
 
   bool finished() const { return finished_; }
   const CheckCounts& counts() const { return counts_; }
-  // The report: a line per file as "name: RESULT", then the counts.
+  // The report: the signature's line (with a keyring), a line per file as
+  // "name: RESULT", then the counts, or why the list was not read.
   QString reportText() const;
   int shownRows() const;
 
@@ -83,6 +84,7 @@ class Tfrm_Verify : public QDialog {
   VerifyResultsModel* model_ = nullptr;
   QSortFilterProxyModel* filter_ = nullptr;
   CheckCounts counts_;
+  QString failure_;  // why the list could not be read or was refused
   bool started_ = false;
   bool finished_ = false;
   // Last: stopped and waited for before the members it reads go.
