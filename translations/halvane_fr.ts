@@ -545,13 +545,6 @@
     </message>
 </context>
 <context>
-    <name>JobKeys</name>
-    <message>
-        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ListSignature</name>
     <message>
         <source>it is larger than %1 MiB, too large to check its signature</source>
@@ -1378,23 +1371,23 @@
     <name>halvane::IdentityPassphraseDialog</name>
     <message>
         <source>Identity file passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase secrète du fichier d’identité</translation>
     </message>
     <message>
         <source>The identity file %1 is sealed with a passphrase. Enter it to use the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’identité %1 est scellé par une phrase secrète. Saisissez-la pour utiliser le fichier.</translation>
     </message>
     <message>
         <source>Wrong passphrase. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase secrète incorrecte. Réessayez.</translation>
     </message>
     <message>
         <source>&amp;Passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Phrase secrète&#xa0;:</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase secrète</translation>
     </message>
 </context>
 <context>
@@ -1404,98 +1397,113 @@
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des destinataires ne peut pas servir&#xa0;:
+%1
+
+Cause&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
+        <translation>Les nouveaux fichiers age doivent être chiffrés pour des destinataires, mais aucun fichier de destinataires n’est choisi. Choisissez-en un dans l’onglet Paramètres.</translation>
     </message>
 </context>
 <context>
     <name>halvane::KeysDialog</name>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The identity file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’identité ne peut pas servir&#xa0;:
+%1
+
+Cause&#xa0;: %2</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés</translation>
     </message>
     <message>
         <source>An identity opens the age files encrypted for its public key. Give the public key to the people who encrypt files for you; keep the identity file to yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une identité ouvre les fichiers age chiffrés pour sa clé publique. Donnez la clé publique aux personnes qui chiffrent des fichiers pour vous&#xa0;; gardez le fichier d’identité pour vous.</translation>
     </message>
     <message>
         <source>&amp;New identity...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle identité...</translation>
     </message>
     <message>
         <source>New identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle identité</translation>
     </message>
     <message>
         <source>Public key of a &amp;file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé publique d’un &amp;fichier...</translation>
     </message>
     <message>
         <source>Public key of an identity file</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé publique d’un fichier d’identité</translation>
     </message>
     <message>
         <source>&amp;Identity file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d’&amp;identité&#xa0;:</translation>
     </message>
     <message>
         <source>Identity file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d’identité</translation>
     </message>
     <message>
         <source>Public &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé &amp;publique&#xa0;:</translation>
     </message>
     <message>
         <source>Public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé publique</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">C&amp;opier</translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy the public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la clé publique</translation>
     </message>
     <message>
         <source>Save the new identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la nouvelle identité</translation>
     </message>
     <message>
         <source>Identity files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d’identité (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>No new identity could be made.
 
 Cause: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle identité n’a pu être créée.
+
+Cause&#xa0;: %1</translation>
     </message>
     <message>
         <source>a file of that name exists; an identity is never written over a file</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier de ce nom existe&#xa0;; une identité n’est jamais écrite par-dessus un fichier</translation>
     </message>
     <message>
         <source>The identity was not saved:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité n’a pas été enregistrée&#xa0;:
+%1
+
+Cause&#xa0;: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1607,109 +1615,115 @@ Cause: %2</source>
     </message>
     <message>
         <source>age encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrement age&#xa0;:</translation>
     </message>
     <message>
         <source>Pass&amp;word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de pa&amp;sse</translation>
     </message>
     <message>
         <source>Encrypt age files with the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrer les fichiers age avec le mot de passe</translation>
     </message>
     <message>
         <source>&amp;Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;tinataires</translation>
     </message>
     <message>
         <source>Encrypt age files for the recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrer les fichiers age pour les destinataires</translation>
     </message>
     <message>
         <source>New age files open with the identities of the people in the recipients file; no password is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux fichiers age s’ouvrent avec les identités des personnes du fichier des destinataires&#xa0;; aucun mot de passe n’est nécessaire</translation>
     </message>
     <message>
         <source>Recipients file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier des destinataires&#xa0;:</translation>
     </message>
     <message>
         <source>None chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun choisi</translation>
     </message>
     <message>
         <source>Recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier des destinataires</translation>
     </message>
     <message>
         <source>Ch&amp;oose...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hoisir...</translation>
     </message>
     <message>
         <source>Choose the recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier des destinataires</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>Clear the recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier le fichier des destinataires</translation>
     </message>
     <message>
         <source>&amp;Identity files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d’&amp;identité&#xa0;:</translation>
     </message>
     <message>
         <source>Identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d’identité</translation>
     </message>
     <message>
         <source>Tried first when age files are decrypted; a password is asked for only for files sealed with one</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayées d’abord pour déchiffrer les fichiers age&#xa0;; un mot de passe n’est demandé que pour les fichiers scellés par un mot de passe</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;outer...</translation>
     </message>
     <message>
         <source>Add identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers d’identité</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>Remove the selected identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les fichiers d’identité sélectionnés</translation>
     </message>
     <message>
         <source>Choose a recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier de destinataires</translation>
     </message>
     <message>
         <source>Recipients files (*.txt *.pub authorized_keys);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de destinataires (*.txt *.pub authorized_keys);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>This recipients file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de destinataires ne peut pas servir&#xa0;:
+%1
+
+Cause&#xa0;: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>This identity file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier d’identité ne peut pas servir&#xa0;:
+%1
+
+Cause&#xa0;: %2</translation>
     </message>
     <message>
         <source>&amp;Keyring for signed lists:</source>
@@ -1837,7 +1851,9 @@ Cause: %2</source>
         <source>This text does not open with an identity: it needs the password.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte ne s’ouvre pas avec une identité&#xa0;: il faut le mot de passe.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2245,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>&amp;Keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;lés...</translation>
     </message>
     <message>
         <source>&amp;More checksums...</source>
@@ -2239,7 +2255,9 @@ Tous droits réservés.</translation>
         <source>%1 does not open with an identity: it needs the password.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne s’ouvre pas avec une identité&#xa0;: il faut le mot de passe.
+
+%2</translation>
     </message>
     <message>
         <source>%1 holds packed files and folders. Unpack it into a folder beside it?</source>

@@ -545,13 +545,6 @@
     </message>
 </context>
 <context>
-    <name>JobKeys</name>
-    <message>
-        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ListSignature</name>
     <message>
         <source>it is larger than %1 MiB, too large to check its signature</source>
@@ -1378,23 +1371,23 @@
     <name>halvane::IdentityPassphraseDialog</name>
     <message>
         <source>Identity file passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase del file di identità</translation>
     </message>
     <message>
         <source>The identity file %1 is sealed with a passphrase. Enter it to use the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di identità %1 è sigillato con una passphrase. Inseriscila per usare il file.</translation>
     </message>
     <message>
         <source>Wrong passphrase. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase errata. Riprova.</translation>
     </message>
     <message>
         <source>&amp;Passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passphrase:</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase</translation>
     </message>
 </context>
 <context>
@@ -1404,98 +1397,113 @@
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei destinatari non può essere usato:
+%1
+
+Causa: %2</translation>
+    </message>
+    <message>
+        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
+        <translation>I nuovi file age vanno cifrati per dei destinatari, ma nessun file di destinatari è scelto. Scegline uno nella scheda Impostazioni.</translation>
     </message>
 </context>
 <context>
     <name>halvane::KeysDialog</name>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere letto: %1</translation>
     </message>
     <message>
         <source>The identity file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di identità non può essere usato:
+%1
+
+Causa: %2</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiavi</translation>
     </message>
     <message>
         <source>An identity opens the age files encrypted for its public key. Give the public key to the people who encrypt files for you; keep the identity file to yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un’identità apre i file age cifrati per la sua chiave pubblica. Dai la chiave pubblica a chi cifra file per te; tieni il file di identità per te.</translation>
     </message>
     <message>
         <source>&amp;New identity...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova identità...</translation>
     </message>
     <message>
         <source>New identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova identità</translation>
     </message>
     <message>
         <source>Public key of a &amp;file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave pubblica di un &amp;file...</translation>
     </message>
     <message>
         <source>Public key of an identity file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave pubblica di un file di identità</translation>
     </message>
     <message>
         <source>&amp;Identity file:</source>
-        <translation type="unfinished"></translation>
+        <translation>File di &amp;identità:</translation>
     </message>
     <message>
         <source>Identity file</source>
-        <translation type="unfinished"></translation>
+        <translation>File di identità</translation>
     </message>
     <message>
         <source>Public &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave &amp;pubblica:</translation>
     </message>
     <message>
         <source>Public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave pubblica</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">C&amp;opia</translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Copy the public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la chiave pubblica</translation>
     </message>
     <message>
         <source>Save the new identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la nuova identità</translation>
     </message>
     <message>
         <source>Identity files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di identità (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>No new identity could be made.
 
 Cause: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile creare una nuova identità.
+
+Causa: %1</translation>
     </message>
     <message>
         <source>a file of that name exists; an identity is never written over a file</source>
-        <translation type="unfinished"></translation>
+        <translation>esiste già un file con quel nome; un’identità non viene mai scritta sopra un file</translation>
     </message>
     <message>
         <source>The identity was not saved:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identità non è stata salvata:
+%1
+
+Causa: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -1607,109 +1615,115 @@ Cause: %2</source>
     </message>
     <message>
         <source>age encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifratura age:</translation>
     </message>
     <message>
         <source>Pass&amp;word</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;ssword</translation>
     </message>
     <message>
         <source>Encrypt age files with the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra i file age con la password</translation>
     </message>
     <message>
         <source>&amp;Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destinatari</translation>
     </message>
     <message>
         <source>Encrypt age files for the recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra i file age per i destinatari</translation>
     </message>
     <message>
         <source>New age files open with the identities of the people in the recipients file; no password is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>I nuovi file age si aprono con le identità delle persone nel file dei destinatari; non serve alcuna password</translation>
     </message>
     <message>
         <source>Recipients file:</source>
-        <translation type="unfinished"></translation>
+        <translation>File dei destinatari:</translation>
     </message>
     <message>
         <source>None chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno scelto</translation>
     </message>
     <message>
         <source>Recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>File dei destinatari</translation>
     </message>
     <message>
         <source>Ch&amp;oose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;egli...</translation>
     </message>
     <message>
         <source>Choose the recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il file dei destinatari</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuo&amp;ta</translation>
     </message>
     <message>
         <source>Clear the recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimentica il file dei destinatari</translation>
     </message>
     <message>
         <source>&amp;Identity files:</source>
-        <translation type="unfinished"></translation>
+        <translation>File di &amp;identità:</translation>
     </message>
     <message>
         <source>Identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>File di identità</translation>
     </message>
     <message>
         <source>Tried first when age files are decrypted; a password is asked for only for files sealed with one</source>
-        <translation type="unfinished"></translation>
+        <translation>Provate per prime quando si decifrano file age; la password è chiesta solo per i file sigillati con una password</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggi&amp;ungi...</translation>
     </message>
     <message>
         <source>Add identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file di identità</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi</translation>
     </message>
     <message>
         <source>Remove the selected identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi i file di identità selezionati</translation>
     </message>
     <message>
         <source>Choose a recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di destinatari</translation>
     </message>
     <message>
         <source>Recipients files (*.txt *.pub authorized_keys);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di destinatari (*.txt *.pub authorized_keys);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>This recipients file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file di destinatari non può essere usato:
+%1
+
+Causa: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>This identity file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file di identità non può essere usato:
+%1
+
+Causa: %2</translation>
     </message>
     <message>
         <source>&amp;Keyring for signed lists:</source>
@@ -1837,7 +1851,9 @@ Cause: %2</source>
         <source>This text does not open with an identity: it needs the password.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo testo non si apre con un’identità: serve la password.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2245,7 @@ Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>&amp;Keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hiavi...</translation>
     </message>
     <message>
         <source>&amp;More checksums...</source>
@@ -2239,7 +2255,9 @@ Tutti i diritti riservati.</translation>
         <source>%1 does not open with an identity: it needs the password.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non si apre con un’identità: serve la password.
+
+%2</translation>
     </message>
     <message>
         <source>%1 holds packed files and folders. Unpack it into a folder beside it?</source>

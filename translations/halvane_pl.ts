@@ -549,13 +549,6 @@
     </message>
 </context>
 <context>
-    <name>JobKeys</name>
-    <message>
-        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ListSignature</name>
     <message>
         <source>it is larger than %1 MiB, too large to check its signature</source>
@@ -1390,23 +1383,23 @@
     <name>halvane::IdentityPassphraseDialog</name>
     <message>
         <source>Identity file passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło pliku tożsamości</translation>
     </message>
     <message>
         <source>The identity file %1 is sealed with a passphrase. Enter it to use the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik tożsamości %1 jest zapieczętowany hasłem. Wprowadź je, aby użyć pliku.</translation>
     </message>
     <message>
         <source>Wrong passphrase. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędne hasło. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>&amp;Passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasło:</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
 </context>
 <context>
@@ -1416,98 +1409,113 @@
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć pliku odbiorców:
+%1
+
+Przyczyna: %2</translation>
+    </message>
+    <message>
+        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
+        <translation>Nowe pliki age mają być szyfrowane dla odbiorców, ale nie wybrano pliku odbiorców. Wybierz go na karcie Ustawienia.</translation>
     </message>
 </context>
 <context>
     <name>halvane::KeysDialog</name>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można go odczytać: %1</translation>
     </message>
     <message>
         <source>The identity file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć pliku tożsamości:
+%1
+
+Przyczyna: %2</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucze</translation>
     </message>
     <message>
         <source>An identity opens the age files encrypted for its public key. Give the public key to the people who encrypt files for you; keep the identity file to yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tożsamość otwiera pliki age zaszyfrowane dla jej klucza publicznego. Przekaż klucz publiczny osobom, które szyfrują dla ciebie pliki; plik tożsamości zachowaj dla siebie.</translation>
     </message>
     <message>
         <source>&amp;New identity...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa tożsamość...</translation>
     </message>
     <message>
         <source>New identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa tożsamość</translation>
     </message>
     <message>
         <source>Public key of a &amp;file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz publiczny &amp;pliku...</translation>
     </message>
     <message>
         <source>Public key of an identity file</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz publiczny pliku tożsamości</translation>
     </message>
     <message>
         <source>&amp;Identity file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &amp;tożsamości:</translation>
     </message>
     <message>
         <source>Identity file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik tożsamości</translation>
     </message>
     <message>
         <source>Public &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz p&amp;ubliczny:</translation>
     </message>
     <message>
         <source>Public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz publiczny</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">K&amp;opiuj</translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Copy the public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj klucz publiczny</translation>
     </message>
     <message>
         <source>Save the new identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz nową tożsamość</translation>
     </message>
     <message>
         <source>Identity files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tożsamości (*.txt);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>No new identity could be made.
 
 Cause: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć nowej tożsamości.
+
+Przyczyna: %1</translation>
     </message>
     <message>
         <source>a file of that name exists; an identity is never written over a file</source>
-        <translation type="unfinished"></translation>
+        <translation>plik o tej nazwie istnieje; tożsamość nigdy nie jest zapisywana na istniejący plik</translation>
     </message>
     <message>
         <source>The identity was not saved:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tożsamość nie została zapisana:
+%1
+
+Przyczyna: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -1619,109 +1627,115 @@ Cause: %2</source>
     </message>
     <message>
         <source>age encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szyfrowanie age:</translation>
     </message>
     <message>
         <source>Pass&amp;word</source>
-        <translation type="unfinished"></translation>
+        <translation>Has&amp;ło</translation>
     </message>
     <message>
         <source>Encrypt age files with the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Szyfruj pliki age hasłem</translation>
     </message>
     <message>
         <source>&amp;Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odbiorcy</translation>
     </message>
     <message>
         <source>Encrypt age files for the recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Szyfruj pliki age dla odbiorców</translation>
     </message>
     <message>
         <source>New age files open with the identities of the people in the recipients file; no password is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe pliki age otwierają się tożsamościami osób z pliku odbiorców; hasło nie jest potrzebne</translation>
     </message>
     <message>
         <source>Recipients file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik odbiorców:</translation>
     </message>
     <message>
         <source>None chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano</translation>
     </message>
     <message>
         <source>Recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik odbiorców</translation>
     </message>
     <message>
         <source>Ch&amp;oose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;bierz...</translation>
     </message>
     <message>
         <source>Choose the recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik odbiorców</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycz&amp;yść</translation>
     </message>
     <message>
         <source>Clear the recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść plik odbiorców</translation>
     </message>
     <message>
         <source>&amp;Identity files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki &amp;tożsamości:</translation>
     </message>
     <message>
         <source>Identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tożsamości</translation>
     </message>
     <message>
         <source>Tried first when age files are decrypted; a password is asked for only for files sealed with one</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbowane najpierw przy odszyfrowywaniu plików age; hasło jest potrzebne tylko dla plików nim zapieczętowanych</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj...</translation>
     </message>
     <message>
         <source>Add identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pliki tożsamości</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Remove the selected identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczone pliki tożsamości</translation>
     </message>
     <message>
         <source>Choose a recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik odbiorców</translation>
     </message>
     <message>
         <source>Recipients files (*.txt *.pub authorized_keys);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki odbiorców (*.txt *.pub authorized_keys);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>This recipients file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tego pliku odbiorców nie można użyć:
+%1
+
+Przyczyna: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>This identity file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tego pliku tożsamości nie można użyć:
+%1
+
+Przyczyna: %2</translation>
     </message>
     <message>
         <source>&amp;Keyring for signed lists:</source>
@@ -1849,7 +1863,9 @@ Cause: %2</source>
         <source>This text does not open with an identity: it needs the password.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten tekst nie otwiera się tożsamością: potrzebne jest hasło.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2241,7 +2257,7 @@ Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>&amp;Keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;lucze...</translation>
     </message>
     <message>
         <source>&amp;More checksums...</source>
@@ -2251,7 +2267,9 @@ Wszelkie prawa zastrzeżone.</translation>
         <source>%1 does not open with an identity: it needs the password.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie otwiera się tożsamością: potrzebne jest hasło.
+
+%2</translation>
     </message>
     <message>
         <source>%1 holds packed files and folders. Unpack it into a folder beside it?</source>

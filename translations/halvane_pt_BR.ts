@@ -545,13 +545,6 @@
     </message>
 </context>
 <context>
-    <name>JobKeys</name>
-    <message>
-        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ListSignature</name>
     <message>
         <source>it is larger than %1 MiB, too large to check its signature</source>
@@ -1378,23 +1371,23 @@
     <name>halvane::IdentityPassphraseDialog</name>
     <message>
         <source>Identity file passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase secreta do arquivo de identidade</translation>
     </message>
     <message>
         <source>The identity file %1 is sealed with a passphrase. Enter it to use the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de identidade %1 está selado com uma frase secreta. Digite-a para usar o arquivo.</translation>
     </message>
     <message>
         <source>Wrong passphrase. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase secreta incorreta. Tente de novo.</translation>
     </message>
     <message>
         <source>&amp;Passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frase secreta:</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase secreta</translation>
     </message>
 </context>
 <context>
@@ -1404,98 +1397,113 @@
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de destinatários não pode ser usado:
+%1
+
+Causa: %2</translation>
+    </message>
+    <message>
+        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
+        <translation>Os novos arquivos age devem ser criptografados para destinatários, mas nenhum arquivo de destinatários foi escolhido. Escolha um na aba Configurações.</translation>
     </message>
 </context>
 <context>
     <name>halvane::KeysDialog</name>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido: %1</translation>
     </message>
     <message>
         <source>The identity file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de identidade não pode ser usado:
+%1
+
+Causa: %2</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaves</translation>
     </message>
     <message>
         <source>An identity opens the age files encrypted for its public key. Give the public key to the people who encrypt files for you; keep the identity file to yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma identidade abre os arquivos age criptografados para sua chave pública. Dê a chave pública às pessoas que criptografam arquivos para você; guarde o arquivo de identidade só para você.</translation>
     </message>
     <message>
         <source>&amp;New identity...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nova identidade...</translation>
     </message>
     <message>
         <source>New identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova identidade</translation>
     </message>
     <message>
         <source>Public key of a &amp;file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave pública de um &amp;arquivo...</translation>
     </message>
     <message>
         <source>Public key of an identity file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave pública de um arquivo de identidade</translation>
     </message>
     <message>
         <source>&amp;Identity file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de &amp;identidade:</translation>
     </message>
     <message>
         <source>Identity file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de identidade</translation>
     </message>
     <message>
         <source>Public &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave &amp;pública:</translation>
     </message>
     <message>
         <source>Public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave pública</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">C&amp;opiar</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy the public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a chave pública</translation>
     </message>
     <message>
         <source>Save the new identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a nova identidade</translation>
     </message>
     <message>
         <source>Identity files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de identidade (*.txt);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>No new identity could be made.
 
 Cause: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar uma nova identidade.
+
+Causa: %1</translation>
     </message>
     <message>
         <source>a file of that name exists; an identity is never written over a file</source>
-        <translation type="unfinished"></translation>
+        <translation>já existe um arquivo com esse nome; uma identidade nunca é gravada sobre um arquivo</translation>
     </message>
     <message>
         <source>The identity was not saved:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A identidade não foi salva:
+%1
+
+Causa: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1607,109 +1615,115 @@ Cause: %2</source>
     </message>
     <message>
         <source>age encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografia age:</translation>
     </message>
     <message>
         <source>Pass&amp;word</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen&amp;ha</translation>
     </message>
     <message>
         <source>Encrypt age files with the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografar os arquivos age com a senha</translation>
     </message>
     <message>
         <source>&amp;Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destinatários</translation>
     </message>
     <message>
         <source>Encrypt age files for the recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografar os arquivos age para os destinatários</translation>
     </message>
     <message>
         <source>New age files open with the identities of the people in the recipients file; no password is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Os novos arquivos age abrem com as identidades das pessoas do arquivo de destinatários; nenhuma senha é necessária</translation>
     </message>
     <message>
         <source>Recipients file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de destinatários:</translation>
     </message>
     <message>
         <source>None chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum escolhido</translation>
     </message>
     <message>
         <source>Recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de destinatários</translation>
     </message>
     <message>
         <source>Ch&amp;oose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc&amp;olher...</translation>
     </message>
     <message>
         <source>Choose the recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o arquivo de destinatários</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar</translation>
     </message>
     <message>
         <source>Clear the recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer o arquivo de destinatários</translation>
     </message>
     <message>
         <source>&amp;Identity files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de &amp;identidade:</translation>
     </message>
     <message>
         <source>Identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de identidade</translation>
     </message>
     <message>
         <source>Tried first when age files are decrypted; a password is asked for only for files sealed with one</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentadas primeiro ao descriptografar arquivos age; a senha só é pedida para arquivos selados com uma</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adi&amp;cionar...</translation>
     </message>
     <message>
         <source>Add identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos de identidade</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>Remove the selected identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover os arquivos de identidade selecionados</translation>
     </message>
     <message>
         <source>Choose a recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um arquivo de destinatários</translation>
     </message>
     <message>
         <source>Recipients files (*.txt *.pub authorized_keys);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de destinatários (*.txt *.pub authorized_keys);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>This recipients file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo de destinatários não pode ser usado:
+%1
+
+Causa: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>This identity file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo de identidade não pode ser usado:
+%1
+
+Causa: %2</translation>
     </message>
     <message>
         <source>&amp;Keyring for signed lists:</source>
@@ -1837,7 +1851,9 @@ Cause: %2</source>
         <source>This text does not open with an identity: it needs the password.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto não abre com uma identidade: precisa da senha.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2245,7 @@ Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>&amp;Keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;haves...</translation>
     </message>
     <message>
         <source>&amp;More checksums...</source>
@@ -2239,7 +2255,9 @@ Todos os direitos reservados.</translation>
         <source>%1 does not open with an identity: it needs the password.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não abre com uma identidade: precisa da senha.
+
+%2</translation>
     </message>
     <message>
         <source>%1 holds packed files and folders. Unpack it into a folder beside it?</source>

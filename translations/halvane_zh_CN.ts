@@ -541,13 +541,6 @@
     </message>
 </context>
 <context>
-    <name>JobKeys</name>
-    <message>
-        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ListSignature</name>
     <message>
         <source>it is larger than %1 MiB, too large to check its signature</source>
@@ -1366,23 +1359,23 @@
     <name>halvane::IdentityPassphraseDialog</name>
     <message>
         <source>Identity file passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>身份文件口令</translation>
     </message>
     <message>
         <source>The identity file %1 is sealed with a passphrase. Enter it to use the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>身份文件 %1 以口令密封。请输入口令以使用该文件。</translation>
     </message>
     <message>
         <source>Wrong passphrase. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>口令错误。请重试。</translation>
     </message>
     <message>
         <source>&amp;Passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>口令(&amp;P)：</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>口令</translation>
     </message>
 </context>
 <context>
@@ -1392,98 +1385,113 @@
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用接收者文件：
+%1
+
+原因：%2</translation>
+    </message>
+    <message>
+        <source>New age files are set to be encrypted for recipients, but no recipients file is chosen. Choose one in the Settings tab.</source>
+        <translation>新的 age 文件设为为接收者加密，但尚未选择接收者文件。请在“设置”选项卡中选择一个。</translation>
     </message>
 </context>
 <context>
     <name>halvane::KeysDialog</name>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取：%1</translation>
     </message>
     <message>
         <source>The identity file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用身份文件：
+%1
+
+原因：%2</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥</translation>
     </message>
     <message>
         <source>An identity opens the age files encrypted for its public key. Give the public key to the people who encrypt files for you; keep the identity file to yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>身份可以打开为其公钥加密的 age 文件。把公钥交给为你加密文件的人；身份文件请自己保管。</translation>
     </message>
     <message>
         <source>&amp;New identity...</source>
-        <translation type="unfinished"></translation>
+        <translation>新建身份(&amp;N)...</translation>
     </message>
     <message>
         <source>New identity</source>
-        <translation type="unfinished"></translation>
+        <translation>新建身份</translation>
     </message>
     <message>
         <source>Public key of a &amp;file...</source>
-        <translation type="unfinished"></translation>
+        <translation>文件的公钥(&amp;F)...</translation>
     </message>
     <message>
         <source>Public key of an identity file</source>
-        <translation type="unfinished"></translation>
+        <translation>身份文件的公钥</translation>
     </message>
     <message>
         <source>&amp;Identity file:</source>
-        <translation type="unfinished"></translation>
+        <translation>身份文件(&amp;I)：</translation>
     </message>
     <message>
         <source>Identity file</source>
-        <translation type="unfinished"></translation>
+        <translation>身份文件</translation>
     </message>
     <message>
         <source>Public &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>公钥(&amp;K)：</translation>
     </message>
     <message>
         <source>Public key</source>
-        <translation type="unfinished"></translation>
+        <translation>公钥</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished">复制(&amp;C)</translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>Copy the public key</source>
-        <translation type="unfinished"></translation>
+        <translation>复制公钥</translation>
     </message>
     <message>
         <source>Save the new identity</source>
-        <translation type="unfinished"></translation>
+        <translation>保存新身份</translation>
     </message>
     <message>
         <source>Identity files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>身份文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <source>No new identity could be made.
 
 Cause: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建新身份。
+
+原因：%1</translation>
     </message>
     <message>
         <source>a file of that name exists; an identity is never written over a file</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名文件；身份绝不会覆盖文件</translation>
     </message>
     <message>
         <source>The identity was not saved:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>身份未保存：
+%1
+
+原因：%2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -1595,109 +1603,115 @@ Cause: %2</source>
     </message>
     <message>
         <source>age encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>age 加密：</translation>
     </message>
     <message>
         <source>Pass&amp;word</source>
-        <translation type="unfinished"></translation>
+        <translation>密码(&amp;W)</translation>
     </message>
     <message>
         <source>Encrypt age files with the password</source>
-        <translation type="unfinished"></translation>
+        <translation>用密码加密 age 文件</translation>
     </message>
     <message>
         <source>&amp;Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>接收者(&amp;R)</translation>
     </message>
     <message>
         <source>Encrypt age files for the recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>为接收者加密 age 文件</translation>
     </message>
     <message>
         <source>New age files open with the identities of the people in the recipients file; no password is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>新的 age 文件用接收者文件中各人的身份打开；无需密码</translation>
     </message>
     <message>
         <source>Recipients file:</source>
-        <translation type="unfinished"></translation>
+        <translation>接收者文件：</translation>
     </message>
     <message>
         <source>None chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择</translation>
     </message>
     <message>
         <source>Recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>接收者文件</translation>
     </message>
     <message>
         <source>Ch&amp;oose...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择(&amp;O)...</translation>
     </message>
     <message>
         <source>Choose the recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择接收者文件</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除(&amp;L)</translation>
     </message>
     <message>
         <source>Clear the recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>清除接收者文件</translation>
     </message>
     <message>
         <source>&amp;Identity files:</source>
-        <translation type="unfinished"></translation>
+        <translation>身份文件(&amp;I)：</translation>
     </message>
     <message>
         <source>Identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>身份文件</translation>
     </message>
     <message>
         <source>Tried first when age files are decrypted; a password is asked for only for files sealed with one</source>
-        <translation type="unfinished"></translation>
+        <translation>解密 age 文件时先尝试它们；只有以密码密封的文件才需要密码</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加(&amp;A)...</translation>
     </message>
     <message>
         <source>Add identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加身份文件</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>移除(&amp;M)</translation>
     </message>
     <message>
         <source>Remove the selected identity files</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所选身份文件</translation>
     </message>
     <message>
         <source>Choose a recipients file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择接收者文件</translation>
     </message>
     <message>
         <source>Recipients files (*.txt *.pub authorized_keys);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>接收者文件 (*.txt *.pub authorized_keys);;所有文件 (*)</translation>
     </message>
     <message>
         <source>This recipients file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用此接收者文件：
+%1
+
+原因：%2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
     </message>
     <message>
         <source>This identity file cannot be used:
 %1
 
 Cause: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用此身份文件：
+%1
+
+原因：%2</translation>
     </message>
     <message>
         <source>&amp;Keyring for signed lists:</source>
@@ -1825,7 +1839,9 @@ Cause: %2</source>
         <source>This text does not open with an identity: it needs the password.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此文本无法用身份打开：需要密码。
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2217,7 +2233,7 @@ All rights reserved.</source>
     </message>
     <message>
         <source>&amp;Keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥(&amp;K)...</translation>
     </message>
     <message>
         <source>&amp;More checksums...</source>
@@ -2227,7 +2243,9 @@ All rights reserved.</source>
         <source>%1 does not open with an identity: it needs the password.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法用身份打开：需要密码。
+
+%2</translation>
     </message>
     <message>
         <source>%1 holds packed files and folders. Unpack it into a folder beside it?</source>

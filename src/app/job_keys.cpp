@@ -45,16 +45,16 @@ bool fileNeedsPassword(const QByteArray& path) {
 bool readJobRecipients(QWidget* owner, const QString& file, std::vector<age::Recipient>& recipients) {
   if (file.isEmpty()) {
     MessageBox::warning(owner, QCoreApplication::translate(
-                                   "JobKeys",
+                                   "halvane::JobKeys",
                                    "New age files are set to be encrypted for recipients, but no recipients file is "
                                    "chosen. Choose one in the Settings tab."));
     return false;
   }
   const age::Outcome read = age::readRecipientsFile(QFile::encodeName(file).toStdString(), recipients);
   if (read.ok()) return true;
-  MessageBox::warning(owner,
-                      QCoreApplication::translate("JobKeys", "The recipients file cannot be used:\n%1\n\nCause: %2")
-                          .arg(QDir::toNativeSeparators(file), keyFileCause(read)));
+  MessageBox::warning(
+      owner, QCoreApplication::translate("halvane::JobKeys", "The recipients file cannot be used:\n%1\n\nCause: %2")
+                 .arg(QDir::toNativeSeparators(file), keyFileCause(read)));
   return false;
 }
 

@@ -240,8 +240,9 @@ QStringList SettingsTab::identityFiles() const {
 
 bool SettingsTab::chooseRecipients() {
   const QString folder = recipients_.isEmpty() ? QString() : QFileInfo(recipients_).path();
-  const QStringList chosen = FileDialog::getOpenFileNames(this, tr("Choose a recipients file"), folder,
-                                                          tr("Recipients files (*.txt *.pub);;All files (*)"));
+  const QStringList chosen =
+      FileDialog::getOpenFileNames(this, tr("Choose a recipients file"), folder,
+                                   tr("Recipients files (*.txt *.pub authorized_keys);;All files (*)"));
   if (chosen.isEmpty()) return false;
   const QString& path = chosen.first();
   std::vector<age::Recipient> recipients;
