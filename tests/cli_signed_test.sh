@@ -197,6 +197,30 @@ done
 printf 'untrusted comment: x\r\n%s\r\n' "$(sed -n 2p m.pub)" >k_crlf
 run_checked 0 check --minisign-key k_crlf PREHASHED
 tally
+# Hostile signature files beside a good list: each refused with its cause, no file checked.
+sig_line=$(sed -n 2p PREHASHED.minisig)
+# The signature with its algorithm bytes made "Ex": the same key ID and signature after them.
+ex_line=$(sed -n 2p PREHASHED.minisig | base64 -d | { printf 'Ex'; tail -c +3; } | base64 -w0)
+hostile_sigs=(
+  "three lines|$(sed -n 1,3p PREHASHED.minisig)"
+  "a fifth line|$(cat PREHASHED.minisig; echo extra)"
+  "no untrusted comment|$(sed 1s/^untrusted/distrusted/ PREHASHED.minisig)"
+  "no trusted comment|$(sed 3s/^trusted/Trusted/ PREHASHED.minisig)"
+  "algorithm Ex|$(sed "2s|.*|$ex_line|" PREHASHED.minisig)"
+  "signature cut|$(sed "2s|.*|${sig_line:0:60}|" PREHASHED.minisig)"
+  "global signature cut|$(sed '4s/.\{8\}$//' PREHASHED.minisig)"
+)
+for row in "${hostile_sigs[@]}"; do
+  signed HOSTILE
+  printf '%s\n' "${row#*|}" >HOSTILE.minisig
+  run_checked 1 check --minisign-key m.pub HOSTILE
+  grep -qF "HOSTILE: signature: cannot be checked (HOSTILE.minisig: " err || fail "${row%%|*}: $(cat out err)"
+  [ ! -s out ] || fail "${row%%|*}: lines were printed: $(cat out)"
+done
+# CR LF line ends are read as LF.
+signed CRLF && cp PREHASHED.minisig CRLF.minisig && sed -i 's/$/\r/' CRLF.minisig
+run_checked 0 check --minisign-key m.pub CRLF
+tally
 
 # Both kinds at once: each must be good.
 signed BOTH && g alice --detach-sign -o BOTH.sig BOTH && minisign -S -s m.key -m BOTH >/dev/null
