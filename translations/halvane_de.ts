@@ -1619,7 +1619,7 @@ Ursache: %2</translation>
     </message>
     <message>
         <source>Pass&amp;word</source>
-        <translation>Pass&amp;wort</translation>
+        <translation>Passwor&amp;t</translation>
     </message>
     <message>
         <source>Encrypt age files with the password</source>

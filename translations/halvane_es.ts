@@ -1679,7 +1679,7 @@ Causa: %2</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation>Añadi&amp;r...</translation>
+        <translation>A&amp;ñadir...</translation>
     </message>
     <message>
         <source>Add identity files</source>
@@ -1687,7 +1687,7 @@ Causa: %2</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation>&amp;Quitar</translation>
+        <translation>Quita&amp;r</translation>
     </message>
     <message>
         <source>Remove the selected identity files</source>

@@ -1627,7 +1627,7 @@ Cause&#xa0;: %2</translation>
     </message>
     <message>
         <source>&amp;Recipients</source>
-        <translation>Des&amp;tinataires</translation>
+        <translation>Desti&amp;nataires</translation>
     </message>
     <message>
         <source>Encrypt age files for the recipients</source>

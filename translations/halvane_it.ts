@@ -1619,7 +1619,7 @@ Causa: %2</translation>
     </message>
     <message>
         <source>Pass&amp;word</source>
-        <translation>Pa&amp;ssword</translation>
+        <translation>Passw&amp;ord</translation>
     </message>
     <message>
         <source>Encrypt age files with the password</source>

@@ -1659,7 +1659,7 @@ Causa: %2</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>&amp;Limpar</translation>
+        <translation>Lim&amp;par</translation>
     </message>
     <message>
         <source>Clear the recipients file</source>
@@ -1679,7 +1679,7 @@ Causa: %2</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation>Adi&amp;cionar...</translation>
+        <translation>Adicio&amp;nar...</translation>
     </message>
     <message>
         <source>Add identity files</source>
