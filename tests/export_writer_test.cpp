@@ -95,6 +95,54 @@ TEST_F(ExportTree, OneFileToTheByte) {
   EXPECT_EQ(bare.text, "900150983CD24FB0D6963F7D28E17F72\r\n\r\n");
 }
 
+// The line forms: a line per file and checksum in lower case, GNU and BSD,
+// the checksums beyond the panel's five included (the Halvane blocks leave
+// them out), names from the list's folder, a name with a backslash or a line
+// feed escaped as the coreutils escape it.
+TEST_F(ExportTree, GnuAndBsdLines) {
+  write("odd\\name\n.txt", "abc");
+  ChecksumSet digests{};
+  digests[static_cast<size_t>(ChecksumKind::SHA1)] = true;
+  digests[static_cast<size_t>(ChecksumKind::XXH3)] = true;
+  ExportOptions o = options(true, true, true, digests);
+  const QByteArray sha1 = "a9993e364706816aba3e25717850c26c9cd0d89d", xxh3 = "78af5f94892f3950";
+  ExportHooks hooks;
+  const QByteArray list = at("SUMS");
+  hooks.listName = [&](const QByteArray& path) { return nameInList(path, list); };
+  struct Case {
+    ExportFormat format;
+    QByteArray want;
+  };
+  const Case cases[] = {
+      {ExportFormat::Gnu,
+       sha1 + "  a.txt\n" + xxh3 + "  a.txt\n\\" + sha1 + "  odd\\\\name\\n.txt\n\\" + xxh3 + "  odd\\\\name\\n.txt\n"},
+      {ExportFormat::Bsd, "SHA1 (a.txt) = " + sha1 + "\nXXH3 (a.txt) = " + xxh3 + "\n\\SHA1 (odd\\\\name\\n.txt) = " +
+                              sha1 + "\n\\XXH3 (odd\\\\name\\n.txt) = " + xxh3 + "\n"},
+  };
+  for (const Case& c : cases) {
+    o.format = c.format;
+    bool sunk = true;
+    std::vector<QByteArray> pieces;
+    ExportHooks h = hooks;
+    h.sink = [&](const QByteArray& piece) {
+      pieces.push_back(piece);
+      return true;
+    };
+    const ExportText run =
+        buildExportText(exportSources({at("a.txt"), at("odd\\name\n.txt")}), o, engineDigests(), h, sunk);
+    EXPECT_EQ(pieces.empty() ? QByteArray() : pieces.front(), c.want);
+    EXPECT_EQ(run.failedFiles, 0);
+    EXPECT_EQ(run.files, 2);
+  }
+  // A file outside the list's folder keeps its whole path; the blocks keep the five.
+  EXPECT_EQ(nameInList("/elsewhere/x", list), QByteArray("/elsewhere/x"));
+  o.format = ExportFormat::Halvane;
+  EXPECT_FALSE(buildExportText({at("a.txt")}, o).text.contains(xxh3.toUpper()));
+  ChecksumSet modernOnly{};
+  modernOnly[static_cast<size_t>(ChecksumKind::CRC32)] = true;
+  EXPECT_FALSE(options(false, false, true, modernOnly).anyChosen());
+}
+
 // A file listed directly, the folder holding it (and a second copy), the same
 // file again, an empty folder and a vanished path: each listing gives its
 // blocks in place, the empty folder and the vanished path give nothing.

@@ -131,6 +131,12 @@ ExportDigestFunction engineDigests(ExportProgressFunction progress) {
       }
       result.values[i] = QByteArray::fromStdString(hash.HashValueB());  // hexadecimal text, as the reader keeps it
     }
+    // The checksums the hash engine does not offer, each from a read of its own.
+    for (std::size_t i = kChecksumCount; i < kDigestCount && result.error.isEmpty(); ++i) {
+      if (!wanted[i]) continue;
+      MultiDigestReader reader;
+      result.values[i] = reader.hashFileAs(path, checksumAlgorithm(static_cast<ChecksumKind>(i)), result.error);
+    }
     return result;
   };
 }

@@ -65,7 +65,9 @@ using ExportDigestFunction = std::function<ChecksumValues(const QByteArray& path
 using ExportProgressFunction = std::function<void(ChecksumKind digest, int percent)>;
 
 // The default computation: the hash engine, one checksum after the other in
-// the export's order, each reading the whole file; stops at the first failure.
+// the export's order, each reading the whole file (the checksums the engine
+// does not offer through the one-pass reader, each alone); stops at the first
+// failure.
 ExportDigestFunction engineDigests(ExportProgressFunction progress = {});
 
 struct ExportText {
