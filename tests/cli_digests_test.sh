@@ -195,6 +195,7 @@ rm -f f.sha256 SHA256SUMS
 run 1 check --find f other
 [ "$(cat out)" = "" ] && grep -q 'f: no checksum list beside it names it' err || fail "no sidecar: $(cat out err)"
 run 1 check --find missing
+grep -q 'missing: No such file or directory' err || fail "--find of a missing file: $(cat err)"
 cd .. || exit 1
 tally
 

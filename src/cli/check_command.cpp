@@ -455,6 +455,10 @@ class Checker {
   // --find: FILE against the list that came with it; kExitOk when it matched.
   int checkBeside(const QByteArray& given) {
     const QByteArray name = shownName(given);
+    if (!factsOf(given, true)) {
+      error(name + ": " + systemError(errno).toUtf8());
+      return kExitFailed;
+    }
     const std::optional<Sidecar> found = findSidecar(given);
     if (!found) {
       error(name + ": no checksum list beside it names it");
