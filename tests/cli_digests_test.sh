@@ -43,6 +43,10 @@ printf 'abc' >abc
 run 0 hash -a crc32 -a XXH3 abc
 [ "$(cat out)" = "352441C2  abc
 78AF5F94892F3950  abc" ] || fail "abc: $(cat out)"
+# A pipe named on the command line is read, as sha256sum reads it.
+"$cli" hash -a sha256 -a xxh3 <(printf 'abc') >out 2>err || fail "hash of a pipe: $(cat err)"
+[ "$(cut -d' ' -f1 out)" = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD
+78AF5F94892F3950" ] || fail "hash of a pipe: $(cat out)"
 tally
 
 # --- Lists that the coreutils and xxhsum check -----------------------------------

@@ -371,7 +371,7 @@ ChecksumValues MultiDigestReader::hashFile(const QByteArray& path, const Checksu
     // The read-ahead thread pays for digests slower than the copy of a chunk;
     // for the fast ones alone (xxHash) handing each chunk across costs more
     // than it saves: the chunk is hashed while it is still in this core's cache.
-    reader.open(path.toStdString(), worthReadingAhead(wanted), true);  // a fifo or a device would never end
+    reader.open(path.toStdString(), worthReadingAhead(wanted), !readAnyFile_);  // a fifo or a device may never end
   } catch (const engine::EngineError& e) {
     ChecksumValues out;
     setFailure(out, e);

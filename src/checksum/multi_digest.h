@@ -86,6 +86,11 @@ class MultiDigestReader {
   MultiDigestReader(const MultiDigestReader&) = delete;
   MultiDigestReader& operator=(const MultiDigestReader&) = delete;
 
+  // Whether hashFile() reads what is no regular file (a pipe, a device), as
+  // ComputeHash does for a file named on a command line; off by default, so
+  // that a fifo met in a folder is refused instead of waited on.
+  void setReadAnyFile(bool on) { readAnyFile_ = on; }
+
   // The file at `path`, in the file system's bytes (as InputFile takes them).
   // An empty path is hashed as zero bytes, as ComputeHash does.
   ChecksumValues hashFile(const QByteArray& path, const ChecksumSet& wanted, const ChecksumProgress& progress = {});
@@ -104,6 +109,7 @@ class MultiDigestReader {
  private:
   struct State;
   std::unique_ptr<State> d_;
+  bool readAnyFile_ = false;
 };
 
 }  // namespace halvane

@@ -180,6 +180,7 @@ int runHash(std::span<char* const> args) {
     if (w.reader) fromReader[static_cast<size_t>(*w.reader)] = true;
   const bool anyFromReader = std::find(fromReader.begin(), fromReader.end(), true) != fromReader.end();
   MultiDigestReader reader;
+  reader.setReadAnyFile(true);  // "hash <(command)" reads the pipe, as sha256sum does
   if (keyed) {
     const SmallFileRead read = readSmallFile(*opt.keyFile, key);
     if (read.status != SmallFileStatus::Ok) {
