@@ -214,9 +214,14 @@ class AgeKeysWindowTest : public QObject {
     QCOMPARE(tab->recipientsFile(), recipients);
     QCOMPARE(tab->identityFiles(),
              (QStringList{file(QStringLiteral("me.txt")), file(QStringLiteral("other;key .txt"))}));
-    // Removed and cleared, also after a restart.
+    // Removed (Del in the list) and cleared, also after a restart.
+    w->show();
+    w->pc_Layout->setCurrentWidget(tab);
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    tab->lst_Identities->setFocus();
     tab->lst_Identities->item(0)->setSelected(true);
-    tab->btn_RemoveIdentity->click();
+    QTest::keyClick(tab->lst_Identities, Qt::Key_Delete);
+    QCOMPARE(tab->lst_Identities->count(), 1);
     tab->btn_ClearRecipients->click();
     QVERIFY(tab->radio_Password->isChecked());
     w->close();
