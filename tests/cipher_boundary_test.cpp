@@ -543,6 +543,35 @@ TEST(CipherBoundary, Utf16MethodResults) {
   EXPECT_EQ(std::u16string(static_cast<const char16_t*>(args[1]), static_cast<size_t>(lengths[1])), u"64");
 }
 
+// A block step's result stays the caller's to read until the next call, and
+// may be handed straight back as that call's input: with IncludeIV the output
+// runs a block ahead of the input it is made from. Sizes that grow and shrink
+// the handle's output memory.
+TEST(CipherBoundary, BlockResultFedBackAsTheNextInput) {
+  CipherHandle c, reference;
+  for (CipherHandle* h : {&c, &reference}) {
+    h->password("pw");
+    h->write("IncludeIV=1");
+  }
+  for (size_t size : {size_t{100}, size_t{3} << 20, size_t{40}, size_t{300000}, size_t{5}}) {
+    SCOPED_TRACE(size);
+    const std::string plain = randomBytes(size);
+    void* args[3] = {const_cast<char*>(plain.data()), reinterpret_cast<void*>(intptr_t{1}), nullptr};
+    int lengths[3] = {static_cast<int>(plain.size()), 0, 0};
+    ASSERT_EQ(HalvaneEngine_Cipher_Do(c.get(), HALVANE_CIPHER_ENCRYPTBLOCK, 2, args, lengths), 0);
+    const std::string once(static_cast<const char*>(args[2]), static_cast<size_t>(lengths[2]));
+    args[0] = args[2];
+    lengths[0] = lengths[2];
+    ASSERT_EQ(HalvaneEngine_Cipher_Do(c.get(), HALVANE_CIPHER_ENCRYPTBLOCK, 2, args, lengths), 0);
+    const std::string twice(static_cast<const char*>(args[2]), static_cast<size_t>(lengths[2]));
+    EXPECT_EQ(toHex(twice), toHex(reference.encryptBlock(reference.encryptBlock(plain, true), true)));
+    args[0] = args[2];
+    lengths[0] = lengths[2];
+    ASSERT_EQ(HalvaneEngine_Cipher_Do(c.get(), HALVANE_CIPHER_DECRYPTBLOCK, 2, args, lengths), 0);
+    EXPECT_EQ(toHex(std::string(static_cast<const char*>(args[2]), static_cast<size_t>(lengths[2]))), toHex(once));
+  }
+}
+
 // ---------------------------------------------------------------- lengths
 
 // Every way into and out of the engine holds at most the limit: the limit

@@ -236,10 +236,9 @@ class CipherEngine final : public EngineBase {
       case mDecryptBlock: {
         const std::string_view in = call.text;
         bool decrypt = call.id == mDecryptBlock;
-        std::vector<uint8_t> out(outputCapacity(in.size()));
-        size_t n = blockStep(reinterpret_cast<const uint8_t*>(in.data()), in.size(), call.intArgs[1] != 0, decrypt,
-                             out.data());
-        call.result.assign(reinterpret_cast<const char*>(out.data()), n);
+        uint8_t* out = outputBuffer(call, outputCapacity(in.size()));
+        call.outputLength =
+            blockStep(reinterpret_cast<const uint8_t*>(in.data()), in.size(), call.intArgs[1] != 0, decrypt, out);
         break;
       }
       case mReset:

@@ -3,14 +3,19 @@
 #include "engine/engine_core.h"
 
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
+#include <crypto++/aes.h>
 #include <crypto++/arc4.h>
 #include <crypto++/blowfish.h>
 #include <crypto++/cast.h>
 #include <crypto++/des.h>
 #include <crypto++/idea.h>
+#include <crypto++/modes.h>
 #include <crypto++/rc2.h>
 #include <crypto++/twofish.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/objects.h>
+#include <openssl/provider.h>
 
 #include <cstring>
 #include <new>
@@ -52,70 +57,124 @@ void BlockCipher::cbc(const uint8_t* in, uint8_t* out, size_t blocks, uint8_t* c
 
 namespace {
 
-// AES and Triple DES through OpenSSL's EVP, which uses the processor's AES
-// instructions; CBC runs natively (decryption interleaves blocks).
+// OpenSSL's ciphers of the default provider come from the program's own
+// library context; the older ones (Blowfish, CAST, RC4, ...) from a context of
+// the engine's with the legacy provider, so that the program's context stays
+// as it was configured. nullptr when the cipher is in neither.
+EVP_CIPHER* fetchCipher(const std::string& name) {
+  ERR_set_mark();
+  EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, name.c_str(), nullptr);
+  if (!cipher) {
+    static OSSL_LIB_CTX* const legacy = [] {
+      OSSL_LIB_CTX* ctx = OSSL_LIB_CTX_new();
+      if (ctx && (!OSSL_PROVIDER_load(ctx, "legacy") || !OSSL_PROVIDER_load(ctx, "default"))) {
+        OSSL_LIB_CTX_free(ctx);
+        ctx = nullptr;
+      }
+      return ctx;
+    }();
+    if (legacy) cipher = EVP_CIPHER_fetch(legacy, name.c_str(), nullptr);
+  }
+  ERR_pop_to_mark();
+  return cipher;
+}
+
+struct EvpCtxFree {
+  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using EvpCtx = std::unique_ptr<EVP_CIPHER_CTX, EvpCtxFree>;
+
+// A keyed context of the cipher `name` in one direction (`key` of any length
+// the cipher takes, RC2 with as many effective bits as the key has); empty
+// when OpenSSL does not have the cipher or refuses the key.
+EvpCtx evpContext(const std::string& name, std::string_view key, const uint8_t* iv, bool decrypt) {
+  EVP_CIPHER* cipher = fetchCipher(name);
+  if (!cipher) return {};
+  ERR_set_mark();
+  EvpCtx ctx(EVP_CIPHER_CTX_new());
+  const int enc = decrypt ? 0 : 1;
+  const int keyLength = static_cast<int>(key.size());
+  const bool rc2 = EVP_CIPHER_get_nid(cipher) == NID_rc2_cbc || EVP_CIPHER_get_nid(cipher) == NID_rc2_ecb;
+  bool ok =
+      ctx && EVP_CipherInit_ex(ctx.get(), cipher, nullptr, nullptr, nullptr, enc) == 1 &&
+      (EVP_CIPHER_CTX_get_key_length(ctx.get()) == keyLength ||
+       EVP_CIPHER_CTX_set_key_length(ctx.get(), keyLength) == 1) &&
+      (!rc2 || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_SET_RC2_KEY_BITS, keyLength * 8, nullptr) == 1) &&
+      EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const uint8_t*>(key.data()), iv, enc) == 1 &&
+      EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1;
+  EVP_CIPHER_free(cipher);
+  if (ok) {
+    ERR_clear_last_mark();
+  } else {
+    ERR_pop_to_mark();  // the caller falls back to the other library
+    ctx.reset();
+  }
+  return ctx;
+}
+
+void evpUpdate(EVP_CIPHER_CTX* ctx, const uint8_t* in, uint8_t* out, size_t total) {
+  // EVP takes int lengths: go in slices.
+  constexpr size_t kSlice = size_t{1} << 30;
+  while (total > 0) {
+    size_t n = total < kSlice ? total : kSlice;
+    int outLen = 0;
+    if (EVP_CipherUpdate(ctx, out, &outLen, in, static_cast<int>(n)) != 1) throw std::bad_alloc();
+    in += n;
+    out += n;
+    total -= n;
+  }
+}
+
+// A block cipher through OpenSSL's EVP (AES with the processor's AES
+// instructions); CBC runs natively (decryption interleaves blocks).
 class EvpBlock final : public BlockCipher {
  public:
-  EvpBlock(const char* ecbName, const char* cbcName, std::string_view key, size_t blockBytes, bool decrypt)
-      : BlockCipher(blockBytes), key_(key), cbcName_(cbcName) {
-    decrypting_ = decrypt;
-    ecb_ = init(ecbName, nullptr);
+  // nullptr when OpenSSL cannot give the cipher.
+  static std::unique_ptr<BlockCipher> make(const std::string& family, std::string_view key, size_t blockBytes,
+                                           bool decrypt) {
+    EvpCtx ecb = evpContext(family + "-ECB", key, nullptr, decrypt);
+    if (!ecb) return nullptr;
+    return std::unique_ptr<BlockCipher>(new EvpBlock(std::move(ecb), family + "-CBC", key, blockBytes, decrypt));
   }
-  ~EvpBlock() override {
-    EVP_CIPHER_CTX_free(ecb_);
-    EVP_CIPHER_CTX_free(cbc_);
-  }
-  EvpBlock(const EvpBlock&) = delete;
-  EvpBlock& operator=(const EvpBlock&) = delete;
 
-  void process(const uint8_t* in, uint8_t* out, size_t blocks) override { update(ecb_, in, out, blocks); }
+  void process(const uint8_t* in, uint8_t* out, size_t blocks) override {
+    evpUpdate(ecb_.get(), in, out, blocks * block_);
+  }
 
   void cbc(const uint8_t* in, uint8_t* out, size_t blocks, uint8_t* chain) override {
     if (blocks == 0) return;
-    if (!cbc_)
-      cbc_ = init(cbcName_, chain);
-    else if (EVP_CipherInit_ex(cbc_, nullptr, nullptr, nullptr, chain, -1) != 1)
+    if (!cbc_) {
+      cbc_ = evpContext(cbcName_, key_, chain, decrypting_);
+      if (!cbc_) throw std::bad_alloc();
+    } else if (EVP_CipherInit_ex(cbc_.get(), nullptr, nullptr, nullptr, chain, -1) != 1) {
       throw std::bad_alloc();
+    }
     const size_t b = block_;
     uint8_t next[16];
     std::memcpy(next, decrypting_ ? in + (blocks - 1) * b : chain, b);
-    update(cbc_, in, out, blocks);
+    evpUpdate(cbc_.get(), in, out, blocks * b);
     std::memcpy(chain, decrypting_ ? next : out + (blocks - 1) * b, b);
   }
 
  private:
-  EVP_CIPHER_CTX* init(const char* name, const uint8_t* iv) {
-    EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, name, nullptr);
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    bool ok = cipher && ctx &&
-              EVP_CipherInit_ex(ctx, cipher, nullptr, reinterpret_cast<const uint8_t*>(key_.data()), iv,
-                                decrypting_ ? 0 : 1) == 1 &&
-              EVP_CIPHER_CTX_set_padding(ctx, 0) == 1;
-    EVP_CIPHER_free(cipher);
-    if (!ok) {
-      EVP_CIPHER_CTX_free(ctx);
-      throw std::bad_alloc();
-    }
-    return ctx;
-  }
-  void update(EVP_CIPHER_CTX* ctx, const uint8_t* in, uint8_t* out, size_t blocks) {
-    size_t total = blocks * block_;
-    // EVP takes int lengths: go in slices.
-    constexpr size_t kSlice = size_t{1} << 30;
-    while (total > 0) {
-      size_t n = total < kSlice ? total : kSlice;
-      int outLen = 0;
-      if (EVP_CipherUpdate(ctx, out, &outLen, in, static_cast<int>(n)) != 1) throw std::bad_alloc();
-      in += n;
-      out += n;
-      total -= n;
-    }
+  EvpBlock(EvpCtx ecb, std::string cbcName, std::string_view key, size_t blockBytes, bool decrypt)
+      : BlockCipher(blockBytes), key_(key), cbcName_(std::move(cbcName)), ecb_(std::move(ecb)) {
+    decrypting_ = decrypt;
   }
 
   std::string key_;
-  const char* cbcName_;
-  EVP_CIPHER_CTX* ecb_ = nullptr;
-  EVP_CIPHER_CTX* cbc_ = nullptr;
+  std::string cbcName_;
+  EvpCtx ecb_;
+  EvpCtx cbc_;
+};
+
+class EvpStream final : public StreamCipher {
+ public:
+  explicit EvpStream(EvpCtx ctx) : ctx_(std::move(ctx)) {}
+  void process(const uint8_t* in, uint8_t* out, size_t n) override { evpUpdate(ctx_.get(), in, out, n); }
+
+ private:
+  EvpCtx ctx_;
 };
 
 template <class T>
@@ -136,9 +195,38 @@ class CryptoppBlock final : public BlockCipher {
     t.AdvancedProcessBlocks(in, nullptr, out, blocks * block_, 0);
   }
 
+  // CBC through the library's own mode over this key schedule: the chaining
+  // XOR runs inside its block loop (whole words), and decryption runs blocks
+  // side by side where the cipher can.
+  void cbc(const uint8_t* in, uint8_t* out, size_t blocks, uint8_t* chain) override {
+    if (blocks == 0) return;
+    const size_t n = blocks * block_;
+    uint8_t next[T::BLOCKSIZE];
+    std::memcpy(next, decrypting_ ? in + n - block_ : chain, block_);
+    if (decrypting_)
+      run(cbcDec_, dec_, in, out, n, chain);
+    else
+      run(cbcEnc_, enc_, in, out, n, chain);
+    std::memcpy(chain, decrypting_ ? next : out + n - block_, block_);
+  }
+
  private:
+  template <class Mode, class Cipher>
+  void run(Mode& mode, Cipher& cipher, const uint8_t* in, uint8_t* out, size_t n, const uint8_t* chain) {
+    if (modeKeyed_)
+      mode.Resynchronize(chain, static_cast<int>(T::BLOCKSIZE));
+    else
+      mode.SetCipherWithIV(cipher, chain);
+    modeKeyed_ = true;
+    mode.ProcessData(out, in, n);
+  }
+
+  bool modeKeyed_ = false;
+
   typename T::Encryption enc_;
   typename T::Decryption dec_;
+  CryptoPP::CBC_Mode_ExternalCipher::Encryption cbcEnc_;
+  CryptoPP::CBC_Mode_ExternalCipher::Decryption cbcDec_;
 };
 
 template <class T>
@@ -163,11 +251,43 @@ std::unique_ptr<BlockCipher> rc2(std::string_view key, bool decrypt) {
       decrypt, [&](auto& c) { c.SetKey(k, key.size(), CryptoPP::MakeParameters("EffectiveKeyLength", effective)); });
 }
 
-// Twofish keys of other lengths are zero-padded to 16, 24 or 32 bytes.
-std::unique_ptr<BlockCipher> twofish(std::string_view key, bool decrypt) {
-  std::string padded(key);
-  padded.resize(key.size() <= 16 ? 16 : key.size() <= 24 ? 24 : 32, '\0');
-  return cryptopp<CryptoPP::Twofish>(padded, decrypt);
+// The key a cipher is keyed with: a Triple DES key of 16 bytes is used as
+// K1 K2 K1; Twofish keys of other lengths are zero-padded to 16, 24 or 32 bytes.
+std::string scheduleKey(CipherId id, std::string_view key) {
+  std::string k(key);
+  if (id == kTripleDES && k.size() == 16) k.append(key.substr(0, 8));
+  if (id == kTwofish) k.resize(key.size() <= 16 ? 16 : key.size() <= 24 ? 24 : 32, '\0');
+  return k;
+}
+
+// Every block cipher but the TEA family, on Crypto++.
+std::unique_ptr<BlockCipher> cryptoppBlock(CipherId id, std::string_view key, bool decrypt) {
+  switch (id) {
+    case kAES:
+      return cryptopp<CryptoPP::AES>(key, decrypt);
+    case kBlowfish:
+      return blowfish(key, decrypt);
+    case kCAST:
+      return cryptopp<CryptoPP::CAST128>(key, decrypt);
+    case kDES:
+      return cryptopp<CryptoPP::DES>(key, decrypt);
+    case kIDEA:
+      return cryptopp<CryptoPP::IDEA>(key, decrypt);
+    case kRC2:
+      return rc2(key, decrypt);
+    case kTripleDES:
+      return cryptopp<CryptoPP::DES_EDE3>(key, decrypt);
+    case kTwofish:
+      return cryptopp<CryptoPP::Twofish>(key, decrypt);
+    default:
+      throw EngineError{kUnsupported, kTextUnsupportedAlgorithm};
+  }
+}
+
+std::string openSslFamily(CipherId id, std::string_view key) {
+  std::string family = kCiphers[static_cast<size_t>(id)].openSslName;
+  if (id == kAES) family += "-" + std::to_string(key.size() * 8);
+  return family;
 }
 
 // The TEA family, in the engine's own forms: 32-bit words in big-endian order.
@@ -319,40 +439,38 @@ class Rc4 final : public StreamCipher {
 
 }  // namespace
 
-std::unique_ptr<BlockCipher> makeBlockCipher(CipherId id, std::string_view key, size_t blockBytes, bool decrypt,
-                                             const TeaParams& tea) {
-  switch (id) {
-    case kAES: {
-      const char* ecb = key.size() == 16 ? "AES-128-ECB" : key.size() == 24 ? "AES-192-ECB" : "AES-256-ECB";
-      const char* cbc = key.size() == 16 ? "AES-128-CBC" : key.size() == 24 ? "AES-192-CBC" : "AES-256-CBC";
-      return std::make_unique<EvpBlock>(ecb, cbc, key, 16, decrypt);
-    }
-    case kTripleDES: {
-      // A 16-byte key is used as K1 K2 K1.
-      std::string k(key);
-      if (k.size() == 16) k.append(key.substr(0, 8));
-      return std::make_unique<EvpBlock>("DES-EDE3-ECB", "DES-EDE3-CBC", k, 8, decrypt);
-    }
-    case kBlowfish:
-      return blowfish(key, decrypt);
-    case kCAST:
-      return cryptopp<CryptoPP::CAST128>(key, decrypt);
-    case kDES:
-      return cryptopp<CryptoPP::DES>(key, decrypt);
-    case kIDEA:
-      return cryptopp<CryptoPP::IDEA>(key, decrypt);
-    case kRC2:
-      return rc2(key, decrypt);
-    case kTwofish:
-      return twofish(key, decrypt);
-    case kTEA:
-      return std::make_unique<TeaBlock>(key, blockBytes, decrypt, tea);
-    default:
-      break;
-  }
-  throw EngineError{kUnsupported, kTextUnsupportedAlgorithm};
+std::unique_ptr<BlockCipher> makeBlockCipherWith(CipherBackend backend, CipherId id, std::string_view key,
+                                                 bool decrypt) {
+  const CipherInfo& c = kCiphers[static_cast<size_t>(id)];
+  if (c.backend == CipherBackend::Tea || c.blockBits == 0) return nullptr;
+  const std::string k = scheduleKey(id, key);
+  if (backend == CipherBackend::OpenSsl)
+    return c.openSslName ? EvpBlock::make(openSslFamily(id, k), k, c.blockBits / 8, decrypt) : nullptr;
+  return cryptoppBlock(id, k, decrypt);
 }
 
-std::unique_ptr<StreamCipher> makeRc4(std::string_view key) { return std::make_unique<Rc4>(key); }
+std::unique_ptr<BlockCipher> makeBlockCipher(CipherId id, std::string_view key, size_t blockBytes, bool decrypt,
+                                             const TeaParams& tea) {
+  if (id < 0 || id >= kCipherCount || id == kRC4) throw EngineError{kUnsupported, kTextUnsupportedAlgorithm};
+  const CipherInfo& c = kCiphers[static_cast<size_t>(id)];
+  if (c.backend == CipherBackend::Tea) return std::make_unique<TeaBlock>(key, blockBytes, decrypt, tea);
+  if (c.backend == CipherBackend::OpenSsl)
+    if (auto evp = makeBlockCipherWith(CipherBackend::OpenSsl, id, key, decrypt)) return evp;
+  return makeBlockCipherWith(CipherBackend::Cryptopp, id, key, decrypt);
+}
+
+std::unique_ptr<StreamCipher> makeRc4With(CipherBackend backend, std::string_view key) {
+  if (backend == CipherBackend::OpenSsl) {
+    EvpCtx ctx = evpContext(kCiphers[kRC4].openSslName, key, nullptr, false);
+    return ctx ? std::make_unique<EvpStream>(std::move(ctx)) : nullptr;
+  }
+  return std::make_unique<Rc4>(key);
+}
+
+std::unique_ptr<StreamCipher> makeRc4(std::string_view key) {
+  if (kCiphers[kRC4].backend == CipherBackend::OpenSsl)
+    if (auto evp = makeRc4With(CipherBackend::OpenSsl, key)) return evp;
+  return makeRc4With(CipherBackend::Cryptopp, key);
+}
 
 }  // namespace halvane::engine

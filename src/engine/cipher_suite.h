@@ -10,7 +10,14 @@
 
 namespace halvane::engine {
 
-enum class CipherBackend { OpenSsl, Cryptopp, Tea, Rc4 };
+// Which library runs a cipher, chosen per cipher by measured speed in the
+// engine's own use (bench/engine_bench: CBC or the stream over 256 KiB steps):
+// OpenSSL where its code is the faster (AES with the processor's instructions,
+// Blowfish, CAST and RC4 through its legacy provider), Crypto++ where its own
+// is (DES, Triple DES, IDEA, RC2, Twofish), the engine's own code for the TEA
+// family. Both libraries give the same bytes: a cipher that OpenSSL cannot
+// give (no legacy provider on the system) runs on Crypto++.
+enum class CipherBackend { OpenSsl, Cryptopp, Tea };
 
 enum CipherId : int { kAES = 0, kBlowfish, kCAST, kDES, kIDEA, kRC2, kRC4, kTEA, kTripleDES, kTwofish, kCipherCount };
 
@@ -24,19 +31,22 @@ struct CipherInfo {
   unsigned keyMinBits, keyMaxBits, keyStepBits;
   unsigned ivMinBits, ivMaxBits, ivStepBits;  // ivMinBits 0: no IV; ivMaxBits 0: no upper bound
   CipherBackend backend;
+  // OpenSSL's name of the cipher (AES: followed by the key's bits), to which
+  // "-ECB" or "-CBC" is added for a block cipher; nullptr: not in OpenSSL.
+  const char* openSslName;
 };
 
 inline constexpr std::array<CipherInfo, kCipherCount> kCiphers{{
-    {kAES, "AES", 128, 256, 128, 256, 64, 128, 128, 1, CipherBackend::OpenSsl},
-    {kBlowfish, "Blowfish", 64, 448, 1, 448, 1, 64, 64, 1, CipherBackend::Cryptopp},
-    {kCAST, "CAST", 64, 128, 40, 128, 8, 64, 64, 1, CipherBackend::Cryptopp},
-    {kDES, "DES", 64, 64, 64, 64, 8, 64, 64, 1, CipherBackend::Cryptopp},
-    {kIDEA, "IDEA", 64, 128, 128, 128, 8, 64, 64, 1, CipherBackend::Cryptopp},
-    {kRC2, "RC2", 64, 128, 8, 128, 8, 64, 64, 1, CipherBackend::Cryptopp},
-    {kRC4, "RC4", 0, 2048, 8, 2048, 8, 0, 0, 1, CipherBackend::Rc4},
-    {kTEA, "TEA", 64, 128, 128, 128, 8, 64, 0, 32, CipherBackend::Tea},
-    {kTripleDES, "TripleDES", 64, 192, 128, 192, 64, 64, 64, 1, CipherBackend::OpenSsl},
-    {kTwofish, "Twofish", 128, 256, 128, 256, 8, 128, 128, 1, CipherBackend::Cryptopp},
+    {kAES, "AES", 128, 256, 128, 256, 64, 128, 128, 1, CipherBackend::OpenSsl, "AES"},
+    {kBlowfish, "Blowfish", 64, 448, 1, 448, 1, 64, 64, 1, CipherBackend::OpenSsl, "BF"},
+    {kCAST, "CAST", 64, 128, 40, 128, 8, 64, 64, 1, CipherBackend::OpenSsl, "CAST5"},
+    {kDES, "DES", 64, 64, 64, 64, 8, 64, 64, 1, CipherBackend::Cryptopp, "DES"},
+    {kIDEA, "IDEA", 64, 128, 128, 128, 8, 64, 64, 1, CipherBackend::Cryptopp, "IDEA"},
+    {kRC2, "RC2", 64, 128, 8, 128, 8, 64, 64, 1, CipherBackend::Cryptopp, "RC2"},
+    {kRC4, "RC4", 0, 2048, 8, 2048, 8, 0, 0, 1, CipherBackend::OpenSsl, "RC4"},
+    {kTEA, "TEA", 64, 128, 128, 128, 8, 64, 0, 32, CipherBackend::Tea, nullptr},
+    {kTripleDES, "TripleDES", 64, 192, 128, 192, 64, 64, 64, 1, CipherBackend::Cryptopp, "DES-EDE3"},
+    {kTwofish, "Twofish", 128, 256, 128, 256, 8, 128, 128, 1, CipherBackend::Cryptopp, nullptr},
 }};
 static_assert(kCiphers.size() == 10, "ten ciphers");
 
@@ -84,5 +94,11 @@ class StreamCipher {
   virtual void process(const uint8_t* in, uint8_t* out, size_t n) = 0;
 };
 std::unique_ptr<StreamCipher> makeRc4(std::string_view key);
+
+// For tests: the same ciphers with the other library where both have one
+// (nullptr where only one has it), so that the two can be compared.
+std::unique_ptr<BlockCipher> makeBlockCipherWith(CipherBackend backend, CipherId id, std::string_view key,
+                                                 bool decrypt);
+std::unique_ptr<StreamCipher> makeRc4With(CipherBackend backend, std::string_view key);
 
 }  // namespace halvane::engine

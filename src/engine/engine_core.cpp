@@ -198,16 +198,27 @@ int EngineBase::doMethod(int methodId, int argCount, void** args, int* argLength
       call.intArgs[i] = present ? static_cast<int64_t>(reinterpret_cast<intptr_t>(args[i])) : 0;
     }
   }
+  struct Retire {
+    std::unique_ptr<uint8_t[]>& old;
+    ~Retire() { old.reset(); }
+  } retire{retired_};
   invoke(call);
   if (call.resultSlot >= 0) {
     int slot = call.resultSlot;
-    checkValueLength(call.result.size());
+    const std::string_view result =
+        call.inOutputBuffer ? std::string_view(reinterpret_cast<const char*>(output_.get()), call.outputLength)
+                            : std::string_view(call.result);
+    checkValueLength(result.size());
     if (utf16) {
       std::u16string& buf = utf16Buffers_[-1 - id];
-      if (!utf16FromBytes(codePage_, call.result, buf)) throw EngineError{kConversion, nullptr};
+      if (!utf16FromBytes(codePage_, result, buf)) throw EngineError{kConversion, nullptr};
       checkValueLength(buf.size());
       args[slot] = buf.data();
       if (argLengths) argLengths[slot] = static_cast<int>(buf.size());
+    } else if (call.inOutputBuffer) {
+      resultBytes_.clear();
+      args[slot] = output_.get();
+      if (argLengths) argLengths[slot] = static_cast<int>(result.size());
     } else {
       resultBytes_ = std::move(call.result);
       args[slot] = resultBytes_.data();
@@ -215,6 +226,27 @@ int EngineBase::doMethod(int methodId, int argCount, void** args, int* argLength
     }
   }
   return kOk;
+}
+
+uint8_t* EngineBase::outputBuffer(MethodCall& call, size_t capacity) {
+  // A buffer far larger than this call needs is given back (one huge step
+  // must not pin its memory for the handle's life).
+  constexpr size_t kKeepAtLeast = 4 * kChunkSize;
+  const auto* in = reinterpret_cast<const uint8_t*>(call.text.data());
+  const bool overlaps =
+      output_ && !call.text.empty() && in < output_.get() + outputCapacity_ && output_.get() < in + call.text.size();
+  const bool tooSmall = capacity > outputCapacity_;
+  const bool tooLarge = outputCapacity_ > kKeepAtLeast && outputCapacity_ / 4 > capacity;
+  if (overlaps || tooSmall || tooLarge) {
+    const size_t size = std::max(capacity, std::min(outputCapacity_, kKeepAtLeast));
+    auto fresh = std::make_unique_for_overwrite<uint8_t[]>(size);
+    if (overlaps) retired_ = std::move(output_);
+    output_ = std::move(fresh);
+    outputCapacity_ = size;
+  }
+  call.inOutputBuffer = true;
+  call.outputLength = 0;
+  return output_.get();
 }
 
 void EngineBase::config(const std::string& request, std::string& reply) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -103,7 +104,8 @@ class EngineBase {
   virtual const std::string& getBytes(int index) = 0;
 
   // A method call. Arguments come already in bytes; the result (if any)
-  // goes to `result`, to be handed back in slot `resultSlot`.
+  // goes to `result`, or to the handle's output buffer (outputBuffer, then
+  // `outputLength`), to be handed back in slot `resultSlot`.
   struct MethodCall {
     int id;
     int argCount;
@@ -111,6 +113,8 @@ class EngineBase {
     int64_t intArgs[2];
     std::string result;
     int resultSlot = -1;
+    bool inOutputBuffer = false;
+    size_t outputLength = 0;
   };
   // Number of arguments of a method and which are strings; false if unknown.
   virtual bool methodShape(int id, int& argCount, bool& firstIsString, int& resultSlot) const = 0;
@@ -119,6 +123,13 @@ class EngineBase {
   // Engine-specific configuration settings; return false for an unknown name.
   virtual bool configRead(const std::string& name, std::string& reply) = 0;
   virtual bool configWrite(const std::string& name, const std::string& value) = 0;
+
+  // Room for at least `capacity` bytes of a result, neither cleared nor
+  // copied: kept from call to call, so that a block step writes into memory
+  // that is already mapped. The caller's bytes in `call.text` may be the
+  // previous result (a caller feeding one step's output to the next): then a
+  // new buffer is taken and the old one lives until this call returns.
+  uint8_t* outputBuffer(MethodCall& call, size_t capacity);
 
   // Handles the configuration string of a Config method.
   void config(const std::string& request, std::string& reply);
@@ -142,6 +153,9 @@ class EngineBase {
   int charsetMode_ = 0;
   std::map<int, std::u16string> utf16Buffers_;  // per property / method slot
   std::string resultBytes_;
+  std::unique_ptr<uint8_t[]> output_;  // the block steps' results
+  size_t outputCapacity_ = 0;
+  std::unique_ptr<uint8_t[]> retired_;  // the previous output while a call still reads it
 };
 
 }  // namespace halvane::engine
