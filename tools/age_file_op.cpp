@@ -12,6 +12,7 @@
 // --work-factor N (encrypt). Exit status 0 on success, 1 on failure (the
 // cause on standard error, OUT removed), 2 on a usage error.
 #include "age/age_format.h"
+#include "base/openssl_memory.h"
 
 #include <fcntl.h>
 #include <pty.h>
@@ -89,6 +90,7 @@ int answer(const std::string& passphrase, char** command) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  halvane::installOpenSslMemory();
   const char* passphraseFile = nullptr;
   bool armor = false;
   int workFactor = halvane::age::kDefaultWorkFactor;
