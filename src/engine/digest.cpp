@@ -11,6 +11,17 @@
 #include <openssl/evp.h>
 #include <openssl/params.h>
 #include <xxhash.h>
+#if defined(__x86_64__) || defined(__i386__)
+// XXH3 through the library's run-time dispatch: AVX2 or AVX-512 where the
+// processor has them, as xxhsum does, instead of the SSE2 it was built for.
+#define XXH_DISPATCH_DISABLE_REPLACE 1
+#include <xxh_x86dispatch.h>
+#define HALVANE_XXH3_64_UPDATE XXH3_64bits_update_dispatch
+#define HALVANE_XXH3_128_UPDATE XXH3_128bits_update_dispatch
+#else
+#define HALVANE_XXH3_64_UPDATE XXH3_64bits_update
+#define HALVANE_XXH3_128_UPDATE XXH3_128bits_update
+#endif
 #include <zlib.h>
 
 #include <array>
@@ -206,9 +217,9 @@ class XxhDigest final : public Digest {
     if constexpr (Kind == DigestKind::XXH64)
       XXH64_update(state_, data, n);
     else if constexpr (Kind == DigestKind::XXH3)
-      XXH3_64bits_update(state_, data, n);
+      HALVANE_XXH3_64_UPDATE(state_, data, n);
     else
-      XXH3_128bits_update(state_, data, n);
+      HALVANE_XXH3_128_UPDATE(state_, data, n);
   }
   void finish(uint8_t* out) override {
     // The canonical (big-endian) form, as xxhsum prints it.
