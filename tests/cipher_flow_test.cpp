@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -390,6 +391,120 @@ TEST(CipherHex, DecoderCarriesADigitAcrossAnySplit) {
   EXPECT_TRUE(odd.even());
   EXPECT_EQ(odd.feed(reinterpret_cast<const uint8_t*>("EF\vAB"), 5, out), engine::HexDecoder::kInvalid);
 }
+
+// The vector decoders against the pairwise one: the same bytes, the same
+// refusals, the same digit left open, for every kind this processor runs.
+class HexDecoderKinds : public ::testing::TestWithParam<engine::HexDecoder::Kind> {
+ protected:
+  void SetUp() override {
+    if (!engine::HexDecoder::available(GetParam())) GTEST_SKIP() << "not on this processor";
+  }
+  // `text` fed in pieces split at `splits` (ascending), to the kind under
+  // test and to the pairwise decoder; both outcomes must be alike.
+  static void same(std::string_view text, const std::vector<size_t>& splits = {}) {
+    engine::HexDecoder fast, scalar;
+    std::string a(text.size() + 2, '\0'), b = a;
+    size_t na = 0, nb = 0, from = 0;
+    const auto* in = reinterpret_cast<const uint8_t*>(text.data());
+    std::vector<size_t> ends = splits;
+    ends.push_back(text.size());
+    for (size_t to : ends) {
+      const size_t ra = fast.feedUsing(GetParam(), in + from, to - from, reinterpret_cast<uint8_t*>(a.data()) + na);
+      const size_t rb = scalar.feedScalar(in + from, to - from, reinterpret_cast<uint8_t*>(b.data()) + nb);
+      ASSERT_EQ(ra, rb) << "piece " << from << ".." << to;
+      if (rb == engine::HexDecoder::kInvalid) return;
+      na += ra;
+      nb += rb;
+      from = to;
+    }
+    EXPECT_EQ(toHex(a.substr(0, na)), toHex(b.substr(0, nb)));
+    EXPECT_EQ(fast.even(), scalar.even());
+  }
+};
+
+TEST_P(HexDecoderKinds, Cases) {
+  const std::string digits = toHex(randomBytes(100, 21));  // 200 digits
+  std::string lower = digits;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string allDigits = "0123456789abcdefABCDEF0123456789abcdefABCDEF0123456789abcdefABCDEF";
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"31 digits", digits.substr(0, 31)},
+      {"32 digits", digits.substr(0, 32)},
+      {"33 digits", digits.substr(0, 33)},
+      {"63 digits", digits.substr(0, 63)},
+      {"64 digits", digits.substr(0, 64)},
+      {"65 digits", digits.substr(0, 65)},
+      {"200 digits", digits},
+      {"lower case", lower},
+      {"every digit form", allDigits + allDigits},
+      {"lines of 64", digits.substr(0, 64) + "\r\n" + digits.substr(64, 64) + "\n" + digits.substr(128)},
+      {"lines of 76", digits.substr(0, 76) + "\n" + digits.substr(76, 76) + "\n" + digits.substr(152)},
+      {"odd run then blank", digits.substr(0, 65) + " " + digits.substr(65)},
+      {"blanks everywhere", " " + digits.substr(0, 40) + "\t\t" + digits.substr(40, 1) + " " + digits.substr(41)},
+      {"letter after F", digits.substr(0, 40) + "G" + digits.substr(40)},
+      {"letter before a", digits.substr(0, 100) + "`" + digits.substr(100)},
+      {"slash and colon", digits.substr(0, 50) + "/" + digits.substr(50, 50) + ":" + digits.substr(100)},
+      {"zero byte", digits.substr(0, 70) + std::string(1, '\0') + digits.substr(70)},
+      {"high byte", digits.substr(0, 33) + "\xC6" + digits.substr(33)},
+      {"vertical tab", digits.substr(0, 64) + "\v" + digits.substr(64)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    same(c.text);
+    for (size_t split : {size_t{1}, size_t{31}, size_t{33}, size_t{64}})
+      if (split < c.text.size()) same(c.text, {split});
+  }
+}
+
+// Every byte that is not a digit, at every position of a text that spans two
+// of the widest vectors and a tail.
+TEST_P(HexDecoderKinds, EveryOtherByteAtEveryPosition) {
+  const std::string digits = toHex(randomBytes(70, 22));
+  for (int byte = 0; byte < 256; ++byte) {
+    if (std::isxdigit(byte)) continue;
+    SCOPED_TRACE("byte " + std::to_string(byte));
+    for (size_t at = 0; at < digits.size(); ++at) {
+      std::string text = digits;
+      text[at] = static_cast<char>(byte);
+      same(text);
+      if (testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+// Random texts: mostly digits with blanks, line ends and now and then a bad
+// byte, fed in random pieces.
+TEST_P(HexDecoderKinds, RandomTexts) {
+  std::mt19937 rng(23);
+  const std::string pool = "0123456789abcdefABCDEF";
+  for (int round = 0; round < 2000; ++round) {
+    std::string text(rng() % 400, '0');
+    for (char& ch : text) {
+      const unsigned pick = rng() % 1000;
+      ch = pick < 960 ? pool[rng() % pool.size()] : pick < 990 ? " \t\r\n"[rng() % 4] : static_cast<char>(rng() % 256);
+    }
+    std::vector<size_t> splits;
+    for (size_t at = 0; text.size() > 1 && splits.size() < 3;) {
+      at += 1 + rng() % (text.size() / 2);
+      if (at >= text.size()) break;
+      splits.push_back(at);
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    same(text, splits);
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HexDecoderKinds,
+                         ::testing::Values(engine::HexDecoder::Kind::Ssse3, engine::HexDecoder::Kind::Avx2),
+                         [](const auto& info) {
+                           return info.param == engine::HexDecoder::Kind::Avx2 ? "Avx2" : "Ssse3";
+                         });
 
 // Hexadecimal cipher text of more than one 262144-character chunk, altered in
 // the ways pasted or saved text is; decrypted as a message and as a file.

@@ -1,10 +1,13 @@
 // Known-answer tests for every cipher of the engine, run through the flat
 // interface with raw Key bytes, ECB and no padding; the TEA family is checked
 // against small reference implementations of its exact forms.
+#include "engine/cipher_suite.h"
 #include "support/cipher_test_util.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace halvane::test {
@@ -148,6 +151,64 @@ TEST(CipherVectorsExtra, TwofishShortKeysAreZeroPadded) {
               toHex(ecbEncrypt(kTwofish, k + std::string(padded - n, '\0'), plain)))
         << "key length " << n;
   }
+}
+
+// ---------------------------------------------------------------- both libraries
+
+// Each cipher that OpenSSL and Crypto++ both have gives the same bytes from
+// either, for every key length the engine accepts, in ECB and in CBC carried
+// over two steps, both ways; RC4 the same key stream. The cipher table picks
+// one library per cipher, and falls back to Crypto++ without OpenSSL's.
+TEST(CipherLibraries, OpenSslAndCryptoppAgree) {
+  using engine::CipherBackend;
+  const std::string material = randomBytes(256, 11);
+  const std::string plain = randomBytes(1024, 12);
+  const auto* in = reinterpret_cast<const uint8_t*>(plain.data());
+  size_t compared = 0;
+  for (const engine::CipherInfo& c : engine::kCiphers) {
+    for (size_t bytes = 1; bytes <= c.keyMaxBits / 8; ++bytes) {
+      if (!engine::keyBitsAccepted(c.id, static_cast<int64_t>(bytes) * 8)) continue;
+      const std::string key = material.substr(0, bytes);
+      SCOPED_TRACE(std::string(c.name) + " key bytes " + std::to_string(key.size()));
+      if (c.id == engine::kRC4) {
+        auto ossl = engine::makeRc4With(CipherBackend::OpenSsl, key);
+        if (!ossl) continue;
+        auto cpp = engine::makeRc4With(CipherBackend::Cryptopp, key);
+        std::string a(plain.size(), '\0'), b(plain.size(), '\0');
+        for (auto [from, to] : {std::pair<size_t, size_t>{0, 333}, {333, plain.size()}}) {
+          ossl->process(in + from, reinterpret_cast<uint8_t*>(a.data()) + from, to - from);
+          cpp->process(in + from, reinterpret_cast<uint8_t*>(b.data()) + from, to - from);
+        }
+        EXPECT_EQ(toHex(a), toHex(b));
+        ++compared;
+        continue;
+      }
+      for (bool decrypt : {false, true}) {
+        auto ossl = engine::makeBlockCipherWith(CipherBackend::OpenSsl, c.id, key, decrypt);
+        if (!ossl) break;
+        auto cpp = engine::makeBlockCipherWith(CipherBackend::Cryptopp, c.id, key, decrypt);
+        ASSERT_TRUE(cpp);
+        const size_t b = ossl->blockBytes(), blocks = plain.size() / b;
+        std::string ecbA(plain.size(), '\0'), ecbB = ecbA, cbcA = ecbA, cbcB = ecbA;
+        ossl->process(in, reinterpret_cast<uint8_t*>(ecbA.data()), blocks);
+        cpp->process(in, reinterpret_cast<uint8_t*>(ecbB.data()), blocks);
+        EXPECT_EQ(toHex(ecbA), toHex(ecbB)) << (decrypt ? "decrypting" : "encrypting");
+        std::string chainA = material.substr(100, b), chainB = chainA;
+        for (auto [from, to] : {std::pair<size_t, size_t>{0, 3}, {3, blocks}}) {
+          ossl->cbc(in + from * b, reinterpret_cast<uint8_t*>(cbcA.data()) + from * b, to - from,
+                    reinterpret_cast<uint8_t*>(chainA.data()));
+          cpp->cbc(in + from * b, reinterpret_cast<uint8_t*>(cbcB.data()) + from * b, to - from,
+                   reinterpret_cast<uint8_t*>(chainB.data()));
+        }
+        EXPECT_EQ(toHex(cbcA), toHex(cbcB)) << (decrypt ? "decrypting" : "encrypting");
+        EXPECT_EQ(toHex(chainA), toHex(chainB));
+        ++compared;
+      }
+    }
+  }
+  // AES (3 key lengths), Blowfish (56), CAST (12), DES (1), RC2 (16), Triple
+  // DES (2) both ways and RC4 (256): 436 with OpenSSL's legacy provider.
+  EXPECT_EQ(compared, 436u) << "OpenSSL's legacy provider is missing: the engine runs these ciphers on Crypto++";
 }
 
 // ---------------------------------------------------------------- TEA family

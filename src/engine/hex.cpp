@@ -1,5 +1,6 @@
-// Hexadecimal text: one table of digit pairs and digit values, and sixteen
-// bytes at a time with SSSE3 where the processor has it.
+// Hexadecimal text: one table of digit pairs and digit values; the encoder
+// sixteen bytes at a time with SSSE3, the decoder's runs of digits 32 or 64
+// characters at a time with SSSE3 or AVX2, where the processor has them.
 #include "engine/hex.h"
 
 #if defined(__GNUC__) && defined(__x86_64__)
@@ -61,7 +62,87 @@ __attribute__((target("ssse3"))) void hexEncodeSsse3(const uint8_t* in, size_t n
   }
   hexEncodeScalar(in + i, n - i, out + 2 * i);
 }
+
+// Decoding a run of digits: the longest prefix of `in` made of whole vectors
+// of digits only is decoded to `out`; returns the characters taken (even). A
+// vector with anything else in it is left to the pairwise loop, which refuses
+// or passes over that character as it always does.
+using DigitRuns = size_t (*)(const uint8_t* in, size_t n, uint8_t* out);
+
+// Digit values of sixteen characters, and in `ok` 0xFF where a character is
+// a digit: '0'-'9' as c - '0' below 10, letters as (c | 0x20) - 'a' below 6.
+__attribute__((target("ssse3"))) inline __m128i digitValues(__m128i c, __m128i& ok) {
+  const __m128i d = _mm_sub_epi8(c, _mm_set1_epi8('0'));
+  const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d);
+  const __m128i l = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+  const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(l, _mm_set1_epi8(5)), l);
+  ok = _mm_or_si128(isDigit, isLetter);
+  return _mm_or_si128(_mm_and_si128(isDigit, d), _mm_and_si128(isLetter, _mm_add_epi8(l, _mm_set1_epi8(10))));
+}
+
+__attribute__((target("ssse3"))) size_t digitRunsSsse3(const uint8_t* in, size_t n, uint8_t* out) {
+  const __m128i weights = _mm_set1_epi16(0x0110);  // high digit * 16 + low digit
+  size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    __m128i ok0, ok1;
+    const __m128i v0 = digitValues(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), ok0);
+    const __m128i v1 = digitValues(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 16)), ok1);
+    if (_mm_movemask_epi8(_mm_and_si128(ok0, ok1)) != 0xFFFF) break;
+    const __m128i bytes = _mm_packus_epi16(_mm_maddubs_epi16(v0, weights), _mm_maddubs_epi16(v1, weights));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i / 2), bytes);
+  }
+  return i;
+}
+
+__attribute__((target("avx2"))) inline __m256i digitValues(__m256i c, __m256i& ok) {
+  const __m256i d = _mm256_sub_epi8(c, _mm256_set1_epi8('0'));
+  const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(d, _mm256_set1_epi8(9)), d);
+  const __m256i l = _mm256_sub_epi8(_mm256_or_si256(c, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
+  const __m256i isLetter = _mm256_cmpeq_epi8(_mm256_min_epu8(l, _mm256_set1_epi8(5)), l);
+  ok = _mm256_or_si256(isDigit, isLetter);
+  return _mm256_or_si256(_mm256_and_si256(isDigit, d),
+                         _mm256_and_si256(isLetter, _mm256_add_epi8(l, _mm256_set1_epi8(10))));
+}
+
+__attribute__((target("avx2"))) size_t digitRunsAvx2(const uint8_t* in, size_t n, uint8_t* out) {
+  const __m256i weights = _mm256_set1_epi16(0x0110);
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    __m256i ok0, ok1;
+    const __m256i v0 = digitValues(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i)), ok0);
+    const __m256i v1 = digitValues(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 32)), ok1);
+    if (_mm256_movemask_epi8(_mm256_and_si256(ok0, ok1)) != -1) break;
+    // The pack works within each 128-bit half: put the quarters back in order.
+    const __m256i packed = _mm256_packus_epi16(_mm256_maddubs_epi16(v0, weights), _mm256_maddubs_epi16(v1, weights));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i / 2), _mm256_permute4x64_epi64(packed, 0xD8));
+  }
+  // A last run shorter than 64 characters still goes 32 at a time.
+  return i + digitRunsSsse3(in + i, n - i, out + i / 2);
+}
 #endif
+
+DigitRuns digitRuns(HexDecoder::Kind kind) {
+#ifdef HALVANE_HEX_SSSE3
+  switch (kind) {
+    case HexDecoder::Kind::Avx2:
+      return digitRunsAvx2;
+    case HexDecoder::Kind::Ssse3:
+      return digitRunsSsse3;
+    case HexDecoder::Kind::Scalar:
+      break;
+  }
+#else
+  (void)kind;
+#endif
+  return nullptr;
+}
+
+HexDecoder::Kind fastestKind() {
+  static const HexDecoder::Kind kind = HexDecoder::available(HexDecoder::Kind::Avx2)    ? HexDecoder::Kind::Avx2
+                                       : HexDecoder::available(HexDecoder::Kind::Ssse3) ? HexDecoder::Kind::Ssse3
+                                                                                        : HexDecoder::Kind::Scalar;
+  return kind;
+}
 
 }  // namespace
 
@@ -82,12 +163,36 @@ std::string hexEncode(std::string_view bytes) {
   return out;
 }
 
-size_t HexDecoder::feed(const uint8_t* in, size_t n, uint8_t* out) {
+bool HexDecoder::available(Kind kind) {
+  switch (kind) {
+    case Kind::Scalar:
+      return true;
+#ifdef HALVANE_HEX_SSSE3
+    case Kind::Ssse3:
+      return __builtin_cpu_supports("ssse3");
+    case Kind::Avx2:
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("ssse3");
+#endif
+    default:
+      return false;
+  }
+}
+
+size_t HexDecoder::feed(const uint8_t* in, size_t n, uint8_t* out) { return feedUsing(fastestKind(), in, n, out); }
+
+size_t HexDecoder::feedUsing(Kind kind, const uint8_t* in, size_t n, uint8_t* out) {
+  const DigitRuns runs = digitRuns(kind);
   const uint8_t* const start = out;
   size_t i = 0;
   for (;;) {
-    // Whole pairs of digits, the bulk of any text.
+    // Whole pairs of digits, the bulk of any text: whole vectors first, then
+    // a pair at a time up to the first character that is not a digit.
     if (half_ < 0) {
+      if (runs) {
+        const size_t taken = runs(in + i, n - i, out);
+        i += taken;
+        out += taken / 2;
+      }
       for (; i + 1 < n; i += 2) {
         const uint8_t hi = kHex.value[in[i]];
         const uint8_t lo = kHex.value[in[i + 1]];

@@ -20,10 +20,20 @@ std::string hexEncode(std::string_view bytes);
 class HexDecoder {
  public:
   static constexpr size_t kInvalid = static_cast<size_t>(-1);
+  // How runs of digits are decoded: 32 or 64 characters at a time with vector
+  // instructions, or a pair at a time. Every kind gives the same result.
+  enum class Kind { Scalar, Ssse3, Avx2 };
+  // True when this processor runs `kind`.
+  static bool available(Kind kind);
+
   // Decodes `n` characters into `out`, which has room for n / 2 + 1 bytes.
   // Returns the number of bytes written, or kInvalid at the first character
   // that is neither a digit nor passed over (the text as a whole is then bad).
+  // Uses the fastest kind this processor runs.
   size_t feed(const uint8_t* in, size_t n, uint8_t* out);
+  // The same with the given kind (an available one), for tests and measurements.
+  size_t feedUsing(Kind kind, const uint8_t* in, size_t n, uint8_t* out);
+  size_t feedScalar(const uint8_t* in, size_t n, uint8_t* out) { return feedUsing(Kind::Scalar, in, n, out); }
   // True when the digits fed so far pair up (no digit waits for its partner).
   bool even() const { return half_ < 0; }
 
