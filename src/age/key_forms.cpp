@@ -209,7 +209,8 @@ bool KeysDialog::newIdentity() {
                              ? QDir::homePath()
                              : QFileInfo(QDir::fromNativeSeparators(txt_IdentityFile->text())).path();
   const QString path = FileDialog::getSaveFileName(this, tr("Save the new identity"), folder,
-                                                   tr("Identity files (*.txt);;All files (*)"), QStringLiteral("txt"));
+                                                   tr("Identity files (*.txt);;All files (*)"), QStringLiteral("txt"),
+                                                   FileDialog::Taken::CallerRefuses);
   if (path.isEmpty()) return false;
   age::Identity identity;
   if (const age::Outcome made = age::generateIdentity(identity); !made.ok()) {

@@ -667,7 +667,8 @@ void Tfrm_Main::packFiles() {
   const QString suggested = first.absolutePath() + QLatin1Char('/') +
                             (model->count() == 1 ? first.fileName() : tr("Archive")) + QStringLiteral(".tar.age");
   const QString target = FileDialog::getSaveFileName(this, tr("Pack into one file"), suggested,
-                                                     tr("Packed files (*.tar.age);;All Files (*)"));
+                                                     tr("Packed files (*.tar.age);;All Files (*)"), QString(),
+                                                     FileDialog::Taken::CallerRefuses);
   if (target.isEmpty()) return;
   if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) {
     MessageBox::warning(

@@ -36,7 +36,7 @@ QStringList FileDialog::getOpenFileNames(QWidget* owner, const QString& caption,
 }
 
 QString FileDialog::getSaveFileName(QWidget* owner, const QString& caption, const QString& folder,
-                                    const QString& filter, const QString& defaultSuffix) {
+                                    const QString& filter, const QString& defaultSuffix, Taken taken) {
   ++state().calls;
   state().folder = folder;
   if (state().testMode) {
@@ -51,6 +51,7 @@ QString FileDialog::getSaveFileName(QWidget* owner, const QString& caption, cons
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::ReadOnly, false);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, taken == Taken::CallerRefuses);
   dialog.setSizeGripEnabled(true);
   if (!defaultSuffix.isEmpty()) dialog.setDefaultSuffix(defaultSuffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -13,10 +13,13 @@ class FileDialog {
  public:
   static QStringList getOpenFileNames(QWidget* owner, const QString& caption, const QString& folder = {},
                                       const QString& filter = {});
-  // `defaultSuffix` ("txt") is added to a name typed without one; the
-  // dialog asks before an existing file is replaced.
+  // What the caller does with a name that is taken: replace the file (the
+  // dialog asks first) or refuse it (the caller says so; no question here).
+  enum class Taken { AskToReplace, CallerRefuses };
+  // `defaultSuffix` ("txt") is added to a name typed without one.
   static QString getSaveFileName(QWidget* owner, const QString& caption, const QString& folder = {},
-                                 const QString& filter = {}, const QString& defaultSuffix = {});
+                                 const QString& filter = {}, const QString& defaultSuffix = {},
+                                 Taken taken = Taken::AskToReplace);
   static QString getExistingDirectory(QWidget* owner, const QString& caption, const QString& folder = {});
 
   // Tests: once enabled, no dialog is shown; each call takes the next queued
