@@ -121,7 +121,7 @@ class TranslationsTest : public QObject {
           QStringLiteral("AgeCause"),       QStringLiteral("BatchLog"),          QStringLiteral("ChecksumExport"),
           QStringLiteral("ChecksumVerify"), QStringLiteral("CryptOptions"),      QStringLiteral("ListSignature"),
           QStringLiteral("Pack"),           QStringLiteral("PasswordGenerator"), QStringLiteral("PasswordStrength"),
-          QStringLiteral("QDialog"),        QStringLiteral("TextCrypt")};
+          QStringLiteral("QDialog"),        QStringLiteral("SecretStore"),       QStringLiteral("TextCrypt")};
       if (!m.context.startsWith(QLatin1String("halvane::")) && !kPlainContexts.contains(m.context))
         faults << where + QStringLiteral("context without its namespace");
       if (!m.type.isEmpty()) faults << where + m.type;

@@ -957,6 +957,41 @@
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>there is no event loop to wait for the secret store in</source>
+        <translation>es gibt keine Ereignisschleife, in der auf den Schlüsselbund gewartet werden kann</translation>
+    </message>
+    <message>
+        <source>another request to the secret store is waiting</source>
+        <translation>eine andere Anfrage an den Schlüsselbund wartet noch</translation>
+    </message>
+    <message>
+        <source>the secret store has not answered an earlier request</source>
+        <translation>der Schlüsselbund hat auf eine frühere Anfrage nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>the wait for the secret store was cut short</source>
+        <translation>das Warten auf den Schlüsselbund wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the secret store did not answer within %1 s</source>
+        <translation>der Schlüsselbund hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <source>the secret store has no default keyring, and creating one would need an answer from the user</source>
+        <translation>der Schlüsselbund hat keinen Standard-Schlüsselring, und einen anzulegen bräuchte eine Antwort des Benutzers</translation>
+    </message>
+    <message>
+        <source>the secret store refused</source>
+        <translation>der Schlüsselbund hat abgelehnt</translation>
+    </message>
+    <message>
+        <source>no secret store</source>
+        <translation>kein Schlüsselbund</translation>
+    </message>
+</context>
+<context>
     <name>TextCrypt</name>
     <message>
         <source>Please enter a text to encrypt!</source>

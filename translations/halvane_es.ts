@@ -957,6 +957,41 @@
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>there is no event loop to wait for the secret store in</source>
+        <translation>no hay un bucle de eventos en el que esperar al almacén de claves</translation>
+    </message>
+    <message>
+        <source>another request to the secret store is waiting</source>
+        <translation>otra solicitud al almacén de claves está esperando</translation>
+    </message>
+    <message>
+        <source>the secret store has not answered an earlier request</source>
+        <translation>el almacén de claves no respondió a una solicitud anterior</translation>
+    </message>
+    <message>
+        <source>the wait for the secret store was cut short</source>
+        <translation>la espera del almacén de claves se interrumpió</translation>
+    </message>
+    <message>
+        <source>the secret store did not answer within %1 s</source>
+        <translation>el almacén de claves no respondió en %1 s</translation>
+    </message>
+    <message>
+        <source>the secret store has no default keyring, and creating one would need an answer from the user</source>
+        <translation>el almacén de claves no tiene un llavero predeterminado, y crear uno requeriría una respuesta del usuario</translation>
+    </message>
+    <message>
+        <source>the secret store refused</source>
+        <translation>el almacén de claves se negó</translation>
+    </message>
+    <message>
+        <source>no secret store</source>
+        <translation>no hay almacén de claves</translation>
+    </message>
+</context>
+<context>
     <name>TextCrypt</name>
     <message>
         <source>Please enter a text to encrypt!</source>

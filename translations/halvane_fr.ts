@@ -957,6 +957,41 @@
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>there is no event loop to wait for the secret store in</source>
+        <translation>il n’y a pas de boucle d’événements pour attendre le trousseau de clés</translation>
+    </message>
+    <message>
+        <source>another request to the secret store is waiting</source>
+        <translation>une autre demande au trousseau de clés est en attente</translation>
+    </message>
+    <message>
+        <source>the secret store has not answered an earlier request</source>
+        <translation>le trousseau de clés n’a pas répondu à une demande précédente</translation>
+    </message>
+    <message>
+        <source>the wait for the secret store was cut short</source>
+        <translation>l’attente du trousseau de clés a été interrompue</translation>
+    </message>
+    <message>
+        <source>the secret store did not answer within %1 s</source>
+        <translation>le trousseau de clés n’a pas répondu en %1 s</translation>
+    </message>
+    <message>
+        <source>the secret store has no default keyring, and creating one would need an answer from the user</source>
+        <translation>le trousseau de clés n’a pas de trousseau par défaut, et en créer un demanderait une réponse de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>the secret store refused</source>
+        <translation>le trousseau de clés a refusé</translation>
+    </message>
+    <message>
+        <source>no secret store</source>
+        <translation>aucun trousseau de clés</translation>
+    </message>
+</context>
+<context>
     <name>TextCrypt</name>
     <message>
         <source>Please enter a text to encrypt!</source>

@@ -957,6 +957,41 @@
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>there is no event loop to wait for the secret store in</source>
+        <translation>non c’è un ciclo di eventi in cui attendere il portachiavi</translation>
+    </message>
+    <message>
+        <source>another request to the secret store is waiting</source>
+        <translation>un’altra richiesta al portachiavi è in attesa</translation>
+    </message>
+    <message>
+        <source>the secret store has not answered an earlier request</source>
+        <translation>il portachiavi non ha risposto a una richiesta precedente</translation>
+    </message>
+    <message>
+        <source>the wait for the secret store was cut short</source>
+        <translation>l’attesa del portachiavi è stata interrotta</translation>
+    </message>
+    <message>
+        <source>the secret store did not answer within %1 s</source>
+        <translation>il portachiavi non ha risposto entro %1 s</translation>
+    </message>
+    <message>
+        <source>the secret store has no default keyring, and creating one would need an answer from the user</source>
+        <translation>il portachiavi non ha un portachiavi predefinito, e crearne uno richiederebbe una risposta dell’utente</translation>
+    </message>
+    <message>
+        <source>the secret store refused</source>
+        <translation>il portachiavi ha rifiutato</translation>
+    </message>
+    <message>
+        <source>no secret store</source>
+        <translation>nessun portachiavi</translation>
+    </message>
+</context>
+<context>
     <name>TextCrypt</name>
     <message>
         <source>Please enter a text to encrypt!</source>

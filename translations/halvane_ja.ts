@@ -946,6 +946,41 @@
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>there is no event loop to wait for the secret store in</source>
+        <translation>キーリングを待つイベントループがありません</translation>
+    </message>
+    <message>
+        <source>another request to the secret store is waiting</source>
+        <translation>キーリングへの別の要求が待機中です</translation>
+    </message>
+    <message>
+        <source>the secret store has not answered an earlier request</source>
+        <translation>キーリングが以前の要求に応答していません</translation>
+    </message>
+    <message>
+        <source>the wait for the secret store was cut short</source>
+        <translation>キーリングの待機が中断されました</translation>
+    </message>
+    <message>
+        <source>the secret store did not answer within %1 s</source>
+        <translation>キーリングが %1 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the secret store has no default keyring, and creating one would need an answer from the user</source>
+        <translation>既定のキーリングがなく、作成するにはユーザーの応答が必要です</translation>
+    </message>
+    <message>
+        <source>the secret store refused</source>
+        <translation>キーリングが拒否しました</translation>
+    </message>
+    <message>
+        <source>no secret store</source>
+        <translation>キーリングがありません</translation>
+    </message>
+</context>
+<context>
     <name>TextCrypt</name>
     <message>
         <source>Please enter a text to encrypt!</source>

@@ -968,6 +968,41 @@
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>there is no event loop to wait for the secret store in</source>
+        <translation>brak pętli zdarzeń, w której można czekać na magazyn haseł</translation>
+    </message>
+    <message>
+        <source>another request to the secret store is waiting</source>
+        <translation>inne żądanie do magazynu haseł czeka na odpowiedź</translation>
+    </message>
+    <message>
+        <source>the secret store has not answered an earlier request</source>
+        <translation>magazyn haseł nie odpowiedział na wcześniejsze żądanie</translation>
+    </message>
+    <message>
+        <source>the wait for the secret store was cut short</source>
+        <translation>oczekiwanie na magazyn haseł zostało przerwane</translation>
+    </message>
+    <message>
+        <source>the secret store did not answer within %1 s</source>
+        <translation>magazyn haseł nie odpowiedział w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>the secret store has no default keyring, and creating one would need an answer from the user</source>
+        <translation>magazyn haseł nie ma domyślnej bazy kluczy, a jej utworzenie wymagałoby odpowiedzi użytkownika</translation>
+    </message>
+    <message>
+        <source>the secret store refused</source>
+        <translation>magazyn haseł odmówił</translation>
+    </message>
+    <message>
+        <source>no secret store</source>
+        <translation>brak magazynu haseł</translation>
+    </message>
+</context>
+<context>
     <name>TextCrypt</name>
     <message>
         <source>Please enter a text to encrypt!</source>

@@ -957,6 +957,41 @@
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>there is no event loop to wait for the secret store in</source>
+        <translation>não há laço de eventos para aguardar o chaveiro</translation>
+    </message>
+    <message>
+        <source>another request to the secret store is waiting</source>
+        <translation>outra solicitação ao chaveiro está aguardando</translation>
+    </message>
+    <message>
+        <source>the secret store has not answered an earlier request</source>
+        <translation>o chaveiro não respondeu a uma solicitação anterior</translation>
+    </message>
+    <message>
+        <source>the wait for the secret store was cut short</source>
+        <translation>a espera pelo chaveiro foi interrompida</translation>
+    </message>
+    <message>
+        <source>the secret store did not answer within %1 s</source>
+        <translation>o chaveiro não respondeu em %1 s</translation>
+    </message>
+    <message>
+        <source>the secret store has no default keyring, and creating one would need an answer from the user</source>
+        <translation>o chaveiro não tem um conjunto de chaves padrão, e criar um exigiria uma resposta do usuário</translation>
+    </message>
+    <message>
+        <source>the secret store refused</source>
+        <translation>o chaveiro recusou</translation>
+    </message>
+    <message>
+        <source>no secret store</source>
+        <translation>nenhum chaveiro</translation>
+    </message>
+</context>
+<context>
     <name>TextCrypt</name>
     <message>
         <source>Please enter a text to encrypt!</source>

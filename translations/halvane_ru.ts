@@ -968,6 +968,41 @@
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>there is no event loop to wait for the secret store in</source>
+        <translation>нет цикла событий, в котором можно ждать хранилище секретов</translation>
+    </message>
+    <message>
+        <source>another request to the secret store is waiting</source>
+        <translation>другой запрос к хранилищу секретов ещё ожидает ответа</translation>
+    </message>
+    <message>
+        <source>the secret store has not answered an earlier request</source>
+        <translation>хранилище секретов не ответило на предыдущий запрос</translation>
+    </message>
+    <message>
+        <source>the wait for the secret store was cut short</source>
+        <translation>ожидание хранилища секретов было прервано</translation>
+    </message>
+    <message>
+        <source>the secret store did not answer within %1 s</source>
+        <translation>хранилище секретов не ответило за %1 с</translation>
+    </message>
+    <message>
+        <source>the secret store has no default keyring, and creating one would need an answer from the user</source>
+        <translation>в хранилище секретов нет связки ключей по умолчанию, а для её создания нужен ответ пользователя</translation>
+    </message>
+    <message>
+        <source>the secret store refused</source>
+        <translation>хранилище секретов отказало</translation>
+    </message>
+    <message>
+        <source>no secret store</source>
+        <translation>нет хранилища секретов</translation>
+    </message>
+</context>
+<context>
     <name>TextCrypt</name>
     <message>
         <source>Please enter a text to encrypt!</source>

@@ -946,6 +946,41 @@
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>there is no event loop to wait for the secret store in</source>
+        <translation>没有可用于等待密钥环的事件循环</translation>
+    </message>
+    <message>
+        <source>another request to the secret store is waiting</source>
+        <translation>另一个对密钥环的请求正在等待</translation>
+    </message>
+    <message>
+        <source>the secret store has not answered an earlier request</source>
+        <translation>密钥环未响应之前的请求</translation>
+    </message>
+    <message>
+        <source>the wait for the secret store was cut short</source>
+        <translation>等待密钥环被中断</translation>
+    </message>
+    <message>
+        <source>the secret store did not answer within %1 s</source>
+        <translation>密钥环未在 %1 秒内响应</translation>
+    </message>
+    <message>
+        <source>the secret store has no default keyring, and creating one would need an answer from the user</source>
+        <translation>密钥环服务没有默认密钥环,创建一个需要用户应答</translation>
+    </message>
+    <message>
+        <source>the secret store refused</source>
+        <translation>密钥环拒绝了请求</translation>
+    </message>
+    <message>
+        <source>no secret store</source>
+        <translation>没有密钥环</translation>
+    </message>
+</context>
+<context>
     <name>TextCrypt</name>
     <message>
         <source>Please enter a text to encrypt!</source>

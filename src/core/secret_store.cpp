@@ -42,18 +42,24 @@ class WaitingFlag {
 // Why a request cannot start now, if it cannot.
 std::optional<SecretOutcome> refusal() {
   if (!QCoreApplication::instance())
-    return SecretOutcome::failed(QStringLiteral("there is no event loop to wait for the secret store in"));
-  if (g_waiting) return SecretOutcome::failed(QStringLiteral("another request to the secret store is waiting"));
+    return SecretOutcome::failed(
+        QCoreApplication::translate("SecretStore", "there is no event loop to wait for the secret store in"));
+  if (g_waiting)
+    return SecretOutcome::failed(
+        QCoreApplication::translate("SecretStore", "another request to the secret store is waiting"));
   if (g_unanswered || g_aliasUnanswered)
-    return SecretOutcome::timedOut(QStringLiteral("the secret store has not answered an earlier request"));
+    return SecretOutcome::timedOut(
+        QCoreApplication::translate("SecretStore", "the secret store has not answered an earlier request"));
   return std::nullopt;
 }
 
 SecretOutcome noAnswer(std::chrono::milliseconds limit, const QDeadlineTimer& deadline) {
   if (!deadline.hasExpired())
-    return SecretOutcome::timedOut(QStringLiteral("the wait for the secret store was cut short"));
+    return SecretOutcome::timedOut(
+        QCoreApplication::translate("SecretStore", "the wait for the secret store was cut short"));
   return SecretOutcome::timedOut(
-      QStringLiteral("the secret store did not answer within %1 s").arg(static_cast<double>(limit.count()) / 1000.0));
+      QCoreApplication::translate("SecretStore", "the secret store did not answer within %1 s")
+          .arg(static_cast<double>(limit.count()) / 1000.0));
 }
 
 // Runs the event loop, user input held back, until `signal` of `sender`
@@ -100,8 +106,8 @@ std::optional<SecretOutcome> newKeyringNeeded(std::chrono::milliseconds limit, c
     return noAnswer(limit, deadline);
   }
   if (reply.isError() || reply.value().path() != QStringLiteral("/")) return std::nullopt;
-  return SecretOutcome::failed(
-      QStringLiteral("the secret store has no default keyring, and creating one would need an answer from the user"));
+  return SecretOutcome::failed(QCoreApplication::translate(
+      "SecretStore", "the secret store has no default keyring, and creating one would need an answer from the user"));
 }
 #else
 std::optional<SecretOutcome> newKeyringNeeded(std::chrono::milliseconds, const QDeadlineTimer&) { return std::nullopt; }
@@ -126,8 +132,9 @@ SecretOutcome request(std::unique_ptr<QKeychain::Job>& job, std::chrono::millise
   job->start();
   if (waitFor(job.get(), &QKeychain::Job::finished, deadline)) {
     if (job->error() == QKeychain::NoError) return SecretOutcome::done();
-    return SecretOutcome::failed(job->errorString().isEmpty() ? QStringLiteral("the secret store refused")
-                                                              : job->errorString());
+    return SecretOutcome::failed(job->errorString().isEmpty()
+                                     ? QCoreApplication::translate("SecretStore", "the secret store refused")
+                                     : job->errorString());
   }
   QKeychain::Job* left = job.release();
   left->setAutoDelete(true);
@@ -173,7 +180,8 @@ std::unique_ptr<KeychainStore> makeKeychainStore(const QString& service, const Q
 }
 
 void MemorySecretStore::setAvailable(bool on) {
-  outcome_ = on ? SecretOutcome::done() : SecretOutcome::failed(QStringLiteral("no secret store"));
+  outcome_ =
+      on ? SecretOutcome::done() : SecretOutcome::failed(QCoreApplication::translate("SecretStore", "no secret store"));
 }
 
 SecretOutcome MemorySecretStore::store(const QString& secret) {
