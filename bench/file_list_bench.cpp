@@ -1,5 +1,6 @@
-// Time to add and sort a drop of many files in the main window's list
-// (offscreen). Target: 100 000 files added and sorted in under 3 seconds.
+// Time and memory to add and sort a drop of many files in the main window's
+// list (offscreen). Target: 100 000 files added and sorted in under 1 second,
+// the process's peak under 80 MiB.
 //   build/bin/file_list_bench [COUNT]
 #include "app/files_tab.h"
 #include "app/main_window.h"
@@ -11,6 +12,28 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The process's resident memory now and at its peak, in MiB.
+struct Resident {
+  double now = 0, peak = 0;
+};
+Resident resident() {
+  Resident r;
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kib = 0;
+  while (status >> key) {
+    if (key == "VmRSS:" && status >> kib) r.now = kib / 1024;
+    if (key == "VmHWM:" && status >> kib) r.peak = kib / 1024;
+  }
+  return r;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -34,12 +57,14 @@ int main(int argc, char** argv) {
   window.show();
   QCoreApplication::processEvents();
 
+  const Resident before = resident();
   QElapsedTimer timer;
   timer.start();
   window.drop_List = paths;
   window.AddFiles();
   QCoreApplication::processEvents();
   const double add = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  const Resident added = resident();
   timer.restart();
   window.tab_Files->lw_FilesColumnClick(1);
   QCoreApplication::processEvents();
@@ -58,9 +83,11 @@ int main(int argc, char** argv) {
   window.AddFiles();
   const double oneMore = static_cast<double>(timer.nsecsElapsed()) / 1e9;
   std::printf(
-      "%d files: added and sorted in %.2f s (target < 3 s); re-sort by size %.2f s; "
-      "dropping them again %.2f s; one more with all selected %.2f s; rows %d, selected %d\n",
+      "%d files: added and sorted in %.2f s (target < 1 s); re-sort by size %.2f s; "
+      "dropping them again %.2f s; one more with all selected %.2f s; rows %d, selected %d\n"
+      "resident: %.1f MiB before the drop, %.1f MiB with the rows (peak %.1f); peak at the end %.1f MiB "
+      "(target < 80)\n",
       count, add, sort, again, oneMore, window.fileModel()->count(),
-      static_cast<int>(window.tab_Files->selectedRows().size()));
+      static_cast<int>(window.tab_Files->selectedRows().size()), before.now, added.now, added.peak, resident().peak);
   return 0;
 }

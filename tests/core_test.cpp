@@ -15,9 +15,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <numeric>
 
 namespace halvane {
@@ -438,6 +441,75 @@ TEST_F(FileRowsOnDisk, RowsOfFilesAndFolders) {
   EXPECT_FALSE(makeRow(path(QStringLiteral("missing")), english).has_value());
   EXPECT_FALSE(makeRow(QString(), english).has_value());
   EXPECT_FALSE(makeRow(QStringLiteral("/"), english).has_value());
+}
+
+// The rows of a drop come from one look at each entry: captions of every form
+// of path, links, entries that are neither file nor folder, and local times on
+// both sides of a change to summer time, as QFileInfo and QDateTime give them.
+TEST_F(FileRowsOnDisk, ReaderAgreesWithTheEntryInEveryForm) {
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "Europe/Berlin");
+  tzset();
+  const QLocale english(QLocale::English);
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Sub/Deep")));
+  const QString plain = write(QStringLiteral("plain.txt"), "12345");
+  write(QStringLiteral(".hidden"), "");
+  write(QStringLiteral("Sub/inner.pdf"), "x");
+  ASSERT_TRUE(QFile::link(plain, path(QStringLiteral("link.txt"))));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("gone")), path(QStringLiteral("dangling"))));
+  ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
+  struct Case {
+    QString path;
+    const char* caption;  // nullptr: no row
+  } const cases[] = {
+      {plain, "plain.txt"},
+      {path(QStringLiteral(".hidden")), ".hidden"},
+      {path(QStringLiteral("Sub/")), "Sub"},
+      {path(QStringLiteral("Sub//Deep//")), "Deep"},
+      {path(QStringLiteral("Sub/./inner.pdf")), "inner.pdf"},
+      {path(QStringLiteral("Sub/Deep/..")), "Sub"},
+      {path(QStringLiteral("Sub/Deep/.")), "Deep"},
+      {path(QStringLiteral("link.txt")), "link.txt"},
+      {path(QStringLiteral("dangling")), nullptr},
+      {path(QStringLiteral("fifo")), nullptr},
+      {path(QStringLiteral("plain.txt/")), nullptr},
+  };
+  RowReader reader(english);
+  for (const Case& c : cases) {
+    const auto row = reader.read(c.path);
+    ASSERT_EQ(row.has_value(), c.caption != nullptr) << c.path.toStdString();
+    if (!row) continue;
+    const QFileInfo info(c.path);
+    EXPECT_EQ(row->caption, q(c.caption)) << c.path.toStdString();
+    EXPECT_EQ(row->folder, info.isDir()) << c.path.toStdString();
+    EXPECT_EQ(row->size, info.isDir() ? 0 : info.size()) << c.path.toStdString();
+    EXPECT_EQ(row->modified.toSecsSinceEpoch(), info.lastModified().toSecsSinceEpoch()) << c.path.toStdString();
+    EXPECT_EQ(row->sizeText, info.isDir() ? q("<Folder>") : formatSize(info.size(), english));
+    EXPECT_EQ(row->typeName, typeNameFor(c.path, info.isDir())) << c.path.toStdString();
+    EXPECT_EQ(row->dateText,
+              formatDate(QDateTime::fromSecsSinceEpoch(info.lastModified().toSecsSinceEpoch()), english));
+  }
+  // Local times in winter and in summer, at midnight, and the same second twice.
+  for (const QDateTime& when :
+       {QDateTime(QDate(2024, 1, 15), QTime(23, 30, 5, 700)), QDateTime(QDate(2024, 7, 15), QTime(0, 0)),
+        QDateTime(QDate(2024, 3, 31), QTime(3, 0, 1)), QDateTime(QDate(2024, 10, 27), QTime(2, 30, 0))}) {
+    for (const QString& name : {plain, path(QStringLiteral("Sub"))}) {
+      const qint64 ms = when.toMSecsSinceEpoch();
+      const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(ms / 1000), (ms % 1000) * 1000000}};
+      ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(name).constData(), times, 0), 0);
+      const auto row = reader.read(name);
+      ASSERT_TRUE(row.has_value());
+      const QDateTime shown = QFileInfo(name).lastModified();
+      EXPECT_EQ(row->dateText, formatDate(QDateTime::fromSecsSinceEpoch(shown.toSecsSinceEpoch()), english))
+          << when.toString(Qt::ISODate).toStdString();
+      EXPECT_EQ(row->modified, QDateTime::fromSecsSinceEpoch(shown.toSecsSinceEpoch()));
+    }
+  }
+  if (zone.isNull())
+    qunsetenv("TZ");
+  else
+    qputenv("TZ", zone);
+  tzset();
 }
 
 // ---------------------------------------------------------------- sorting

@@ -80,10 +80,13 @@ QIcon FileListModel::iconFor(const FileRow& r) const {
 int FileListModel::add(const QStringList& paths, const std::function<void()>& tick) {
   int added = 0;
   int n = 0;
+  RowReader reader;
+  rows_.reserve(rows_.size() + static_cast<size_t>(paths.size()));
+  paths_.reserve(paths_.size() + paths.size());
   for (const QString& path : paths) {
     if (tick && (++n % 256) == 0) tick();
     if (paths_.contains(path)) continue;
-    std::optional<FileRow> r = makeRow(path);
+    std::optional<FileRow> r = reader.read(path);
     if (!r) continue;
     paths_.insert(path);
     rows_.push_back(std::move(*r));
@@ -154,9 +157,10 @@ void FileListModel::sort(SortColumn column, bool descending) {
 void FileListModel::refresh(const QStringList& paths) {
   const QSet<QString> wanted(paths.begin(), paths.end());
   bool changed = false;
+  RowReader reader;
   for (FileRow& r : rows_) {
     if (!wanted.contains(r.path)) continue;
-    std::optional<FileRow> now = makeRow(r.path);
+    std::optional<FileRow> now = reader.read(r.path);
     if (!now ||
         (now->folder == r.folder && now->size == r.size && now->modified == r.modified && now->dateText == r.dateText))
       continue;

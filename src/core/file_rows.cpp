@@ -1,9 +1,14 @@
 #include "core/file_rows.h"
 
+#include "core/file_system.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
+
+#include <time.h>
 
 #include <algorithm>
 #include <limits>
@@ -136,11 +141,6 @@ QString timeFormatWithoutZone(const QLocale& locale) {
   return out;
 }
 
-QDateTime toSeconds(const QDateTime& time) {
-  if (!time.isValid()) return time;
-  return QDateTime::fromSecsSinceEpoch(time.toSecsSinceEpoch());
-}
-
 // Delphi-style text comparison: ASCII letters compare as upper case, every
 // other code unit by its value.
 QString asciiUpper(const QString& s) {
@@ -150,27 +150,74 @@ QString asciiUpper(const QString& s) {
   return out;
 }
 
+// The last element of the path, even when the path ends with a separator or
+// holds "." and ".." elements; a plain path is not cleaned first.
+QString captionOf(const QString& path) {
+  const bool plain = !path.endsWith(QLatin1Char('/')) && !path.contains(QLatin1String("//")) &&
+                     !path.contains(QLatin1String("/.")) && !path.startsWith(QLatin1Char('.'));
+  if (!plain) return QFileInfo(QDir::cleanPath(path)).fileName();
+  return path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Short date, a blank, the time in `timeFormat`; the date alone at midnight.
+QString dateAndTime(QDate date, QTime time, const QLocale& locale, const QString& timeFormat) {
+  const QString text = locale.toString(date, QLocale::ShortFormat);
+  if (time.hour() == 0 && time.minute() == 0 && time.second() == 0) return text;
+  return text + QLatin1Char(' ') + locale.toString(time, timeFormat);
+}
+
+// Texts kept for the rows that share them, up to a bound.
+constexpr qsizetype kSharedTexts = 65536;
+
 }  // namespace
 
-std::optional<FileRow> makeRow(const QString& path, const QLocale& locale) {
-  if (path.isEmpty()) return std::nullopt;
-  const QFileInfo info(path);
-  const bool folder = info.isDir();
-  if (!folder && !info.isFile()) return std::nullopt;
-  // The caption is the last element even when the path ends with a separator.
-  const QString caption = QFileInfo(QDir::cleanPath(path)).fileName();
-  if (caption.isEmpty()) return std::nullopt;  // a root folder has no entry of its own
+std::optional<FileRow> makeRow(const QString& path, const QLocale& locale) { return RowReader(locale).read(path); }
 
+RowReader::RowReader(const QLocale& locale) : locale_(locale), timeFormat_(timeFormatWithoutZone(locale)) {}
+
+std::optional<FileRow> RowReader::read(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  // One look at the entry, through links, as the batch takes it.
+  const std::optional<FileFacts> facts = factsOf(QFile::encodeName(path), true);
+  if (!facts) return std::nullopt;
+  const bool folder = facts->isFolder();
+  if (!folder && !facts->isRegular()) return std::nullopt;
+  const QString caption = captionOf(path);
+  if (caption.isEmpty()) return std::nullopt;  // a root folder has no entry of its own
   FileRow row;
   row.caption = caption;
   row.folder = folder;
   row.path = path;
-  row.size = folder ? 0 : info.size();
-  row.sizeText = folder ? QStringLiteral("<Folder>") : formatSize(row.size, locale);
-  row.typeName = typeNameFor(path, folder);
-  row.modified = toSeconds(info.lastModified());
-  row.dateText = formatDate(row.modified, locale);
+  row.size = folder ? 0 : facts->size;
+  row.sizeText = folder ? QStringLiteral("<Folder>") : sizeText(row.size);
+  row.typeName = folder ? typeNames().folder() : typeNames().forFileName(caption);
+  row.modified = QDateTime::fromSecsSinceEpoch(facts->modified.tv_sec, Qt::UTC);
+  row.dateText = dateText(facts->modified.tv_sec);
   return row;
+}
+
+QString RowReader::sizeText(qint64 size) {
+  const auto known = sizes_.constFind(size);
+  if (known != sizes_.cend()) return known.value();
+  if (sizes_.size() >= kSharedTexts) sizes_.clear();
+  return sizes_.insert(size, formatSize(size, locale_)).value();
+}
+
+// The local wall-clock time of the moment, as QDateTime gives it, without a
+// look at the system's time zone settings for every row.
+QString RowReader::dateText(qint64 secondsSinceEpoch) {
+  const auto known = dates_.constFind(secondsSinceEpoch);
+  if (known != dates_.cend()) return known.value();
+  const time_t t = static_cast<time_t>(secondsSinceEpoch);
+  struct tm local {};
+  QString text;
+  if (localtime_r(&t, &local))
+    text = dateAndTime(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+                       QTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59)), locale_, timeFormat_);
+  else
+    text = formatDate(QDateTime::fromSecsSinceEpoch(secondsSinceEpoch), locale_);
+  if (dates_.size() >= kSharedTexts) dates_.clear();
+  return dates_.insert(secondsSinceEpoch, text).value();
 }
 
 QString formatSize(qint64 bytes, const QLocale& locale) {
@@ -195,10 +242,7 @@ QString formatSize(qint64 bytes, const QLocale& locale) {
 
 QString formatDate(const QDateTime& time, const QLocale& locale) {
   if (!time.isValid()) return {};
-  const QString date = locale.toString(time.date(), QLocale::ShortFormat);
-  const QTime t = time.time();
-  if (t.hour() == 0 && t.minute() == 0 && t.second() == 0) return date;
-  return date + QLatin1Char(' ') + timeText(t, locale);
+  return dateAndTime(time.date(), time.time(), locale, timeFormatWithoutZone(locale));
 }
 
 QString timeText(const QTime& time, const QLocale& locale) {

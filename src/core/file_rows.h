@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 
@@ -24,6 +25,24 @@ struct FileRow {
 // Builds the row for an existing file or folder; std::nullopt when the path
 // names neither or its entry cannot be read.
 std::optional<FileRow> makeRow(const QString& path, const QLocale& locale = QLocale());
+
+// Builds the rows of many paths in one locale (a drop of thousands of files):
+// one look at each entry, the locale's formats worked out once, and the texts
+// of a size or a time that many rows share held once.
+class RowReader {
+ public:
+  explicit RowReader(const QLocale& locale = QLocale());
+  std::optional<FileRow> read(const QString& path);
+
+ private:
+  QString sizeText(qint64 size);
+  QString dateText(qint64 secondsSinceEpoch);
+
+  QLocale locale_;
+  QString timeFormat_;
+  QHash<qint64, QString> sizes_;
+  QHash<qint64, QString> dates_;
+};
 
 QString formatSize(qint64 bytes, const QLocale& locale = QLocale());
 QString formatDate(const QDateTime& time, const QLocale& locale = QLocale());
