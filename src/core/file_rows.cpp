@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 
 #include <time.h>
 
@@ -70,13 +71,15 @@ bool wildcardMatch(QStringView name, QStringView pattern) {
 class TypeNames {
  public:
   TypeNames() {
-    for (const QMimeType& type : db_.allMimeTypes())
-      for (const QString& pattern : type.globPatterns()) {
-        const bool plainSuffix = pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 &&
-                                 !QStringView(pattern).sliced(2).contains(QLatin1Char('*')) &&
-                                 !pattern.contains(QLatin1Char('?')) && !pattern.contains(QLatin1Char('['));
-        if (!plainSuffix) otherPatterns_.push_back(pattern.toCaseFolded());
-      }
+    // The patterns come from the database's glob lists where it has them:
+    // asking every type for its patterns reads each type's description in
+    // every language (about 11 MiB kept for the life of the program).
+    const QStringList globLists =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("mime/globs2"));
+    for (const QString& list : globLists) readGlobList(list);
+    if (globLists.isEmpty())
+      for (const QMimeType& type : db_.allMimeTypes())
+        for (const QString& pattern : type.globPatterns()) notePattern(pattern);
     folder_ = db_.mimeTypeForName(QStringLiteral("inode/directory")).comment();
   }
 
@@ -96,6 +99,25 @@ class TypeNames {
   }
 
  private:
+  void notePattern(const QString& pattern) {
+    const bool plainSuffix = pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 &&
+                             !QStringView(pattern).sliced(2).contains(QLatin1Char('*')) &&
+                             !pattern.contains(QLatin1Char('?')) && !pattern.contains(QLatin1Char('['));
+    if (!plainSuffix) otherPatterns_.push_back(pattern.toCaseFolded());
+  }
+
+  // "weight:type:pattern[:flags...]" a line, "#" before a comment.
+  void readGlobList(const QString& name) {
+    QFile list(name);
+    if (!list.open(QIODevice::ReadOnly)) return;
+    while (!list.atEnd()) {
+      const QByteArray line = list.readLine().trimmed();
+      if (line.isEmpty() || line.startsWith('#')) continue;
+      const QList<QByteArray> fields = line.split(':');
+      if (fields.size() >= 3 && !fields[2].isEmpty()) notePattern(QString::fromUtf8(fields[2]));
+    }
+  }
+
   bool matchesOtherPattern(const QString& name) const {
     const QString folded = name.toCaseFolded();
     return std::any_of(otherPatterns_.begin(), otherPatterns_.end(),
