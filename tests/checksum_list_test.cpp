@@ -408,6 +408,12 @@ TEST_F(ChecksumFiles, ModernDigestsInEveryToolsForm) {
            hexOf("SHA256", "space") + "  sp ace.txt\n-----BEGIN PGP SIGNATURE-----\n\nwsBc\n" +
            "-----END PGP SIGNATURE-----\n",
        {{"a.txt", FileVerdict::OK}, {"sp ace.txt", FileVerdict::OK}}},
+      // Lines after the signature were never signed: not read.
+      {"SHA256SUMS",
+       "-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\n" + hexOf("SHA256", "abc") +
+           "  a.txt\n-----BEGIN PGP SIGNATURE-----\n\nwsBc\n-----END PGP SIGNATURE-----\n" + hexOf("SHA256", "space") +
+           "  sp ace.txt\n",
+       {{"a.txt", FileVerdict::OK}}},
   };
   for (const Case& c : cases) expect(c.list, c.text, c.files, c.bad, c.algorithm);
   // The names the program shows, from the reader's table.

@@ -701,8 +701,8 @@ struct ChecksumListReader::State {
       case Armor::Signature:
         if (line.text == kSignatureEnd) armor = Armor::After;
         return false;
-      case Armor::After:
-        return true;
+      case Armor::After:  // whatever follows the signature was never signed
+        return false;
     }
     return true;
   }
