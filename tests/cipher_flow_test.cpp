@@ -552,6 +552,7 @@ TEST_F(CipherHexInput, DecodingRules) {
       {"whitespace straddling the chunk boundary", insert(h, kChunk - 4, " \t\r\n  \r\n"), 0},
       {"pair split across two chunks by a blank", insert(h, kChunk - 1, " "), 0},
       {"every pair straddles a chunk boundary", insert(h, 1, "\n"), 0},
+      {"a whole chunk of blanks inside", insert(h, kChunk, std::string(kChunk, ' ')), 0},
       {"leading zero byte", std::string(1, '\0') + h, 2003},
       {"zero byte inside", insert(h, 1000, std::string(1, '\0')), 2003},
       {"zero byte at the end", h + std::string(1, '\0'), 2003},

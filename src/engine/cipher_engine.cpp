@@ -627,6 +627,8 @@ class CipherEngine final : public EngineBase {
       // Encryption (and hex decoding) is slower than the copy from the page
       // cache, so the file is read ahead on a helper thread; plain CBC
       // decryption is faster, and reading on this thread keeps the chunk hot.
+      // Hex text is decoded where it is read, on the helper thread.
+      if (decrypt && useHex_) reader.decodeHexWith(kNotWholeBlocks);
       reader.open(pathFor(inputFile_), !decrypt || useHex_);
       total = reader.size();
     } else {
@@ -682,8 +684,8 @@ class CipherEngine final : public EngineBase {
           chunk = {reinterpret_cast<const uint8_t*>(inputMessage_.data()) + messageOffset, n};
           messageOffset += n;
         }
-        if (chunk.empty()) break;
-        if (decrypt && hex) {
+        if (chunk.empty() && (!fromFile || reader.atEnd())) break;
+        if (decrypt && hex && !fromFile) {
           if (scratch.size() < chunk.size() / 2 + 1) scratch.resize(chunk.size() / 2 + 1);
           size_t bytes = hexText.feed(chunk.data(), chunk.size(), scratch.data());
           if (bytes == HexDecoder::kInvalid) throw EngineError{kNotWholeBlocks, nullptr};
@@ -691,10 +693,11 @@ class CipherEngine final : public EngineBase {
         } else {
           step(chunk.data(), chunk.size(), false);
         }
-        processed += static_cast<int64_t>(chunk.size());
+        processed = fromFile ? reader.consumed() : processed + static_cast<int64_t>(chunk.size());
         fireProgress(processed, progressPercent(processed, total));
       }
-      if (decrypt && hex && !hexText.even()) throw EngineError{kNotWholeBlocks, nullptr};
+      if (decrypt && hex && !(fromFile ? reader.hexEven() : hexText.even()))
+        throw EngineError{kNotWholeBlocks, nullptr};
       if (decrypt && !reachedDecrypting_ && selected_ != kRC4) throw EngineError{kEmptyInput, kTextEmptyInput};
       if (decrypt && decryptingNothing()) throw EngineError{kNotWholeBlocks, nullptr};
       step(nullptr, 0, true);

@@ -37,6 +37,10 @@ void FileReader::open(const std::string& path, bool prefetch, bool regularOnly) 
   ino_ = st.st_ino;
   holding_ = ended_ = stop_ = false;
   head_ = tail_ = count_ = 0;
+  hexCode_ = nextHexCode_;
+  nextHexCode_ = 0;
+  hex_ = HexDecoder();
+  consumed_ = 0;
   async_ = prefetch && size_ > static_cast<int64_t>(kChunkSize);
   if (async_) {
     posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -67,8 +71,18 @@ bool FileReader::fill(Slot& slot) {
     if (r == 0) break;
     got += static_cast<size_t>(r);
   }
-  slot.length = got;
-  slot.failed = false;
+  slot.length = slot.raw = got;
+  slot.failed = slot.badText = false;
+  if (hexCode_ != 0 && got > 0) {
+    // In place: each byte is written behind the text it comes from.
+    const size_t n = hex_.feed(slot.data.data(), got, slot.data.data());
+    if (n == HexDecoder::kInvalid) {
+      slot.length = 0;
+      slot.badText = true;
+      return false;
+    }
+    slot.length = n;
+  }
   return got > 0;
 }
 
@@ -92,8 +106,13 @@ std::span<const uint8_t> FileReader::next() {
   if (fd_ < 0 || ended_) return {};
   if (!async_) {
     Slot& slot = slots_[0];
-    if (!fill(slot) && slot.failed) throw readError(slot.error);
-    if (slot.length == 0) ended_ = true;
+    if (!fill(slot) && (slot.failed || slot.badText)) {
+      ended_ = true;
+      if (slot.badText) throw EngineError{hexCode_, nullptr};
+      throw readError(slot.error);
+    }
+    if (slot.raw == 0) ended_ = true;
+    consumed_ += static_cast<int64_t>(slot.raw);
     return {slot.data.data(), slot.length};
   }
   std::unique_lock<std::mutex> lock(mutex_);
@@ -106,11 +125,13 @@ std::span<const uint8_t> FileReader::next() {
   cv_.wait(lock, [&] { return count_ > 0; });
   Slot& slot = slots_[head_];
   holding_ = true;
-  if (slot.failed) {
+  if (slot.failed || slot.badText) {
     ended_ = true;
+    if (slot.badText) throw EngineError{hexCode_, nullptr};
     throw readError(slot.error);
   }
-  if (slot.length == 0) ended_ = true;
+  if (slot.raw == 0) ended_ = true;
+  consumed_ += static_cast<int64_t>(slot.raw);
   return {slot.data.data(), slot.length};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/engine_core.h"
+#include "engine/hex.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -36,18 +37,32 @@ class FileReader {
   void open(const std::string& path, bool prefetch = true, bool regularOnly = false);
   int64_t size() const { return size_; }
   bool sameFileAs(const struct stat& st) const;
-  // The next chunk of at most kChunkSize bytes, empty at the end of the file.
+  // The next chunk of at most kChunkSize bytes, empty at the end of the file
+  // (when decoding, also for text that gave no bytes: see atEnd()).
   // Valid until the next call. Throws 5 when a read fails.
   std::span<const uint8_t> next();
+  bool atEnd() const { return ended_; }
   void close();
+
+  // Makes the next open() read hexadecimal text (HexDecoder's rules) and
+  // decode it where it is read, on the helper thread when there is one:
+  // next() then gives the bytes, and throws `invalidCode` at text that is not
+  // hexadecimal. Only that file: open() ends it.
+  void decodeHexWith(int invalidCode) { nextHexCode_ = invalidCode; }
+  // Bytes of the file handed out so far (of its text, when decoding).
+  int64_t consumed() const { return consumed_; }
+  // When decoding, after the end: true when the digits paired up.
+  bool hexEven() const { return hex_.even(); }
 
  private:
   static constexpr size_t kSlots = 4;
   struct Slot {
     std::vector<uint8_t> data;
-    size_t length = 0;
+    size_t length = 0;  // bytes to hand out
+    size_t raw = 0;     // bytes read from the file
     bool failed = false;
-    int error = 0;  // errno of the failed read
+    bool badText = false;  // decoding: the text is not hexadecimal
+    int error = 0;         // errno of the failed read
   };
   void readAhead();
   bool fill(Slot& slot);
@@ -59,6 +74,9 @@ class FileReader {
   bool async_ = false;
   bool holding_ = false;
   bool ended_ = false;
+  int nextHexCode_ = 0, hexCode_ = 0;  // 0: no decoding
+  HexDecoder hex_;
+  int64_t consumed_ = 0;
   std::array<Slot, kSlots> slots_;
   size_t head_ = 0, tail_ = 0, count_ = 0;
   bool stop_ = false;
