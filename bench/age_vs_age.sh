@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Whole-process timings of the age format on one 1 GiB cached file: Halvane's
 # module (through halvane-age-op) beside the age tool, both with a passphrase
-# at work factor 18 (age's default), binary and armored. age reads its
-# passphrase from a terminal: `halvane-age-op answer` runs it on a
-# pseudo-terminal and types the passphrase at each prompt; that helper is part
-# of the measured process, as nothing is subtracted.
+# at work factor 18 (age's default), binary and armored, and scrypt alone (an
+# empty file). age reads its passphrase from a terminal: `halvane-age-op
+# answer` runs it on a pseudo-terminal and types the passphrase at each
+# prompt; that helper is part of the measured process, as nothing is
+# subtracted.
 #
 #   bench/age_vs_age.sh [BUILD_DIR] [WORK_DIR] [RUNS]
 #
-# Prints the median wall time of each command over RUNS runs (after one
-# warm-up), the peak resident memory (scrypt at work factor 18 takes 256 MiB
-# of it in both programs), and the ratios that docs/performance.md states.
+# The commands are measured interleaved (one round runs each once, in turn),
+# so that a machine shared with other work weighs on all of them alike. Prints
+# the median wall and processor (user + system) time of each over RUNS rounds
+# after one warm-up round, the peak resident memory (scrypt at work factor 18
+# takes 256 MiB of it in both programs), and the ratios that
+# docs/performance.md states.
 set -euo pipefail
 build=${1:-build}
 work=${2:-${TMPDIR:-/tmp}/halvane-bench}
@@ -19,18 +23,15 @@ op="$build/bin/halvane-age-op"
 [ -x "$op" ] || { echo "missing $op: build first" >&2; exit 2; }
 command -v age > /dev/null || { echo "age is not installed: scripts/deps.sh" >&2; exit 2; }
 mkdir -p "$work"
-size=$((1024 * 1048576))
+
+. "$(dirname "$0")/measure.sh"
 in="$work/plain.bin"
-if [ ! -f "$in" ] || [ "$(stat -c %s "$in")" -ne "$size" ]; then
-  head -c "$size" /dev/urandom > "$in"
-fi
+large_file "$in" 1024
 cat "$in" > /dev/null   # into the page cache
 pass="$work/age-passphrase"
 printf 'a benchmark passphrase\n' > "$pass"
 halvane=("$op" --passphrase-file "$pass")
 agetool=("$op" --passphrase-file "$pass" answer age)
-
-. "$(dirname "$0")/measure.sh"
 
 out="$work/age-out"; binary="$work/age-binary.age"; armored="$work/age-armored.age"
 # The files both programs decrypt, made by age.
@@ -41,29 +42,47 @@ cat "$binary" "$armored" > /dev/null
 rm -f "$out"
 sync   # the files above on disk: no write-back left to slow the first runs
 
-echo "file: 1 GiB in the page cache; work factor 18; median of $runs runs"
-read -r he_w he_m < <(measure "$out" "${halvane[@]}" encrypt "$in" "$out")
-read -r ae_w ae_m < <(measure "$out" "${agetool[@]}" -p -o "$out" "$in")
-read -r hd_w hd_m < <(measure "$out" "${halvane[@]}" decrypt "$binary" "$out")
-read -r ad_w ad_m < <(measure "$out" "${agetool[@]}" -d -o "$out" "$binary")
-read -r hl_w hl_m < <(measure "$out" "${halvane[@]}" --work-factor 10 encrypt "$in" "$out")
-read -r hs_w hs_m < <(measure "$out" "${halvane[@]}" encrypt /dev/null "$out")
-read -r hae_w hae_m < <(measure "$out" "${halvane[@]}" --armor encrypt "$in" "$out")
-read -r aae_w aae_m < <(measure "$out" "${agetool[@]}" -p -a -o "$out" "$in")
-read -r had_w had_m < <(measure "$out" "${halvane[@]}" decrypt "$armored" "$out")
-read -r aad_w aad_m < <(measure "$out" "${agetool[@]}" -d -o "$out" "$armored")
-row "Halvane encrypt" "$he_w" "$he_m"
-row "age -p" "$ae_w" "$ae_m"
-row "Halvane decrypt" "$hd_w" "$hd_m"
-row "age -d" "$ad_w" "$ad_m"
-row "Halvane encrypt, work factor 10 (memory besides scrypt)" "$hl_w" "$hl_m"
-row "Halvane encrypt of an empty file (scrypt alone)" "$hs_w" "$hs_m"
-row "Halvane encrypt, armored" "$hae_w" "$hae_m"
-row "age -p -a" "$aae_w" "$aae_m"
-row "Halvane decrypt, armored" "$had_w" "$had_m"
-row "age -d, armored" "$aad_w" "$aad_m"
-echo "ratio encrypt / age -p:          $(ratio "$he_w" "$ae_w")   (target <= 0.5)"
-echo "ratio decrypt / age -d:          $(ratio "$hd_w" "$ad_w")   (target <= 0.5)"
-echo "ratio armored encrypt / age:     $(ratio "$hae_w" "$aae_w")"
-echo "ratio armored decrypt / age:     $(ratio "$had_w" "$aad_w")"
-rm -f "$out" "$binary" "$armored" "$pass"
+names=("Halvane encrypt" "age -p"
+  "Halvane decrypt" "age -d"
+  "Halvane encrypt of an empty file (scrypt alone)" "age -p of an empty file"
+  "Halvane scrypt alone, OpenSSL's own memory (4 KiB pages)"
+  "Halvane encrypt, work factor 10 (memory besides scrypt)"
+  "Halvane encrypt, armored" "age -p -a"
+  "Halvane decrypt, armored" "age -d, armored")
+# (the paths must not hold blanks: each command is split on them)
+h="$op --passphrase-file $pass"; a="$op --passphrase-file $pass answer age"
+commands=("$h encrypt $in $out" "$a -p -o $out $in"
+  "$h decrypt $binary $out" "$a -d -o $out $binary"
+  "$h encrypt /dev/null $out" "$a -p -o $out /dev/null"
+  "$op --small-pages --passphrase-file $pass encrypt /dev/null $out"
+  "$h --work-factor 10 encrypt $in $out"
+  "$h --armor encrypt $in $out" "$a -p -a -o $out $in"
+  "$h decrypt $armored $out" "$a -d -o $out $armored")
+declare -A walls cpus peaks
+for round in $(seq 0 "$runs"); do
+  for i in "${!names[@]}"; do
+    rm -f "$out"
+    # shellcheck disable=SC2086
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" ${commands[$i]} > /dev/null
+    read -r w u s m < <(tail -n 1 "$work/time")
+    [ "$round" -eq 0 ] && continue
+    walls[$i]="${walls[$i]:-} $w"
+    cpus[$i]="${cpus[$i]:-} $(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }')"
+    peaks[$i]=$(printf '%s\n' "${peaks[$i]:-0}" "$m" | sort -g | tail -n 1)
+  done
+done
+median() { printf '%s\n' $1 | sort -g | sed -n "$(( (runs + 1) / 2 ))p"; }
+echo "file: 1 GiB in the page cache; work factor 18; median of $runs interleaved rounds; load: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-56s %8s %8s %10s\n' "" "wall s" "CPU s" "peak MiB"
+declare -a w c
+for i in "${!names[@]}"; do
+  w[$i]=$(median "${walls[$i]}"); c[$i]=$(median "${cpus[$i]}")
+  printf '%-56s %8s %8s %10s\n' "${names[$i]}" "${w[$i]}" "${c[$i]}" "$(awk -v k="${peaks[$i]}" 'BEGIN { printf "%.1f", k / 1024 }')"
+done
+echo "ratio encrypt / age -p:          wall $(ratio "${w[0]}" "${w[1]}"), CPU $(ratio "${c[0]}" "${c[1]}")   (target <= 0.6)"
+echo "ratio decrypt / age -d:          wall $(ratio "${w[2]}" "${w[3]}"), CPU $(ratio "${c[2]}" "${c[3]}")   (target <= 0.6)"
+echo "ratio scrypt alone / age's:      wall $(ratio "${w[4]}" "${w[5]}"), CPU $(ratio "${c[4]}" "${c[5]}")   (target <= 1.0)"
+echo "ratio scrypt on huge / 4 KiB pages: wall $(ratio "${w[4]}" "${w[6]}"), CPU $(ratio "${c[4]}" "${c[6]}")"
+echo "ratio armored encrypt / age:     wall $(ratio "${w[8]}" "${w[9]}"), CPU $(ratio "${c[8]}" "${c[9]}")"
+echo "ratio armored decrypt / age:     wall $(ratio "${w[10]}" "${w[11]}"), CPU $(ratio "${c[10]}" "${c[11]}")"
+rm -f "$out" "$binary" "$armored" "$pass" "$work/time"

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -58,12 +59,14 @@ int main(int argc, char** argv) {
   QCoreApplication::processEvents();
 
   const Resident before = resident();
+  const double cpuBefore = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
   QElapsedTimer timer;
   timer.start();
   window.drop_List = paths;
   window.AddFiles();
   QCoreApplication::processEvents();
   const double add = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  const double addCpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC - cpuBefore;
   const Resident added = resident();
   timer.restart();
   window.tab_Files->lw_FilesColumnClick(1);
@@ -83,11 +86,11 @@ int main(int argc, char** argv) {
   window.AddFiles();
   const double oneMore = static_cast<double>(timer.nsecsElapsed()) / 1e9;
   std::printf(
-      "%d files: added and sorted in %.2f s (target < 1 s); re-sort by size %.2f s; "
+      "%d files: added and sorted in %.2f s, CPU %.2f s (target < 1 s); re-sort by size %.2f s; "
       "dropping them again %.2f s; one more with all selected %.2f s; rows %d, selected %d\n"
       "resident: %.1f MiB before the drop, %.1f MiB with the rows (peak %.1f); peak at the end %.1f MiB "
       "(target < 80)\n",
-      count, add, sort, again, oneMore, window.fileModel()->count(),
+      count, add, addCpu, sort, again, oneMore, window.fileModel()->count(),
       static_cast<int>(window.tab_Files->selectedRows().size()), before.now, added.now, added.peak, resident().peak);
   return 0;
 }
