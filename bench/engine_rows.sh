@@ -70,7 +70,8 @@ cat "$work/bin/$name" "$work/hex/$name" > /dev/null
 # wall and CPU seconds of one run
 timed() {
   rm -f "$work/out/$name"
-  { /usr/bin/time -f '%e %U %S' "$@" > /dev/null 2> /dev/null; } 2>&1 | tail -n 1 | awk '{ printf "%s %.2f\n", $1, $2 + $3 }'
+  /usr/bin/time -o "$work/time" -f '%e %U %S' "$@" > /dev/null 2>&1
+  awk '{ printf "%s %.2f\n", $1, $2 + $3 }' "$work/time"
 }
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 hw=(); hc=(); bw=(); bc=(); rh=(); rb=()
@@ -90,5 +91,5 @@ echo "decrypt --no-hex: wall $b_w s, CPU $b_c s"
 echo "reading the inputs alone (dd): CPU $(median "${rh[@]}") s hex text, $(median "${rb[@]}") s binary"
 awk -v a="$h_w" -v b="$b_w" -v c="$h_c" -v d="$b_c" \
   'BEGIN { printf "ratio hex / no hex: wall %.2f, CPU %.2f   (target <= 1.3)\n", a / b, c / d }'
-rm -rf "$work/out" "$work/bin" "$work/hex"
+rm -rf "$work/out" "$work/bin" "$work/hex" "$work/time"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
