@@ -69,49 +69,61 @@ __attribute__((target("ssse3"))) void hexEncodeSsse3(const uint8_t* in, size_t n
 // or passes over that character as it always does.
 using DigitRuns = size_t (*)(const uint8_t* in, size_t n, uint8_t* out);
 
-// Digit values of sixteen characters, and in `ok` 0xFF where a character is
-// a digit: '0'-'9' as c - '0' below 10, letters as (c | 0x20) - 'a' below 6.
-__attribute__((target("ssse3"))) inline __m128i digitValues(__m128i c, __m128i& ok) {
-  const __m128i d = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-  const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d);
-  const __m128i l = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-  const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(l, _mm_set1_epi8(5)), l);
-  ok = _mm_or_si128(isDigit, isLetter);
-  return _mm_or_si128(_mm_and_si128(isDigit, d), _mm_and_si128(isLetter, _mm_add_epi8(l, _mm_set1_epi8(10))));
+// Digit values of a vector of characters, and in `bad` 0xFF where a
+// character is not a digit. Looked up by nibble: the high nibble's classes
+// (3: '0'-'9', 4 and 6: letters) and the low nibble's (0-9 for a digit, 1-6
+// for a letter) meet only for a digit; its value is the low nibble, plus 9
+// for a letter.
+__attribute__((target("ssse3"))) inline __m128i digitValues(__m128i c, __m128i& bad) {
+  const __m128i nibble = _mm_set1_epi8(0x0F);
+  const __m128i hi = _mm_and_si128(_mm_srli_epi16(c, 4), nibble);
+  const __m128i lo = _mm_and_si128(c, nibble);
+  const __m128i hiClass = _mm_setr_epi8(0, 0, 0, 1, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m128i loClass = _mm_setr_epi8(1, 3, 3, 3, 3, 3, 3, 1, 1, 1, 0, 0, 0, 0, 0, 0);
+  const __m128i letterAdd = _mm_setr_epi8(0, 0, 0, 0, 9, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m128i cls = _mm_and_si128(_mm_shuffle_epi8(hiClass, hi), _mm_shuffle_epi8(loClass, lo));
+  bad = _mm_cmpeq_epi8(cls, _mm_setzero_si128());
+  return _mm_add_epi8(lo, _mm_shuffle_epi8(letterAdd, hi));
 }
 
 __attribute__((target("ssse3"))) size_t digitRunsSsse3(const uint8_t* in, size_t n, uint8_t* out) {
   const __m128i weights = _mm_set1_epi16(0x0110);  // high digit * 16 + low digit
   size_t i = 0;
   for (; i + 32 <= n; i += 32) {
-    __m128i ok0, ok1;
-    const __m128i v0 = digitValues(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), ok0);
-    const __m128i v1 = digitValues(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 16)), ok1);
-    if (_mm_movemask_epi8(_mm_and_si128(ok0, ok1)) != 0xFFFF) break;
+    __m128i bad0, bad1;
+    const __m128i v0 = digitValues(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), bad0);
+    const __m128i v1 = digitValues(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 16)), bad1);
+    if (_mm_movemask_epi8(_mm_or_si128(bad0, bad1)) != 0) break;
     const __m128i bytes = _mm_packus_epi16(_mm_maddubs_epi16(v0, weights), _mm_maddubs_epi16(v1, weights));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i / 2), bytes);
   }
   return i;
 }
 
-__attribute__((target("avx2"))) inline __m256i digitValues(__m256i c, __m256i& ok) {
-  const __m256i d = _mm256_sub_epi8(c, _mm256_set1_epi8('0'));
-  const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(d, _mm256_set1_epi8(9)), d);
-  const __m256i l = _mm256_sub_epi8(_mm256_or_si256(c, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
-  const __m256i isLetter = _mm256_cmpeq_epi8(_mm256_min_epu8(l, _mm256_set1_epi8(5)), l);
-  ok = _mm256_or_si256(isDigit, isLetter);
-  return _mm256_or_si256(_mm256_and_si256(isDigit, d),
-                         _mm256_and_si256(isLetter, _mm256_add_epi8(l, _mm256_set1_epi8(10))));
+// The same lookups in both 128-bit halves.
+__attribute__((target("avx2"))) inline __m256i digitValues(__m256i c, __m256i& bad) {
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i hi = _mm256_and_si256(_mm256_srli_epi16(c, 4), nibble);
+  const __m256i lo = _mm256_and_si256(c, nibble);
+  const __m256i hiClass = _mm256_setr_epi8(0, 0, 0, 1, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                           0, 0, 0, 1, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i loClass = _mm256_setr_epi8(1, 3, 3, 3, 3, 3, 3, 1, 1, 1, 0, 0, 0, 0, 0, 0,  //
+                                           1, 3, 3, 3, 3, 3, 3, 1, 1, 1, 0, 0, 0, 0, 0, 0);
+  const __m256i letterAdd = _mm256_setr_epi8(0, 0, 0, 0, 9, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                             0, 0, 0, 0, 9, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i cls = _mm256_and_si256(_mm256_shuffle_epi8(hiClass, hi), _mm256_shuffle_epi8(loClass, lo));
+  bad = _mm256_cmpeq_epi8(cls, _mm256_setzero_si256());
+  return _mm256_add_epi8(lo, _mm256_shuffle_epi8(letterAdd, hi));
 }
 
 __attribute__((target("avx2"))) size_t digitRunsAvx2(const uint8_t* in, size_t n, uint8_t* out) {
   const __m256i weights = _mm256_set1_epi16(0x0110);
   size_t i = 0;
   for (; i + 64 <= n; i += 64) {
-    __m256i ok0, ok1;
-    const __m256i v0 = digitValues(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i)), ok0);
-    const __m256i v1 = digitValues(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 32)), ok1);
-    if (_mm256_movemask_epi8(_mm256_and_si256(ok0, ok1)) != -1) break;
+    __m256i bad0, bad1;
+    const __m256i v0 = digitValues(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i)), bad0);
+    const __m256i v1 = digitValues(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 32)), bad1);
+    if (_mm256_movemask_epi8(_mm256_or_si256(bad0, bad1)) != 0) break;
     // The pack works within each 128-bit half: put the quarters back in order.
     const __m256i packed = _mm256_packus_epi16(_mm256_maddubs_epi16(v0, weights), _mm256_maddubs_epi16(v1, weights));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i / 2), _mm256_permute4x64_epi64(packed, 0xD8));
