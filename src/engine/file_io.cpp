@@ -22,6 +22,8 @@ FileReader::~FileReader() { close(); }
 
 void FileReader::open(const std::string& path, bool prefetch, bool regularOnly) {
   close();
+  hexCode_ = nextHexCode_;  // for this file only, opened or not
+  nextHexCode_ = 0;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
   if (fd < 0) throw openError(errno);
   struct stat st {};
@@ -37,8 +39,6 @@ void FileReader::open(const std::string& path, bool prefetch, bool regularOnly) 
   ino_ = st.st_ino;
   holding_ = ended_ = stop_ = false;
   head_ = tail_ = count_ = 0;
-  hexCode_ = nextHexCode_;
-  nextHexCode_ = 0;
   hex_ = HexDecoder();
   consumed_ = 0;
   async_ = prefetch && size_ > static_cast<int64_t>(kChunkSize);
