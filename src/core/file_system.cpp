@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -127,9 +128,9 @@ bool endsInRandomPart(const QByteArray& name) {
   return true;
 }
 
-// The names of a folder open as `fd` ("." and ".." left out); none (errno
-// set) when it cannot be read to its end.
-std::optional<std::vector<QByteArray>> entriesOf(int fd) {
+}  // namespace
+
+std::optional<std::vector<QByteArray>> folderEntries(int fd) {
   const int own = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) return std::nullopt;
   DIR* dir = ::fdopendir(own);
@@ -150,10 +151,9 @@ std::optional<std::vector<QByteArray>> entriesOf(int fd) {
   ::closedir(dir);
   errno = error;
   if (error != 0) return std::nullopt;
+  std::sort(names.begin(), names.end());
   return names;
 }
-
-}  // namespace
 
 int createTemporaryFolder(const QByteArray& folder, QByteArray& path) {
   QByteArray candidate = folder + kFolderMark + "XXXXXX";
@@ -184,7 +184,7 @@ bool removeTreeAt(int parentFd, const QByteArray& name) {
   {
     UniqueFd fd(::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.ok()) return false;
-    const std::optional<std::vector<QByteArray>> children = entriesOf(fd.get());
+    const std::optional<std::vector<QByteArray>> children = folderEntries(fd.get());
     if (!children) return false;
     for (const QByteArray& child : *children) all = removeTreeAt(fd.get(), child) && all;
   }

@@ -74,6 +74,9 @@ bool isTemporaryName(const QByteArray& fileName);
 // ".halvane-unpack-" + six random characters, for the owner only, open and
 // locked (tryLockExclusive) as long as the descriptor is; -1 on failure.
 int createTemporaryFolder(const QByteArray& folder, QByteArray& path);
+// The names in the folder open as `fd` ("." and ".." left out), sorted;
+// none (errno set) when it cannot be read to its end. `fd` stays as it was.
+std::optional<std::vector<QByteArray>> folderEntries(int fd);
 // True for a name that createTemporaryFolder makes.
 bool isTemporaryFolderName(const QByteArray& name);
 // Removes the folder `name` of the folder open as `parentFd` with all it

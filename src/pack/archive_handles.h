@@ -2,12 +2,16 @@
 // error text, the listing of a folder, the module's translated texts.
 #pragma once
 
+#include "base/unique_fd.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <memory>
 #include <optional>
@@ -36,8 +40,13 @@ inline QString errorOf(archive* a, const char* fallback) {
   return text ? QString::fromLocal8Bit(text) : tr(fallback);
 }
 
-// The names in the folder open as `folderFd` ("." and ".." left out), sorted;
-// none (errno set) when it cannot be read to its end. The descriptor stays open.
-std::optional<std::vector<QByteArray>> namesIn(int folderFd);
+// A pipe whose ends close with their owners; false (errno set) when none could be made.
+inline bool makePipe(UniqueFd& readEnd, UniqueFd& writeEnd) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+  readEnd = UniqueFd(ends[0]);
+  writeEnd = UniqueFd(ends[1]);
+  return true;
+}
 
 }  // namespace halvane::pack::detail

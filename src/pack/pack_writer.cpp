@@ -159,7 +159,7 @@ class TarWriter {
   void addFolder(const QByteArray& path, const QByteArray& name, const struct stat& st) {
     UniqueFd fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.ok()) return problem(path, systemError(errno));
-    const std::optional<std::vector<QByteArray>> children = namesIn(fd.get());
+    const std::optional<std::vector<QByteArray>> children = folderEntries(fd.get());
     if (!children) return problem(path, systemError(errno));
     fd.close();
 
@@ -318,13 +318,11 @@ PackResult packArchive(const PackRequest& request) {
     }
   } removeTemp{tempPath};
 
-  int pipeFds[2];
-  if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+  UniqueFd readEnd, writeEnd;
+  if (!makePipe(readEnd, writeEnd)) {
     result.failure = systemError(errno);
     return result;
   }
-  UniqueFd readEnd(pipeFds[0]);
-  UniqueFd writeEnd(pipeFds[1]);
   TarWriter writer(request, writeEnd.get(), made ? made->id : FileId{});
   std::thread tar([&] {
     // Should the sealing stop reading, the writes fail with EPIPE instead of

@@ -218,7 +218,7 @@ class Extractor {
 // that is free there takes the whole entry; a folder whose name is a folder
 // there too is merged; any other name that is taken stays behind, reported.
 void moveInto(int fromFd, int toFd, const QByteArray& shown, Extractor& extractor) {
-  const std::optional<std::vector<QByteArray>> names = namesIn(fromFd);
+  const std::optional<std::vector<QByteArray>> names = folderEntries(fromFd);
   if (!names) {
     extractor.addProblem(shown.isEmpty() ? QByteArray(".") : shown.chopped(1), systemError(errno));
     return;
@@ -247,35 +247,6 @@ void moveInto(int fromFd, int toFd, const QByteArray& shown, Extractor& extracto
 }
 
 }  // namespace
-
-namespace detail {
-
-std::optional<std::vector<QByteArray>> namesIn(int folderFd) {
-  const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  DIR* dir = ::fdopendir(fd);
-  if (!dir) {
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return std::nullopt;
-  }
-  std::vector<QByteArray> names;
-  errno = 0;
-  while (dirent* e = ::readdir(dir)) {
-    const QByteArray name(e->d_name);
-    if (name != "." && name != "..") names.push_back(name);
-    errno = 0;
-  }
-  const int error = errno;
-  ::closedir(dir);
-  errno = error;
-  if (error != 0) return std::nullopt;
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-}  // namespace detail
 
 QByteArray safeEntryName(const QByteArray& name, QString& cause) {
   cause.clear();
@@ -354,13 +325,11 @@ UnpackResult unpackArchive(const UnpackRequest& request) {
     ~RemoveTemp() { removeTreeAt(folder, name); }
   } removeTemp{folderFd.get(), tempName};
 
-  int pipeFds[2];
-  if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+  UniqueFd readEnd, writeEnd;
+  if (!makePipe(readEnd, writeEnd)) {
     result.failure = systemError(errno);
     return result;
   }
-  UniqueFd readEnd(pipeFds[0]);
-  UniqueFd writeEnd(pipeFds[1]);
   Extractor extractor(request, temp + '/');
   std::thread tar([&] {
     extractor.run(readEnd.get());
