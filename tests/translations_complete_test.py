@@ -14,9 +14,6 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-FOLDERS = ["app", "widgets", "core", "batch", "text", "checksum", "update", "password", "age", "pack"]
-
-
 def messages(path):
     found = set()
     for context in ET.parse(path).getroot().iter("context"):
@@ -27,11 +24,14 @@ def messages(path):
 
 
 def main():
-    lupdate, source = sys.argv[1], sys.argv[2]
+    # The folders whose texts the window shows, as translations/CMakeLists.txt lists them.
+    lupdate, source, folders = sys.argv[1], sys.argv[2], sys.argv[3:]
+    if not folders:
+        sys.exit("usage: translations_complete_test.py LUPDATE SOURCE-FOLDER TRANSLATED-FOLDER...")
     with tempfile.TemporaryDirectory() as scratch:
         wanted_file = os.path.join(scratch, "halvane_xx.ts")
         subprocess.run([lupdate, "-silent", "-I", os.path.join(source, "src"), "-locations", "none", "-no-obsolete"]
-                       + [os.path.join(source, "src", f) for f in FOLDERS] + ["-ts", wanted_file],
+                       + folders + ["-ts", wanted_file],
                        check=True, stdout=subprocess.DEVNULL)
         wanted = messages(wanted_file)
     failed = 0
