@@ -107,4 +107,19 @@ std::optional<int> loadIdentities(const std::string& command, const KeyOptions& 
 // --password-stdin). False after a usage error.
 bool keyOptionsAgree(const std::string& command, const KeyOptions& keys, const CipherOptions& opt);
 
+// A command's password and keys. With keys no password is asked: encrypting
+// needs none, and decrypting takes one only from --password-file or
+// --password-stdin (for identity files and files sealed with a passphrase),
+// and `passwordGiven` says whether it did. The recipients of -r and -R and
+// the identities of -i are loaded. The exit status when something failed
+// (its reason printed).
+struct PasswordAndKeys {
+  Wiped password;
+  bool passwordGiven = false;
+  std::vector<age::Recipient> recipients;
+  std::vector<age::Identity> identities;
+};
+std::optional<int> readPasswordAndKeys(const std::string& command, const CipherOptions& cipher, const KeyOptions& keys,
+                                       PasswordAndKeys& out);
+
 }  // namespace halvane::cli

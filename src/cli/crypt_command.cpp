@@ -370,23 +370,14 @@ int runCrypt(std::span<char* const> args) {
   std::vector<BatchRow> rows;
   if (!buildRows(command, opt.paths, rows)) return kExitUsage;
 
-  // With keys no password is asked: encrypting needs none, and decrypting
-  // takes one only from --password-file or --password-stdin (for identity
-  // files and files sealed with a passphrase).
   BatchSettings settings;
-  Wiped password;
   opt.cipher.password.confirm = opt.encrypt;
-  const bool passwordGiven = opt.cipher.password.file || opt.cipher.password.fromStdin;
-  if (!opt.keys.any() || passwordGiven) {
-    if (std::optional<int> failed = exitForPassword(readPassword(command, opt.cipher.password, password.text)))
-      return *failed;
-  }
-  if (opt.encrypt && !opt.keys.any()) warnIfWeak(opt.cipher, password.text);
-  if (std::optional<int> refused = loadRecipients(command, opt.keys, settings.recipients)) return *refused;
-  if (std::optional<int> refused =
-          loadIdentities(command, opt.keys, PasswordSource{}, settings.identities,
-                         passwordGiven ? std::optional<std::string_view>(password.text) : std::nullopt))
-    return *refused;
+  PasswordAndKeys read;
+  if (std::optional<int> failed = readPasswordAndKeys(command, opt.cipher, opt.keys, read)) return *failed;
+  const std::string& password = read.password.text;
+  if (opt.encrypt && !opt.keys.any()) warnIfWeak(opt.cipher, password);
+  settings.recipients = std::move(read.recipients);
+  settings.identities = std::move(read.identities);
 
   settings.encrypt = opt.encrypt;
   settings.algorithm = opt.cipher.algorithm;
@@ -394,7 +385,7 @@ int runCrypt(std::span<char* const> args) {
   settings.workFactor = opt.cipher.workFactor;
   settings.hex = opt.hex;
   settings.backup = opt.backup;
-  settings.password = QString::fromUtf8(password.text);
+  settings.password = QString::fromUtf8(password);
   if (opt.outputDir) {
     // Made absolute against the current folder when relative; otherwise as given.
     QByteArray dir = opt.outputDir->startsWith('/') ? *opt.outputDir : currentFolder() + '/' + *opt.outputDir;

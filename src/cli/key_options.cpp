@@ -79,6 +79,17 @@ std::optional<int> loadIdentities(const std::string& command, const KeyOptions& 
   return std::nullopt;
 }
 
+std::optional<int> readPasswordAndKeys(const std::string& command, const CipherOptions& cipher, const KeyOptions& keys,
+                                       PasswordAndKeys& out) {
+  out.passwordGiven = cipher.password.file || cipher.password.fromStdin;
+  if (!keys.any() || out.passwordGiven)
+    if (std::optional<int> failed = exitForPassword(readPassword(command, cipher.password, out.password.text)))
+      return failed;
+  if (std::optional<int> refused = loadRecipients(command, keys, out.recipients)) return refused;
+  return loadIdentities(command, keys, PasswordSource{}, out.identities,
+                        out.passwordGiven ? std::optional<std::string_view>(out.password.text) : std::nullopt);
+}
+
 bool keyOptionsAgree(const std::string& command, const KeyOptions& keys, const CipherOptions& opt) {
   const bool recipients = !keys.recipients.empty() || !keys.recipientFiles.empty();
   if (!recipients || (!opt.password.file && !opt.password.fromStdin)) return true;

@@ -103,15 +103,11 @@ int runPack(std::span<char* const> args) {
   if (!archive || archive->isEmpty()) return usageError(command, "the archive is named with -o ARCHIVE");
   if (paths.empty()) return usageError(command, "nothing to pack: name at least one PATH");
 
-  Wiped password;
-  std::vector<age::Recipient> recipients;
-  if (keys.any()) {
-    if (std::optional<int> refused = loadRecipients(command, keys, recipients)) return *refused;
-  } else {
-    if (std::optional<int> failed = exitForPassword(readPassword(command, cipher.password, password.text)))
-      return *failed;
-    warnIfWeak(cipher, password.text);
-  }
+  PasswordAndKeys read;
+  if (std::optional<int> failed = readPasswordAndKeys(command, cipher, keys, read)) return *failed;
+  const std::string& password = read.password.text;
+  const std::vector<age::Recipient>& recipients = read.recipients;
+  if (!keys.any()) warnIfWeak(cipher, password);
 
   pack::PackRequest request;
   request.paths = paths;
@@ -119,7 +115,7 @@ int runPack(std::span<char* const> args) {
   request.keepGoing = keepGoing;
   request.problem = report;
   request.seal = [&](int in, int out) {
-    return recipients.empty() ? age::encryptFile(in, out, password.text, cipher.workFactor, armor)
+    return recipients.empty() ? age::encryptFile(in, out, password, cipher.workFactor, armor)
                               : age::encryptFile(in, out, recipients, armor);
   };
   const pack::PackResult result = pack::packArchive(request);
@@ -155,20 +151,11 @@ int runUnpack(std::span<char* const> args) {
   if (!cipherOptionsAgree(command, cipher)) return kExitUsage;
   if (archives.empty()) return usageError(command, "nothing to unpack: name at least one ARCHIVE");
 
-  // With identities a password is taken only from --password-file or
-  // --password-stdin, for archives and identity files sealed with one.
-  Wiped password;
-  const bool passwordGiven = cipher.password.file || cipher.password.fromStdin;
-  if (!keys.any() || passwordGiven)
-    if (std::optional<int> failed = exitForPassword(readPassword(command, cipher.password, password.text)))
-      return *failed;
-  std::vector<age::Identity> identities;
-  if (std::optional<int> refused =
-          loadIdentities(command, keys, PasswordSource{}, identities,
-                         passwordGiven ? std::optional<std::string_view>(password.text) : std::nullopt))
-    return *refused;
-  const age::Unlock unlock{
-      identities, keys.any() && !passwordGiven ? std::nullopt : std::optional<std::string_view>(password.text)};
+  PasswordAndKeys read;
+  if (std::optional<int> failed = readPasswordAndKeys(command, cipher, keys, read)) return *failed;
+  const age::Unlock unlock{read.identities, keys.any() && !read.passwordGiven
+                                                ? std::nullopt
+                                                : std::optional<std::string_view>(read.password.text)};
 
   int status = kExitOk;
   for (const QByteArray& archive : archives) {

@@ -160,20 +160,11 @@ int runText(std::span<char* const> args) {
   if (textFirst)
     if (std::optional<int> refused = takeText(opt.direction, input)) return *refused;
 
-  // With keys no password is asked: encrypting needs none, and decrypting
-  // takes one only from --password-file or --password-stdin.
-  Wiped password;
-  const bool passwordGiven = opt.cipher.password.file || opt.cipher.password.fromStdin;
-  if (!opt.keys.any() || passwordGiven)
-    if (std::optional<int> failed = exitForPassword(readPassword(command, opt.cipher.password, password.text)))
-      return *failed;
-  std::vector<age::Recipient> recipients;
-  std::vector<age::Identity> identities;
-  if (std::optional<int> refused = loadRecipients(command, opt.keys, recipients)) return *refused;
-  if (std::optional<int> refused =
-          loadIdentities(command, opt.keys, PasswordSource{}, identities,
-                         passwordGiven ? std::optional<std::string_view>(password.text) : std::nullopt))
-    return *refused;
+  PasswordAndKeys read;
+  if (std::optional<int> failed = readPasswordAndKeys(command, opt.cipher, opt.keys, read)) return *failed;
+  const Wiped& password = read.password;
+  const std::vector<age::Recipient>& recipients = read.recipients;
+  const std::vector<age::Identity>& identities = read.identities;
   if (!textFirst)
     if (std::optional<int> refused = takeText(opt.direction, input)) return *refused;
   // Once the text is taken: a refused text needs no warning.
