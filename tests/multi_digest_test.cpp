@@ -103,13 +103,15 @@ QByteArray opensslHex(ChecksumKind kind, std::string_view data) {
 // Each boundary of the reader, and one byte past it: the digests' own blocks
 // (64 and 128 bytes), the slices the parts take turns on (32 KiB), the chunk
 // (256 KiB; beyond one chunk the work is shared with the second thread), and
-// the read-ahead ring of four chunks. Every size against OpenSSL, from a file
+// the read-ahead ring of four chunks and the second thread's ring of eight,
+// once and twice round. Every size against OpenSSL, from a file
 // and from memory, for all five checksums and for a subset that changes the
 // way they are shared out.
 TEST_F(MultiDigest, EveryBoundaryAgainstOpenSsl) {
   constexpr int64_t kSlice = 32 * 1024;
-  const std::vector<int64_t> boundaries{
-      64, 128, kSlice, 2 * kSlice, kChunk - 1, kChunk, kChunk + kSlice, 2 * kChunk, 4 * kChunk, 5 * kChunk};
+  const std::vector<int64_t> boundaries{64,         128,        kSlice,          2 * kSlice,
+                                        kChunk - 1, kChunk,     kChunk + kSlice, 2 * kChunk,
+                                        4 * kChunk, 5 * kChunk, 8 * kChunk,      16 * kChunk};
   const std::vector<ChecksumSet> subsets{kAllChecksums, ChecksumSet{true, false, false, false, true},
                                          ChecksumSet{false, true, true, false, false},
                                          ChecksumSet{false, false, false, true, false}};
@@ -218,25 +220,29 @@ TEST_F(MultiDigest, FifoAndDeviceAreRefusedAtOnce) {
   }
 }
 
-// A read failing in the third chunk: the first checksum's ComputeHash fails,
-// so every field stays empty; the failure leaves nothing behind for the next file.
+// A read failing in the third chunk, and in the eleventh (the second thread's
+// ring gone round once): the first checksum's ComputeHash fails, so every
+// field stays empty; the failure leaves nothing behind for the next file.
 TEST_F(MultiDigest, ReadFailingPartWayFailsAsComputeHash) {
-  const std::string content = randomBytes(3 * kChunk + 100, 9);
-  const QString path = write(QStringLiteral("torn.bin"), content);
-  const ChecksumValues whole = reference({true, path, {}}, kAllChecksums);
-  for (const ChecksumSet& wanted : {kAllChecksums, ChecksumSet{false, false, false, true, true}}) {
-    ChecksumValues want, got;
-    {
-      test::ReadFaultGuard guard;
-      ASSERT_TRUE(test::armReadFault(QFile::encodeName(path).toStdString(), 2 * kChunk));
-      want = reference({true, path, {}}, wanted);
-      got = reader_.hashFile(path, wanted);
-      EXPECT_GT(test::readFaultsInjected(), 1);
+  for (int64_t failAt : {2 * kChunk, 10 * kChunk}) {
+    SCOPED_TRACE(failAt);
+    const std::string content = randomBytes(static_cast<size_t>(failAt + kChunk + 100), 9);
+    const QString path = write(QStringLiteral("torn.bin"), content);
+    const ChecksumValues whole = reference({true, path, {}}, kAllChecksums);
+    for (const ChecksumSet& wanted : {kAllChecksums, ChecksumSet{false, false, false, true, true}}) {
+      ChecksumValues want, got;
+      {
+        test::ReadFaultGuard guard;
+        ASSERT_TRUE(test::armReadFault(QFile::encodeName(path).toStdString(), failAt));
+        want = reference({true, path, {}}, wanted);
+        got = reader_.hashFile(path, wanted);
+        EXPECT_GT(test::readFaultsInjected(), 1);
+      }
+      EXPECT_EQ(want.error, QStringLiteral("5: Can't read from file"));
+      expectSame(got, want);
     }
-    EXPECT_EQ(want.error, QStringLiteral("5: Can't read from file"));
-    expectSame(got, want);
+    expectSame(reader_.hashFile(path, kAllChecksums), whole);
   }
-  expectSame(reader_.hashFile(path, kAllChecksums), whole);
 }
 
 // Progress as the engine reports it for each chunk, ending at 100.

@@ -7,9 +7,12 @@
 #include "engine/hex.h"
 #include "engine/hvhash.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <span>
@@ -63,11 +66,17 @@ static_assert(
 
 const ChecksumFacts& facts(ChecksumKind kind) { return kChecksums[static_cast<size_t>(kind)]; }
 
-// Whether any wanted checksum costs more per byte than copying it does.
+// In the table's units: reading a file out of the page cache, and copying
+// a chunk that is still in the cache into the helper's ring.
+constexpr int kReadCost = 37;
+constexpr int kCopyCost = 5;
+
+// Whether any wanted checksum costs more per byte than handing each chunk
+// over from the read-ahead thread's core does.
 bool worthReadingAhead(const ChecksumSet& wanted) {
-  constexpr int kCopyCost = 10;
+  constexpr int kHandOverCost = 10;
   for (size_t i = 0; i < kDigestCount; ++i)
-    if (wanted[i] && kChecksums[i].cost > kCopyCost) return true;
+    if (wanted[i] && kChecksums[i].cost > kHandOverCost) return true;
   return false;
 }
 bool viaComponent(size_t i) { return i < kChecksumCount; }
@@ -145,7 +154,21 @@ void feedParts(const Parts& parts, const uint8_t* data, size_t n, bool last) {
     for (Part* part : parts) part->feed(data + at, std::min(kSlice, n - at), false);
 }
 
-// The second thread: feeds its parts each chunk the reading thread posts.
+// Whether this process may run on more than one core: pinned to one, a
+// second thread would only take turns with the first.
+bool secondCoreAllowed() {
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return std::thread::hardware_concurrency() > 1;
+  return CPU_COUNT(&cpus) > 1;
+}
+
+// The second thread and the chunks it is behind by. The reading thread copies
+// each chunk into the next free slot of a ring and goes on with its own parts;
+// the helper feeds its parts from the ring at its own pace. A slot is free
+// again once the helper has passed it, so the two threads only wait for each
+// other when one is a whole ring ahead, and then they sleep instead of
+// spinning.
 class Helper {
  public:
   ~Helper() {
@@ -154,68 +177,95 @@ class Helper {
       std::lock_guard<std::mutex> lock(mutex_);
       stop_ = true;
     }
-    cv_.notify_all();
+    helperCv_.notify_one();
     thread_.join();
   }
 
-  void post(const Parts& parts, const uint8_t* data, size_t n, bool last) {
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  // Before the first chunk of a run.
+  void begin(const Parts& parts) {
+    if (!thread_.joinable()) {
+      for (Slot& slot : slots_) slot.data.resize(engine::kChunkSize);
+      thread_ = std::thread([this] { run(); });
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     parts_ = &parts;
-    data_ = data;
-    n_ = n;
-    last_ = last;
     failure_ = nullptr;
-    posted_.fetch_add(1);
-    cv_.notify_all();
   }
 
-  // Waits until the posted chunk has been fed; hands back its failure.
-  std::exception_ptr wait() {
-    spinWhile([&] { return finished_.load() != posted_.load(); });
+  // Hands a copy of a chunk (or the end, with `last`) to the helper; waits
+  // while every slot is still ahead of it. False once the helper has failed.
+  bool post(const uint8_t* data, size_t n, bool last) {
     std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait(lock, [&] { return finished_ == posted_; });
+    if (posted_ - finished_ == kSlots) {
+      readerWaits_ = true;
+      readerCv_.wait(lock, [&] { return posted_ - finished_ < kSlots; });
+      readerWaits_ = false;
+    }
+    if (failure_) return false;
+    Slot& slot = slots_[posted_ % kSlots];
+    lock.unlock();
+    if (n > 0) std::memcpy(slot.data.data(), data, n);
+    slot.length = n;
+    slot.last = last;
+    lock.lock();
+    ++posted_;
+    if (helperWaits_) helperCv_.notify_one();
+    return true;
+  }
+
+  // Waits until the helper has fed every chunk posted; hands back its failure.
+  std::exception_ptr finish() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    readerWaits_ = true;
+    readerCv_.wait(lock, [&] { return finished_ == posted_; });
+    readerWaits_ = false;
     return failure_;
   }
 
  private:
-  // Both threads have about the same work per chunk, so the other one is
-  // usually a few microseconds away: a short spin saves two sleeps and
-  // wake-ups per chunk.
-  template <typename Busy>
-  static void spinWhile(Busy&& busy) {
-    for (int i = 0; i < 4096 && busy(); ++i) std::this_thread::yield();
-  }
+  static constexpr uint64_t kSlots = 8;
+  struct Slot {
+    std::vector<uint8_t> data;
+    size_t length = 0;
+    bool last = false;
+  };
 
   void run() {
+    std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      spinWhile([&] { return finished_.load() == posted_.load(); });
-      std::unique_lock<std::mutex> lock(mutex_);
-      cv_.wait(lock, [&] { return stop_ || finished_ != posted_; });
+      if (!stop_ && finished_ == posted_) {
+        helperWaits_ = true;
+        helperCv_.wait(lock, [&] { return stop_ || finished_ != posted_; });
+        helperWaits_ = false;
+      }
       if (stop_) return;
+      const Slot& slot = slots_[finished_ % kSlots];
+      const Parts& parts = *parts_;
+      const bool skip = failure_ != nullptr;  // after a failure the chunks are only passed
       lock.unlock();
       std::exception_ptr failure;
-      try {
-        feedParts(*parts_, data_, n_, last_);
-      } catch (...) {
-        failure = std::current_exception();
+      if (!skip) {
+        try {
+          feedParts(parts, slot.data.data(), slot.length, slot.last);
+        } catch (...) {
+          failure = std::current_exception();
+        }
       }
       lock.lock();
-      failure_ = failure;
-      finished_.fetch_add(1);
-      cv_.notify_all();
+      if (failure) failure_ = failure;
+      ++finished_;
+      if (readerWaits_) readerCv_.notify_one();
     }
   }
 
+  std::array<Slot, kSlots> slots_;
   std::thread thread_;
   std::mutex mutex_;
-  std::condition_variable cv_;
+  std::condition_variable readerCv_, helperCv_;
   const Parts* parts_ = nullptr;
-  const uint8_t* data_ = nullptr;
-  size_t n_ = 0;
-  bool last_ = false;
   std::exception_ptr failure_;
-  std::atomic<uint64_t> posted_{0}, finished_{0};  // changed under the mutex, read without it to spin
+  uint64_t posted_ = 0, finished_ = 0;  // chunks handed over and fed
+  bool readerWaits_ = false, helperWaits_ = false;
   bool stop_ = false;
 };
 
@@ -263,12 +313,17 @@ struct MultiDigestReader::State {
   Parts here, there;  // the parts fed on the reading thread and on the helper
 
   // Shares the wanted checksums out between the two threads so that the
-  // busier thread has the least work; an input of one chunk stays on this one.
-  void plan(const ChecksumSet& wanted, bool split) {
+  // busier thread has the least work; `ownCost` is this thread's work besides
+  // its checksums (reading, and copying for the helper). An input of one
+  // chunk stays on this thread, as does everything when the process may use
+  // only one core.
+  void plan(const ChecksumSet& wanted, bool split, int ownCost) {
+    static const bool twoCores = secondCoreAllowed();
+    split = split && twoCores;
     unsigned best = 0;  // bit i: checksum i on the helper
     int bestLoad = 0;
     for (unsigned mask = 0; mask < (split ? 1u << kDigestCount : 1u); ++mask) {
-      int load[2] = {0, 0};
+      int load[2] = {mask != 0 ? ownCost : 0, 0};
       bool valid = true;
       for (size_t i = 0; i < kDigestCount && valid; ++i) {
         const bool onHelper = mask & (1u << i);
@@ -289,22 +344,44 @@ struct MultiDigestReader::State {
       if (wanted[i]) (best & (1u << i) ? there : here).push_back(parts[i].get());
   }
 
-  void feed(const uint8_t* data, size_t n, bool last) {
+  // Whether a large input with these checksums is shared with the helper.
+  bool splits(const ChecksumSet& wanted, int ownCost) {
+    plan(wanted, true, ownCost);
+    return !there.empty();
+  }
+
+  template <typename Next>
+  void feedAll(int64_t total, Next&& next, const ChecksumProgress& progress) {
+    int64_t done = 0;
+    auto advance = [&](size_t n) {
+      done += static_cast<int64_t>(n);
+      if (progress) progress(done, engine::progressPercent(done, total));
+    };
     if (there.empty()) {
-      feedParts(here, data, n, last);
+      for (std::span<const uint8_t> chunk = next(); !chunk.empty(); chunk = next()) {
+        feedParts(here, chunk.data(), chunk.size(), false);
+        advance(chunk.size());
+      }
+      feedParts(here, nullptr, 0, true);
       return;
     }
-    helper.post(there, data, n, last);
-    std::exception_ptr failure;
+    helper.begin(there);
+    bool helperFailed = false;
     try {
-      feedParts(here, data, n, last);
+      for (std::span<const uint8_t> chunk = next(); !chunk.empty() && !helperFailed; chunk = next()) {
+        helperFailed = !helper.post(chunk.data(), chunk.size(), false);
+        feedParts(here, chunk.data(), chunk.size(), false);
+        advance(chunk.size());
+      }
+      if (!helperFailed) {
+        helper.post(nullptr, 0, true);
+        feedParts(here, nullptr, 0, true);
+      }
     } catch (...) {
-      failure = std::current_exception();
+      helper.finish();  // the helper lets go of the ring before the failure leaves
+      throw;
     }
-    // The helper is done with the chunk before it may be replaced.
-    std::exception_ptr helperFailure = helper.wait();
-    if (failure) std::rethrow_exception(failure);
-    if (helperFailure) std::rethrow_exception(helperFailure);
+    if (std::exception_ptr failure = helper.finish()) std::rethrow_exception(failure);
   }
 
   // One pass over the input: `next` hands out chunks, empty at the end, and
@@ -312,20 +389,15 @@ struct MultiDigestReader::State {
   // checksum, whose ComputeHash would have failed the same way, so it and
   // every later one stay empty.
   template <typename Next>
-  ChecksumValues run(int64_t total, Next&& next, const ChecksumSet& wanted, const ChecksumProgress& progress) {
+  ChecksumValues run(int64_t total, Next&& next, const ChecksumSet& wanted, int ownCost,
+                     const ChecksumProgress& progress) {
     ChecksumValues out;
     if (!anyWanted(wanted)) return out;
     try {
-      plan(wanted, total > static_cast<int64_t>(engine::kChunkSize));
+      plan(wanted, total > static_cast<int64_t>(engine::kChunkSize), ownCost);
       for (size_t i = 0; i < kDigestCount; ++i)
         if (wanted[i]) parts[i]->start();  // a fresh digest state
-      int64_t done = 0;
-      for (std::span<const uint8_t> chunk = next(); !chunk.empty(); chunk = next()) {
-        feed(chunk.data(), chunk.size(), false);
-        done += static_cast<int64_t>(chunk.size());
-        if (progress) progress(done, engine::progressPercent(done, total));
-      }
-      feed(nullptr, 0, true);
+      feedAll(total, next, progress);
       for (size_t i = 0; i < kDigestCount; ++i)
         if (wanted[i]) out.values[i] = parts[i]->value();
     } catch (const EHalvaneEngine& e) {
@@ -349,7 +421,7 @@ ChecksumValues MultiDigestReader::hashBytes(std::string_view bytes, const Checks
     offset += n;
     return chunk;
   };
-  return d_->run(static_cast<int64_t>(bytes.size()), next, wanted, progress);
+  return d_->run(static_cast<int64_t>(bytes.size()), next, wanted, kCopyCost, progress);
 }
 
 ChecksumValues MultiDigestReader::hashFile(const QByteArray& path, const ChecksumSet& wanted,
@@ -371,13 +443,16 @@ ChecksumValues MultiDigestReader::hashFile(const QByteArray& path, const Checksu
     // The read-ahead thread pays for digests slower than the copy of a chunk;
     // for the fast ones alone (xxHash) handing each chunk across costs more
     // than it saves: the chunk is hashed while it is still in this core's cache.
-    reader.open(path.toStdString(), worthReadingAhead(wanted), !readAnyFile_);  // a fifo or a device may never end
+    // With a helper, this thread reads: the helper takes its copy of each
+    // chunk from the ring, and the read-ahead thread would be a third.
+    const bool prefetch = worthReadingAhead(wanted) && !d_->splits(wanted, kReadCost + kCopyCost);
+    reader.open(path.toStdString(), prefetch, !readAnyFile_);  // a fifo or a device may never end
   } catch (const engine::EngineError& e) {
     ChecksumValues out;
     setFailure(out, e);
     return out;
   }
-  return d_->run(reader.size(), next, wanted, progress);
+  return d_->run(reader.size(), next, wanted, kReadCost + kCopyCost, progress);
 }
 
 QByteArray MultiDigestReader::hashFileAs(const QByteArray& path, int algorithm, QString& error,
