@@ -106,6 +106,15 @@ TEST_F(ChecksumFiles, GnuLines) {
          {{"a.txt", FileVerdict::OK}, {"a.txt", FileVerdict::OK}});
   expect("sums.txt", hexOf("SHA3-256", "abc") + "  a.txt\n", {{"a.txt", FileVerdict::OK}}, 0, haSHA3_256);
   expect("sums.txt", hexOf("SHA3-256", "abc") + "  a.txt\n", {{"a.txt", FileVerdict::Failed}});
+  // A file that is not there is told from one that cannot be read after the
+  // read failed, whichever read it was: the one-pass reader's (SHA-256) or a
+  // digest's own (SHA3-256).
+  for (int algorithm : {-1, static_cast<int>(haSHA3_256)}) {
+    const QByteArray value = algorithm < 0 ? a : hexOf("SHA3-256", "abc");
+    expect("sums.txt", value + "  gone.txt\n" + value + "  fifo\n" + value + "  .\n",
+           {{"gone.txt", FileVerdict::Missing}, {"fifo", FileVerdict::Unreadable}, {".", FileVerdict::Unreadable}}, 0,
+           algorithm);
+  }
 }
 
 TEST_F(ChecksumFiles, BsdTags) {

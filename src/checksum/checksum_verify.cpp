@@ -86,10 +86,14 @@ FileResult ChecksumVerifier::check(const ListedFile& file, const ChecksumProgres
   if (std::optional<FileResult> known = resultWithoutReading(file)) return *known;
   FileResult result;
   result.actual.resize(file.digests.size());
-  if (!factsOf(file.path, true)) {
-    result.verdict = FileVerdict::Missing;
+  // Whether a file that could not be read is there at all is asked only
+  // then: a file that is read costs no look-up besides its opening.
+  const auto unreadable = [&](const QString& error) {
+    result.verdict = file.path.isEmpty() || !factsOf(file.path, true) ? FileVerdict::Missing : FileVerdict::Unreadable;
+    result.error = result.verdict == FileVerdict::Missing ? QString() : error;
     return result;
-  }
+  };
+  if (file.path.isEmpty()) return unreadable({});  // no name: not the empty message the reader would hash
   // Every digest the one-pass reader computes from one read; any other
   // (SHA-224, SHA-3 ...) from a read of its own.
   ChecksumSet inOneRead{};
@@ -101,11 +105,7 @@ FileResult ChecksumVerifier::check(const ListedFile& file, const ChecksumProgres
   ChecksumValues values;
   if (std::find(inOneRead.begin(), inOneRead.end(), true) != inOneRead.end())
     values = reader_.hashFile(file.path, inOneRead, progress);
-  if (!values.ok()) {
-    result.verdict = FileVerdict::Unreadable;
-    result.error = values.error;
-    return result;
-  }
+  if (!values.ok()) return unreadable(values.error);
   bool allMatch = true;
   for (size_t i = 0; i < file.digests.size(); ++i) {
     if (kinds[i]) {
@@ -113,11 +113,7 @@ FileResult ChecksumVerifier::check(const ListedFile& file, const ChecksumProgres
     } else {
       QString error;
       result.actual[i] = reader_.hashFileAs(file.path, file.digests[i].algorithm, error, progress);
-      if (!error.isEmpty()) {
-        result.verdict = FileVerdict::Unreadable;
-        result.error = error;
-        return result;
-      }
+      if (!error.isEmpty()) return unreadable(error);
     }
     allMatch = allMatch && result.actual[i] == file.digests[i].expected;
   }

@@ -24,17 +24,21 @@ void FileReader::open(const std::string& path, bool prefetch, bool regularOnly) 
   close();
   hexCode_ = nextHexCode_;  // for this file only, opened or not
   nextHexCode_ = 0;
+  // Without waiting for a fifo's writer when only a regular file will do.
+  // The flag stays set: reads of a regular file do not heed it (only pipes,
+  // sockets and devices do, and those are refused here).
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
   if (fd < 0) throw openError(errno);
   struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || (regularOnly && !S_ISREG(st.st_mode)) ||
-      (regularOnly && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || (regularOnly && !S_ISREG(st.st_mode))) {
     const int error = S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) && regularOnly ? 0 : errno;
     ::close(fd);
     throw openError(error);
   }
   fd_ = fd;
-  size_ = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
+  regular_ = S_ISREG(st.st_mode);
+  size_ = regular_ ? static_cast<int64_t>(st.st_size) : 0;
+  filled_ = 0;
   dev_ = st.st_dev;
   ino_ = st.st_ino;
   holding_ = ended_ = stop_ = false;
@@ -70,7 +74,12 @@ bool FileReader::fill(Slot& slot) {
     }
     if (r == 0) break;
     got += static_cast<size_t>(r);
+    // A regular file that came short of the room once its size was read is
+    // at its end: the read that would give 0 is left to the next chunk, which
+    // ends the file there (or reads on, should the file have grown).
+    if (regular_ && got < room && filled_ + static_cast<int64_t>(got) >= size_) break;
   }
+  filled_ += static_cast<int64_t>(got);
   slot.length = slot.raw = got;
   slot.failed = slot.badText = false;
   if (hexCode_ != 0 && got > 0) {

@@ -69,6 +69,8 @@ class FileReader {
 
   int fd_ = -1;
   int64_t size_ = 0;
+  bool regular_ = false;
+  int64_t filled_ = 0;  // bytes read from the file (by the thread that fills the slots)
   dev_t dev_ = 0;
   ino_t ino_ = 0;
   bool async_ = false;

@@ -15,6 +15,7 @@ namespace {
 
 std::atomic<bool> g_armed{false};
 std::atomic<int> g_injected{0};
+std::atomic<int> g_reads{0};
 dev_t g_dev = 0;
 ino_t g_ino = 0;
 int64_t g_failAt = 0;
@@ -30,6 +31,7 @@ bool shouldFail(int fd) {
   if (!g_armed.load(std::memory_order_acquire)) return false;
   struct stat st {};
   if (fstat(fd, &st) != 0 || st.st_dev != g_dev || st.st_ino != g_ino) return false;
+  g_reads.fetch_add(1);
   off_t pos = lseek(fd, 0, 1 /* SEEK_CUR */);
   return pos >= 0 && static_cast<int64_t>(pos) >= g_failAt;
 }
@@ -57,6 +59,7 @@ bool armReadFault(const std::string& path, int64_t failAtOffset) {
   g_ino = st.st_ino;
   g_failAt = failAtOffset;
   g_injected.store(0);
+  g_reads.store(0);
   g_armed.store(true, std::memory_order_release);
   return true;
 }
@@ -64,5 +67,7 @@ bool armReadFault(const std::string& path, int64_t failAtOffset) {
 void disarmReadFault() { g_armed.store(false, std::memory_order_release); }
 
 int readFaultsInjected() { return g_injected.load(); }
+
+int readsOfArmedFile() { return g_reads.load(); }
 
 }  // namespace halvane::test

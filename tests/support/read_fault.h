@@ -13,6 +13,9 @@ bool armReadFault(const std::string& path, int64_t failAtOffset);
 void disarmReadFault();
 // How many reads the fault turned into failures since it was armed.
 int readFaultsInjected();
+// How many reads of the armed file there were since it was armed, failed
+// ones included (armed at INT64_MAX, it only counts).
+int readsOfArmedFile();
 
 // Disarms on scope exit.
 class ReadFaultGuard {
