@@ -25,6 +25,7 @@ command -v age > /dev/null || { echo "age is not installed: scripts/deps.sh" >&2
 mkdir -p "$work"
 
 . "$(dirname "$0")/measure.sh"
+. "$(dirname "$0")/rounds.sh"
 in="$work/plain.bin"
 large_file "$in" 1024
 cat "$in" > /dev/null   # into the page cache
@@ -58,27 +59,11 @@ commands=("$h encrypt $in $out" "$a -p -o $out $in"
   "$h --work-factor 10 encrypt $in $out"
   "$h --armor encrypt $in $out" "$a -p -a -o $out $in"
   "$h decrypt $armored $out" "$a -d -o $out $armored")
-declare -A walls cpus peaks
-for round in $(seq 0 "$runs"); do
-  for i in "${!names[@]}"; do
-    rm -f "$out"
-    # shellcheck disable=SC2086
-    /usr/bin/time -f '%e %U %S %M' -o "$work/time" ${commands[$i]} > /dev/null
-    read -r w u s m < <(tail -n 1 "$work/time")
-    [ "$round" -eq 0 ] && continue
-    walls[$i]="${walls[$i]:-} $w"
-    cpus[$i]="${cpus[$i]:-} $(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }')"
-    peaks[$i]=$(printf '%s\n' "${peaks[$i]:-0}" "$m" | sort -g | tail -n 1)
-  done
-done
-median() { printf '%s\n' $1 | sort -g | sed -n "$(( (runs + 1) / 2 ))p"; }
-echo "file: 1 GiB in the page cache; work factor 18; median of $runs interleaved rounds; load: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-56s %8s %8s %10s\n' "" "wall s" "CPU s" "peak MiB"
-declare -a w c
-for i in "${!names[@]}"; do
-  w[$i]=$(median "${walls[$i]}"); c[$i]=$(median "${cpus[$i]}")
-  printf '%-56s %8s %8s %10s\n' "${names[$i]}" "${w[$i]}" "${c[$i]}" "$(awk -v k="${peaks[$i]}" 'BEGIN { printf "%.1f", k / 1024 }')"
-done
+rounds_remove=("$out")
+run_rounds "$runs"
+echo "file: 1 GiB in the page cache; work factor 18"
+print_rounds
+w=("${wall[@]}"); c=("${cpu[@]}")
 echo "ratio encrypt / age -p:          wall $(ratio "${w[0]}" "${w[1]}"), CPU $(ratio "${c[0]}" "${c[1]}")   (target <= 0.6)"
 echo "ratio decrypt / age -d:          wall $(ratio "${w[2]}" "${w[3]}"), CPU $(ratio "${c[2]}" "${c[3]}")   (target <= 0.6)"
 echo "ratio scrypt alone / age's:      wall $(ratio "${w[4]}" "${w[5]}"), CPU $(ratio "${c[4]}" "${c[5]}")   (target <= 1.0)"

@@ -6,10 +6,9 @@
 #
 #   bench/digests_vs_b2sum_xxhsum.sh [BUILD_DIR] [WORK_DIR] [RUNS] [MIB]
 #
-# The commands are measured interleaved (one round runs each once, in turn),
-# so that a machine shared with other work weighs on all of them alike; each
-# gets its median wall time over RUNS rounds after one warm-up round. Prints
-# the medians, the throughput and the ratios stated in docs/performance.md.
+# The commands run in interleaved rounds (bench/rounds.sh); prints the median
+# wall and processor time of each, the throughput and the ratios stated in
+# docs/performance.md.
 set -euo pipefail
 build=${1:-build}
 work=${2:-${TMPDIR:-/tmp}/halvane-digest-bench}
@@ -31,27 +30,17 @@ cat "$big" > /dev/null # into the page cache
 [ "$("$cli" hash -a xxh3 "$big" | cut -d' ' -f1 | tr A-F a-f)" = "$(xxhsum -H3 "$big" 2> /dev/null | sed 's/.* = //')" ] ||
   { echo "XXH3 differs from xxhsum" >&2; exit 1; }
 
+. "$(dirname "$0")/rounds.sh"
 names=("halvane-cli hash -a blake2b-512" "b2sum" "halvane-cli hash -a xxh3" "xxhsum -H3"
   "halvane-cli hash -a xxh128" "xxhsum -H2")
-commands=("$cli hash -a blake2b-512" "b2sum" "$cli hash -a xxh3" "xxhsum -H3" "$cli hash -a xxh128" "xxhsum -H2")
-declare -A walls
-for round in $(seq 0 "$runs"); do
-  for i in "${!commands[@]}"; do
-    # shellcheck disable=SC2086
-    /usr/bin/time -f '%e' -o "$work/time" ${commands[$i]} "$big" > /dev/null 2> /dev/null
-    t=$(tail -n 1 "$work/time")
-    [ "$round" -eq 0 ] && continue
-    walls[$i]="${walls[$i]:-} $t"
-  done
-done
-median() { printf '%s\n' $1 | sort -g | sed -n "$(( (runs + 1) / 2 ))p"; }
-echo "file: $size_mib MiB in the page cache; median of $runs interleaved rounds"
-declare -a med
+commands=("$cli hash -a blake2b-512 $big" "b2sum $big" "$cli hash -a xxh3 $big" "xxhsum -H3 $big"
+  "$cli hash -a xxh128 $big" "xxhsum -H2 $big")
+run_rounds "$runs"
+echo "file: $size_mib MiB in the page cache"
+print_rounds
 for i in "${!commands[@]}"; do
-  med[$i]=$(median "${walls[$i]}")
-  printf '%-36s %6s s %8s MiB/s\n' "${names[$i]}" "${med[$i]}" \
-    "$(awk -v m="$size_mib" -v s="${med[$i]}" 'BEGIN { printf "%.0f", (s > 0 ? m / s : 0) }')"
+  printf '%-36s %8s MiB/s\n' "${names[i]}" "$(awk -v m="$size_mib" -v s="${wall[i]}" 'BEGIN { printf "%.0f", (s > 0 ? m / s : 0) }')"
 done
-echo "BLAKE2b-512: halvane-cli / b2sum = $(ratio "${med[0]}" "${med[1]}") (target at most 1.00)"
-echo "XXH3-64: halvane-cli / xxhsum -H3 = $(ratio "${med[2]}" "${med[3]}") (target at most 1.00)"
-echo "XXH3-128: halvane-cli / xxhsum -H2 = $(ratio "${med[4]}" "${med[5]}") (for reference)"
+echo "BLAKE2b-512: halvane-cli / b2sum: $(ratios 0 1) (target at most 1.00)"
+echo "XXH3-64: halvane-cli / xxhsum -H3: $(ratios 2 3) (target at most 1.00)"
+echo "XXH3-128: halvane-cli / xxhsum -H2: $(ratios 4 5) (for reference)"
