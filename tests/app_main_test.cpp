@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileIconProvider>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -486,6 +487,16 @@ class MainWindowTest : public QObject {
     QVERIFY(w->fileModel()->row(0).folder);
     QCOMPARE(w->fileModel()->row(1).caption, QStringLiteral("dropped.txt"));
     QCOMPARE(w->tab_Files->lbl_Files->text(), QStringLiteral("Files: 2"));
+    // The folder row shows the desktop's folder icon, looked up when a folder
+    // row is first shown; a file row its own.
+    const auto shown = [&](int row) {
+      const QModelIndex index = w->fileModel()->index(row, 0);
+      return w->fileModel()->data(index, Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+    };
+    const QImage folderIcon = QFileIconProvider().icon(QFileIconProvider::Folder).pixmap(16).toImage();
+    QVERIFY(!folderIcon.isNull());
+    QCOMPARE(shown(0), folderIcon);
+    QVERIFY(shown(1) != folderIcon);
   }
 
   void foldersComeFirstInEverySortAndSizesSortAsNumbers() {

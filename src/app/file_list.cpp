@@ -24,9 +24,7 @@ const char* const kHeaders[] = {
     QT_TRANSLATE_NOOP("halvane::FileListModel", "Path")};
 }
 
-FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {
-  folderIcon_ = icons_.icon(QFileIconProvider::Folder);
-}
+FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int FileListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 int FileListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 5; }
@@ -67,7 +65,12 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 QIcon FileListModel::iconFor(const FileRow& r) const {
-  if (r.folder) return folderIcon_;
+  if (r.folder) {
+    // Looked up when the first folder row is shown: finding it in the icon
+    // theme takes longer than building the rest of the list.
+    if (folderIcon_.isNull()) folderIcon_ = icons_.icon(QFileIconProvider::Folder);
+    return folderIcon_;
+  }
   // Icons by name alone: one look-up per suffix.
   QString suffix = QFileInfo(r.caption).suffix().toLower();
   auto it = iconCache_.constFind(suffix);

@@ -62,7 +62,7 @@ class FileListModel : public QAbstractTableModel {
   bool descending_ = false;
   QFileIconProvider icons_;
   mutable QHash<QString, QIcon> iconCache_;  // by suffix
-  QIcon folderIcon_;
+  mutable QIcon folderIcon_;                 // looked up at the first folder row shown
 };
 
 // The list's column header: captions kept clear of the section edges, so
