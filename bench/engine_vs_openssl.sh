@@ -34,10 +34,11 @@ limit=$(awk -v kb="$speed" -v mib="$size_mib" 'BEGIN { printf "%.3f", mib * 1048
 
 # (paths without blanks: each command is split on them)
 names=("Encrypt (hex off)" "openssl enc -aes-256-cbc" "Encrypt (hex on)"
-  "Decrypt" "openssl enc -d -aes-256-cbc")
+  "Decrypt" "openssl enc -d -aes-256-cbc" "the copy alone (dd bs=256K)")
 commands=("$op encrypt benchmark-password $in $out" "openssl enc -aes-256-cbc -K $key -iv $iv -in $in -out $out"
   "$op encrypt benchmark-password $in $out hex"
-  "$op decrypt benchmark-password $enc $out" "openssl enc -d -aes-256-cbc -K $key -iv $iv -in $enc -out $out")
+  "$op decrypt benchmark-password $enc $out" "openssl enc -d -aes-256-cbc -K $key -iv $iv -in $enc -out $out"
+  "dd if=$in of=$out bs=256K")
 digests=("7 md5" "0 sha1" "2 sha256" "3 sha384" "4 sha512")
 for pair in "${digests[@]}"; do
   set -- $pair
@@ -50,10 +51,11 @@ echo "file: $size_mib MiB in the page cache"
 print_rounds
 echo "AES-256-CBC single-stream limit (openssl speed): $limit s"
 echo "ratio Encrypt / limit:           wall $(ratio "${wall[0]}" "$limit"), CPU $(ratio "${cpu[0]}" "$limit")   (target <= 1.3)"
+echo "ratio Encrypt / (limit + copy):  CPU $(ratio "${cpu[0]}" "$(awk -v a="$limit" -v b="${cpu[5]}" 'BEGIN { print a + b }')")"
 echo "ratio Encrypt / openssl enc:     $(ratios 0 1)"
 echo "ratio Decrypt / openssl enc -d:  $(ratios 3 4)   (target <= 0.6)"
 echo "ratio hex on / hex off:          $(ratios 2 0)   (target <= 1.3)"
 for i in "${!digests[@]}"; do
-  echo "ratio ${names[5 + 2 * i]} / openssl dgst: $(ratios $((5 + 2 * i)) $((6 + 2 * i)))   (target <= 1.1)"
+  echo "ratio ${names[6 + 2 * i]} / openssl dgst: $(ratios $((6 + 2 * i)) $((7 + 2 * i)))   (target <= 1.1)"
 done
 rm -f "$enc" "$out"
