@@ -1,7 +1,8 @@
 // The reference for bench/window_start.sh: a bare Qt Widgets window, one
 // QMainWindow shown at the size the program's window takes on a first start
 // (half the screen wide, two thirds of it high, centred). With --text it
-// shows one line of text, and so loads the fonts as any window with text.
+// shows one line of text, and so loads the fonts as any window with text;
+// with --loaded it ends at once, its libraries loaded.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--loaded") == 0) return 0;
   QApplication app(argc, argv);
   QMainWindow window;
   if (argc > 1 && std::strcmp(argv[1], "--text") == 0)

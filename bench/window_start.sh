@@ -10,8 +10,11 @@
 # bench/bare_window.cpp), `bare_window --text` (the same with a line of text,
 # so with the fonts that any window with text loads), `halvane --version`
 # (the program's libraries loaded, and nothing else: its time is the exit's,
-# its memory the peak) and, when given, OTHER_HALVANE (another build of the
-# program, as "before"). None is changed
+# its memory the peak) beside `bare_window --loaded` (the same for Qt Widgets
+# alone) and, when given, OTHER_HALVANE (another build of the program, as
+# "before"). Then `library_load` (bench/library_load.cpp) times the loading of
+# each library that the program links and the bare window does not, in the
+# program's order, each with the dependencies not loaded before it. None is changed
 # for the measurement: bench/first_paint_hook.cpp is preloaded into each and
 # notes the first paint of its window. The start is taken by the shell just
 # before it runs the program, so loading the libraries counts.
@@ -31,8 +34,8 @@ display=${4:-:71}
 idle=${5:-3}
 other=${6:-}
 hook="$build/lib/libfirst_paint_hook.so"
-for f in "$build/bin/halvane" "$build/bin/bare_window" "$hook"; do
-  [ -e "$f" ] || { echo "missing $f: build halvane, bare_window and first_paint_hook first" >&2; exit 2; }
+for f in "$build/bin/halvane" "$build/bin/bare_window" "$build/bin/library_load" "$hook"; do
+  [ -e "$f" ] || { echo "missing $f: build halvane, bare_window, library_load and first_paint_hook first" >&2; exit 2; }
 done
 hook=$(realpath "$hook")
 
@@ -100,17 +103,19 @@ run() {
   echo "$(cat "$out") $rss $pss $((ticks * 1000 / $(getconf CLK_TCK)))" >> "$work/$name"
 }
 
-# loaded: `halvane --version`, which ends before it makes any window; appends
-# "ms-to-exit peak-rss-kib" to $work/loaded.
+# loaded NAME PROGRAM ARGS: a start that ends before any window is made;
+# appends "ms-to-exit peak-rss-kib cpu-ms" to $work/NAME.
 loaded() {
-  local t0 t1 peak
+  local name=$1; shift
+  local t0 t1 use
   t0=$EPOCHREALTIME
-  peak=$( { /usr/bin/time -f '%M' "$build/bin/halvane" --version > /dev/null; } 2>&1 | tail -n 1)
+  use=$( { /usr/bin/time -f '%M %U %S' "$@" > /dev/null; } 2>&1 | tail -n 1)
   t1=$EPOCHREALTIME
-  echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }') $peak" >> "$work/loaded"
+  echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }') $use" |
+    awk '{ printf "%s %s %.0f\n", $1, $2, ($3 + $4) * 1000 }' >> "$work/$name"
 }
 
-names=(halvane bare bare-text loaded)
+names=(halvane bare bare-text loaded bare-loaded)
 [ -n "$other" ] && names+=(before)
 for round in $(seq 0 "$rounds"); do
   # Who goes first changes every round.
@@ -121,7 +126,8 @@ for round in $(seq 0 "$rounds"); do
       halvane) run halvane "$build/bin/halvane" ;;
       bare) run bare "$build/bin/bare_window" ;;
       bare-text) run bare-text "$build/bin/bare_window" --text ;;
-      loaded) loaded ;;
+      loaded) loaded loaded "$build/bin/halvane" --version ;;
+      bare-loaded) loaded bare-loaded "$build/bin/bare_window" --loaded ;;
       before) run before "$other" ;;
     esac
   done
@@ -132,7 +138,7 @@ done
 median() { awk -v c="$1" '{ print $c }' "$2" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 declare -A m
 for n in "${names[@]}"; do
-  [ "$n" = loaded ] && continue
+  [[ $n = *loaded ]] && continue
   for c in 1 2 3 4 5 6 7; do m[$n,$c]=$(median "$c" "$work/$n"); done
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
@@ -141,15 +147,32 @@ mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 echo "platform $platform, $rounds rounds (medians), idle memory after ${idle} s, load $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-12s %10s %10s %10s %10s %10s %10s %10s\n' program "paint ms" "frame ms" "CPU ms" "RSS then" "idle RSS" "idle Pss" "idle CPU"
 for n in "${names[@]}"; do
-  [ "$n" = loaded ] && continue
+  [[ $n = *loaded ]] && continue
   printf '%-12s %10s %10s %10s %10s %10s %10s %10s\n' "$n" "${m[$n,1]}" "${m[$n,2]}" "${m[$n,3]}" \
     "$(mib "${m[$n,4]}")" "$(mib "${m[$n,5]}")" "$(mib "${m[$n,6]}")" "${m[$n,7]}"
 done
-echo "halvane --version (libraries loaded, no window): $(median 1 "$work/loaded") ms to its exit," \
-  "peak RSS $(mib "$(median 2 "$work/loaded")") MiB"
+for n in loaded bare-loaded; do
+  echo "$n (libraries loaded, no window): $(median 1 "$work/$n") ms to its exit, $(median 3 "$work/$n") ms of CPU" \
+    "(10 ms steps), peak RSS $(mib "$(median 2 "$work/$n")") MiB"
+done
 refs=(bare bare-text)
 [ -n "$other" ] && refs+=(before)
 for ref in "${refs[@]}"; do
   echo "halvane / $ref: first frame $(ratio "${m[halvane,2]}" "${m[$ref,2]}"), CPU to it $(ratio "${m[halvane,3]}" "${m[$ref,3]}")," \
     "idle RSS $(ratio "${m[halvane,5]}" "${m[$ref,5]}"), idle Pss $(ratio "${m[halvane,6]}" "${m[$ref,6]}")"
 done
+
+# The libraries of the program that a bare window does not link, in the
+# program's order.
+needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+extra=$(needed "$build/bin/halvane" | grep -vxF -f <(needed "$build/bin/bare_window"))
+for _ in $(seq "$rounds"); do
+  # shellcheck disable=SC2086
+  "$build/bin/library_load" $extra >> "$work/libraries"
+done
+echo "loading each library beyond a bare window's, with its new dependencies (median CPU / wall ms):"
+for lib in $extra; do
+  grep "^$lib " "$work/libraries" > "$work/lib.one"
+  printf '  %-24s %6s %6s\n' "$lib" "$(median 2 "$work/lib.one")" "$(median 3 "$work/lib.one")"
+done
+awk -v n="$rounds" '{ cpu += $2; wall += $3 } END { printf "  %-24s %6.1f %6.1f\n", "sum", cpu / n, wall / n }' "$work/libraries"
