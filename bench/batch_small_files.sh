@@ -2,13 +2,19 @@
 # Whole-process timing of the file batch on many small files, in place with
 # the defaults (backups kept, hex on) and with backups off: the cost of the
 # batch's own file handling (lock, backup name, temporary output, rename)
-# around each job.
+# around each job, and with backups off of the flush that must come before a
+# backup is deleted.
 #
 #   bench/batch_small_files.sh [BUILD_DIR] [WORK_DIR] [FILES] [RUNS] [OTHER_CLI]
 #
-# Prints the median wall time over RUNS runs (after one warm-up), each on a
-# fresh copy of the tree (copied outside the timing). With OTHER_CLI (another
-# build's halvane-cli) the same runs are timed for it, with the ratio.
+# Runs the commands interleaved: each round runs every one of them once, in
+# an order that turns from round to round, so that other work on the machine
+# weighs on all alike; one warm-up round, then RUNS counted rounds. Every run
+# works on a fresh copy of the tree, copied and synced outside the timing.
+# Prints the median wall and processor time of each command, and --no-backup
+# against --backup: the ratio of the medians and the median of the rounds'
+# own ratios. With OTHER_CLI (another build's halvane-cli) its two commands
+# run in the same rounds.
 set -euo pipefail
 build=${1:-build}
 work=${2:-${TMPDIR:-/tmp}/halvane-small}
@@ -17,6 +23,7 @@ runs=${4:-5}
 other=${5:-}
 cli="$build/bin/halvane-cli"
 [ -x "$cli" ] || { echo "missing $cli: build first" >&2; exit 2; }
+[ -x /usr/bin/time ] || { echo "missing /usr/bin/time (apt-get install time)" >&2; exit 2; }
 mkdir -p "$work"
 pristine="$work/pristine"
 if [ ! -d "$pristine" ] || [ "$(find "$pristine" -type f | wc -l)" -ne "$files" ]; then
@@ -31,31 +38,52 @@ fi
 pw="$work/password"
 printf 'benchmark-password\n' >"$pw"
 
-# median wall seconds of `CLI encrypt ARGS... tree` over fresh copies
-timed() {
-  local tool=$1; shift
-  local walls=()
-  for i in $(seq 0 "$runs"); do
+names=("--backup" "--no-backup")
+tools=("$cli" "$cli")
+if [ -n "$other" ]; then
+  names+=("other --backup" "other --no-backup")
+  tools+=("$other" "$other")
+fi
+count=${#names[@]}
+times=$(mktemp)
+trap 'rm -f "$times"; rm -rf "$work/tree"' EXIT
+declare -a walls cpus
+ratios=()  # per round: --no-backup wall / --backup wall
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+for round in $(seq 0 "$runs"); do
+  declare -A round_wall=()
+  for k in $(seq 0 $((count - 1))); do
+    i=$(( (round + k) % count ))
     rm -rf "$work/tree" && cp -r "$pristine" "$work/tree" && sync
-    local start end
-    start=$(date +%s%N)
-    "$tool" encrypt --password-file "$pw" "$@" "$work/tree" >/dev/null
-    end=$(date +%s%N)
-    [ "$i" -eq 0 ] && continue
-    walls+=("$(awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }')")
+    /usr/bin/time -f '%e %U %S' -o "$times" \
+      "${tools[i]}" encrypt --password-file "$pw" "${names[i]##* }" "$work/tree" >/dev/null 2>&1 ||
+      { echo "failed: ${names[i]}" >&2; exit 1; }
+    read -r w u s < <(tail -n 1 "$times")
+    [ "$round" -eq 0 ] && continue
+    round_wall[$i]=$w
+    walls[i]="${walls[i]:-} $w"
+    cpus[i]="${cpus[i]:-} $(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }')"
   done
-  printf '%s\n' "${walls[@]}" | sort -g | sed -n "$(( (runs + 1) / 2 ))p"
-}
-
-echo "$files files of 0 to 4 KiB in 10 folders, in place; median of $runs runs"
-for args in "--backup" "--no-backup"; do
-  now=$(timed "$cli" $args)
-  if [ -n "$other" ]; then
-    was=$(timed "$other" $args)
-    printf '%-12s %8s s   other build %8s s   ratio %s\n' "$args" "$now" "$was" \
-      "$(awk -v a="$now" -v b="$was" 'BEGIN { printf "%.2f", a / b }')"
-  else
-    printf '%-12s %8s s\n' "$args" "$now"
-  fi
+  [ "$round" -eq 0 ] && continue
+  ratios+=("$(awk -v a="${round_wall[1]}" -v b="${round_wall[0]}" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')")
 done
-rm -rf "$work/tree"
+
+median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
+echo "$files files of 0 to 4 KiB in 10 folders, in place; median of $runs interleaved rounds"
+echo "load average before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-20s %8s %8s\n' "" "wall s" "CPU s"
+declare -a wall cpu
+for i in $(seq 0 $((count - 1))); do
+  # shellcheck disable=SC2086
+  wall[i]=$(median ${walls[i]})
+  # shellcheck disable=SC2086
+  cpu[i]=$(median ${cpus[i]})
+  printf '%-20s %8s %8s\n' "${names[i]}" "${wall[i]}" "${cpu[i]}"
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+echo "--no-backup / --backup: wall $(ratio "${wall[1]}" "${wall[0]}"), CPU $(ratio "${cpu[1]}" "${cpu[0]}")," \
+  "median of the rounds' wall ratios $(median "${ratios[@]}") (rounds: ${ratios[*]})"
+if [ -n "$other" ]; then
+  echo "this build / other: --backup wall $(ratio "${wall[0]}" "${wall[2]}"), CPU $(ratio "${cpu[0]}" "${cpu[2]}");" \
+    "--no-backup wall $(ratio "${wall[1]}" "${wall[3]}"), CPU $(ratio "${cpu[1]}" "${cpu[3]}")"
+fi

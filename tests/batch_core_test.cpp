@@ -567,40 +567,214 @@ TEST_F(BatchCore, NoFreeNameFailsWithoutWriting) {
   }
 }
 
-// Before an in-place job deletes the only other copy, the new file and its
-// folder reach stable storage (the file before it takes its name, the folder
-// after); when that fails, the job fails and the original stays as it was.
-TEST_F(BatchCore, BackupIsDeletedOnlyAfterTheOutputIsOnDisk) {
-  write("Docs/report.pdf", kPlain);
+// In place without backups, a backup (the original's only other name) is
+// deleted only once the new files and their folders are on stable storage.
+// That flush is taken once for a group of jobs: every output of the group
+// first, then each folder once, while every backup of the group is still
+// there; the batch's log reads as if each job had been flushed on its own.
+TEST_F(BatchCore, BackupsAreDeletedOnlyAfterTheirGroupIsOnDisk) {
+  const char* files[] = {"Docs/a.txt", "Docs/b.txt", "Other/c.txt", "Docs/d.txt"};
+  const char* backups[] = {"Docs/_bak_a.txt", "Docs/_bak_b.txt", "Other/_bak_c.txt", "Docs/_bak_d.txt"};
+  std::vector<BatchRow> rows;
+  for (const char* f : files) {
+    write(f, kPlain + f);
+    rows.push_back(row(f));
+  }
+  // The same batch with backups kept: its log, without the closing count.
+  settings.backup = true;
+  ASSERT_EQ(run(rows).failed, 0);
+  std::vector<Line> expected = sink.normalized();
+  expected.erase(expected.end() - 2);
+  for (size_t i = 0, done = 0; i < expected.size(); ++i) {
+    if (expected[i].text != QStringLiteral("Success!")) continue;
+    expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(i),
+                    {QStringLiteral("Delete: _bak_") + QString::fromUtf8(files[done++]).section(u'/', 1), D});
+    ++i;
+  }
+  for (const char* f : files) write(f, kPlain + f);
+  for (const char* b : backups) removeName(bytes(b));
+
   settings.backup = false;
+  sink = RecordingSink();
   std::vector<std::string> synced;
-  bool backupPresent = true;
+  bool backupsPresent = true;
   {
     SyncSeam seam(
         [&](const std::string& p) {
           synced.push_back(p);
-          backupPresent = backupPresent && exists("Docs/_bak_report.pdf");
+          for (const char* b : backups) backupsPresent = backupsPresent && exists(b);
         },
         false);
-    ASSERT_EQ(run({row("Docs/report.pdf")}).failed, 0);
+    const BatchResult r = run(rows);
+    EXPECT_EQ(r.succeeded, 4);
+    EXPECT_EQ(r.warnings, 0);
+    EXPECT_EQ(r.plainBackups, 0);
   }
-  const std::string docs = std::filesystem::canonical(path("Docs").toStdString()).string();
-  ASSERT_EQ(synced.size(), 2u);
-  EXPECT_TRUE(synced[0].starts_with(docs + "/.report.pdf.halvane-")) << synced[0];
-  EXPECT_EQ(synced[1], docs);
-  EXPECT_TRUE(backupPresent);
-  EXPECT_FALSE(exists("Docs/_bak_report.pdf"));
-  EXPECT_EQ(transform(read("Docs/report.pdf"), false, true), kPlain);
+  const auto canonical = [](const QString& p) { return std::filesystem::canonical(p.toStdString()).string(); };
+  const std::vector<std::string> order = {canonical(path(files[0])), canonical(path(files[1])),
+                                          canonical(path(files[2])), canonical(path(files[3])),
+                                          canonical(path("Docs")),   canonical(path("Other"))};
+  EXPECT_EQ(synced, order);
+  EXPECT_TRUE(backupsPresent);
+  EXPECT_EQ(sink.normalized(), expected);
+  for (const char* f : files) EXPECT_EQ(transform(read(f), false, true), kPlain + f);
+  for (const char* b : backups) EXPECT_FALSE(exists(b)) << b;
+}
 
-  write("Docs/report.pdf", kPlain);
-  sink = RecordingSink();
-  const auto before = snapshot();
-  {
-    SyncSeam seam(nullptr, true);
-    EXPECT_EQ(run({row("Docs/report.pdf")}).failed, 1);
+// A flush that fails keeps every backup of its group: each of its jobs is
+// done (its output stands) with a warning that names its backup, and the
+// batch counts the warnings. The next group is flushed on its own.
+TEST_F(BatchCore, AFailedFlushKeepsTheBackupsOfItsGroup) {
+  const QString other =
+      QStringLiteral("Warning... the backup _bak_%1 is kept: another output could not be written to disk");
+  const QString output =
+      QStringLiteral("Warning... cannot write the output to disk: Input/output error; the backup _bak_%1 is kept");
+  const QString folder =
+      QStringLiteral("Warning... cannot write the folder to disk: Input/output error; the backup _bak_%1 is kept");
+  struct Case {
+    const char* what;
+    int failing;  // which fsync fails, from 1: the three outputs, then the folder
+    QStringList warnings;
+  };
+  const Case cases[] = {
+      {"the second output",
+       2,
+       {other.arg(QStringLiteral("a.txt")), output.arg(QStringLiteral("b.txt")), other.arg(QStringLiteral("c.txt"))}},
+      {"the folder",
+       4,
+       {folder.arg(QStringLiteral("a.txt")), folder.arg(QStringLiteral("b.txt")), folder.arg(QStringLiteral("c.txt"))}},
+  };
+  settings.backup = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sink = RecordingSink();
+    const char* files[] = {"D/a.txt", "D/b.txt", "D/c.txt"};
+    for (const char* f : files) write(f, kPlain + f);
+    for (const char* b : {"D/_bak_a.txt", "D/_bak_b.txt", "D/_bak_c.txt"}) removeName(bytes(b));
+    int calls = 0;
+    BatchResult r;
+    {
+      SyncSeam seam([&](const std::string&) { g_syncFails = ++calls == c.failing; }, false);
+      r = run({row("D/a.txt"), row("D/b.txt"), row("D/c.txt")});
+    }
+    EXPECT_EQ(r.succeeded, 3);
+    EXPECT_EQ(r.failed, 0);
+    EXPECT_EQ(r.warnings, 3);
+    EXPECT_EQ(r.plainBackups, 3);
+    QStringList warnings;
+    for (size_t i = 0; i < sink.lines.size(); ++i) {
+      if (!sink.lines[i].text.startsWith(QStringLiteral("Warning..."))) continue;
+      warnings << sink.lines[i].text;
+      EXPECT_EQ(sink.lines[i - 1].text, QStringLiteral("Success!"));
+    }
+    EXPECT_EQ(warnings, c.warnings);
+    EXPECT_FALSE(sink.has(QStringLiteral("Delete: _bak_a.txt")));
+    for (const char* f : files) {
+      EXPECT_EQ(transform(read(f), false, true), kPlain + f);
+      const QByteArray name = fileNameOf(bytes(f));
+      EXPECT_EQ(readBytes(folderOf(bytes(f)) + "_bak_" + name), kPlain + f);
+    }
   }
-  EXPECT_TRUE(sink.has(QStringLiteral("Error... Unable to process file!")));
-  EXPECT_EQ(snapshot(), before);
+
+  // 300 files: a group ends at 256 jobs; the first one's failure keeps its
+  // 256 backups, the second group deletes its own.
+  sink = RecordingSink();
+  std::filesystem::remove_all(bytes("D").toStdString());
+  std::vector<BatchRow> rows;
+  for (int i = 0; i < 300; ++i) {
+    const std::string f = "D/f" + std::to_string(i);
+    write(f.c_str(), "x");
+    rows.push_back(row(f.c_str()));
+  }
+  int calls = 0;
+  BatchResult r;
+  {
+    SyncSeam seam([&](const std::string&) { g_syncFails = ++calls == 1; }, false);
+    r = run(rows);
+  }
+  EXPECT_EQ(r.succeeded, 300);
+  EXPECT_EQ(r.warnings, 256);
+  EXPECT_EQ(sink.count(QStringLiteral("Success!")), 300);
+  const auto all = names("D");
+  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& n) { return n.starts_with("_bak_"); }), 256);
+  EXPECT_TRUE(exists("D/_bak_f0") && exists("D/_bak_f255") && !exists("D/_bak_f256") && !exists("D/_bak_f299"));
+}
+
+// Stopped at once (halvane-cli on SIGTERM) while jobs wait for their group's
+// flush: nothing more changes, so their backups stay; each of them is logged
+// done with a warning that names its backup, before anything that follows.
+TEST_F(BatchCore, StopNowKeepsTheBackupsOfTheWaitingJobs) {
+  std::vector<BatchRow> rows;
+  for (const char* f : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
+    write(f, kPlain + f);
+    rows.push_back(row(f));
+  }
+  settings.backup = false;
+  std::vector<Line> atStop;
+  RecordingSink* recording = &sink;
+  struct StopOnThird : BatchSink {
+    BatchRunner* runner = nullptr;
+    RecordingSink* inner = nullptr;
+    std::vector<Line>* atStop = nullptr;
+    int rows = 0;
+    void log(const QString& line, LogStyle style) override { inner->log(line, style); }
+    void status(const QString& stem) override {
+      inner->status(stem);
+      if (++rows != 3) return;
+      EXPECT_TRUE(runner->stopNow().isEmpty());
+      *atStop = inner->lines;
+    }
+    void progress(int percent) override { inner->progress(percent); }
+  } stopping;
+  BatchRunner stoppable(cipher, stopping);
+  stopping.runner = &stoppable;
+  stopping.inner = recording;
+  stopping.atStop = &atStop;
+
+  const BatchResult r = stoppable.run(rows, settings, abort);
+
+  EXPECT_TRUE(r.aborted);
+  // At the stop the first two jobs' lines are out, each with its warning.
+  const QString kept = QStringLiteral(
+      "Warning... the batch was stopped before the output was written to disk; the backup _bak_%1 is kept");
+  std::vector<QString> warnings;
+  for (size_t i = 0; i < atStop.size(); ++i) {
+    if (!atStop[i].text.startsWith(QStringLiteral("Warning..."))) continue;
+    warnings.push_back(atStop[i].text);
+    EXPECT_EQ(atStop[i - 1].text, QStringLiteral("Success!"));
+  }
+  EXPECT_EQ(warnings, (std::vector<QString>{kept.arg(QStringLiteral("a.txt")), kept.arg(QStringLiteral("b.txt"))}));
+  for (const char* f : {"a.txt", "b.txt"}) {
+    EXPECT_EQ(transform(read(f), false, true), kPlain + f);
+    EXPECT_EQ(readBytes(bytes("_bak_") + f), kPlain + f);
+  }
+  for (const char* f : {"c.txt", "d.txt"}) {
+    EXPECT_EQ(read(f), kPlain + f);
+    EXPECT_FALSE(exists((std::string("_bak_") + f).c_str()));
+  }
+}
+
+// A group is flushed before anything that must see its backups gone: a row
+// that names one of them (by any name), and the listing of a folder, which
+// must not list them; both then read as without groups.
+TEST_F(BatchCore, AGroupEndsBeforeWhatMustNotMeetItsBackups) {
+  settings.backup = false;
+  write("D/a.txt", "a");
+  ASSERT_EQ(symlink(".", bytes("D/here").constData()), 0);
+  BatchResult r = run({row("D/a.txt"), row("D/here/_bak_a.txt")});
+  EXPECT_EQ(r.succeeded, 1);
+  EXPECT_EQ(r.failed, 1);
+  EXPECT_TRUE(sink.has(QStringLiteral("File not found... ") + path("D/here/_bak_a.txt")));
+
+  removeName(bytes("D/here"));
+  write("D/a.txt", "a");
+  write("D/b.txt", "b");
+  sink = RecordingSink();
+  r = run({row("D/a.txt"), row("D")});
+  EXPECT_EQ(r.succeeded, 2);
+  EXPECT_EQ(r.skipped, 1);
+  EXPECT_TRUE(sink.has(QStringLiteral("Folder contains 2 files")));
+  EXPECT_EQ(names("D"), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 
 // ---------------------------------------------------------------- each file once, the right file

@@ -392,10 +392,6 @@
         <translation>die Berechtigungen der Ausgabe können nicht gesetzt werden</translation>
     </message>
     <message>
-        <source>cannot write the output to disk</source>
-        <translation>die Ausgabe kann nicht auf den Datenträger geschrieben werden</translation>
-    </message>
-    <message>
         <source>cannot write the output</source>
         <translation>die Ausgabe kann nicht geschrieben werden</translation>
     </message>
@@ -442,6 +438,18 @@
     <message>
         <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
         <translation>der Ordner kann nicht auf den Datenträger geschrieben werden: %1; die Sicherungskopie %2 bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk: %1; the backup %2 is kept</source>
+        <translation>die Ausgabe kann nicht auf den Datenträger geschrieben werden: %1; die Sicherungskopie %2 bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>the backup %1 is kept: another output could not be written to disk</source>
+        <translation>die Sicherungskopie %1 bleibt erhalten: eine andere Ausgabe konnte nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the batch was stopped before the output was written to disk; the backup %1 is kept</source>
+        <translation>die Verarbeitung wurde angehalten, bevor die Ausgabe auf den Datenträger geschrieben war; die Sicherungskopie %1 bleibt erhalten</translation>
     </message>
     <message>
         <source>the backup %1 was replaced by another program; it is kept</source>

@@ -392,10 +392,6 @@
         <translation>no se pueden establecer los permisos de la salida</translation>
     </message>
     <message>
-        <source>cannot write the output to disk</source>
-        <translation>no se puede escribir la salida en el disco</translation>
-    </message>
-    <message>
         <source>cannot write the output</source>
         <translation>no se puede escribir la salida</translation>
     </message>
@@ -442,6 +438,18 @@
     <message>
         <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
         <translation>no se puede escribir la carpeta en el disco: %1; se conserva la copia de seguridad %2</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk: %1; the backup %2 is kept</source>
+        <translation>no se puede escribir la salida en el disco: %1; se conserva la copia de seguridad %2</translation>
+    </message>
+    <message>
+        <source>the backup %1 is kept: another output could not be written to disk</source>
+        <translation>se conserva la copia de seguridad %1: otra salida no se pudo escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the batch was stopped before the output was written to disk; the backup %1 is kept</source>
+        <translation>el proceso se detuvo antes de escribir la salida en el disco; se conserva la copia de seguridad %1</translation>
     </message>
     <message>
         <source>the backup %1 was replaced by another program; it is kept</source>

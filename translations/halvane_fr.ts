@@ -392,10 +392,6 @@
         <translation>impossible de définir les permissions de la sortie</translation>
     </message>
     <message>
-        <source>cannot write the output to disk</source>
-        <translation>impossible d’écrire la sortie sur le disque</translation>
-    </message>
-    <message>
         <source>cannot write the output</source>
         <translation>impossible d’écrire la sortie</translation>
     </message>
@@ -442,6 +438,18 @@
     <message>
         <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
         <translation>impossible d’écrire le dossier sur le disque&#xa0;: %1&#xa0;; la sauvegarde %2 est conservée</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk: %1; the backup %2 is kept</source>
+        <translation>impossible d’écrire la sortie sur le disque&#xa0;: %1&#xa0;; la sauvegarde %2 est conservée</translation>
+    </message>
+    <message>
+        <source>the backup %1 is kept: another output could not be written to disk</source>
+        <translation>la sauvegarde %1 est conservée&#xa0;: une autre sortie n’a pas pu être écrite sur le disque</translation>
+    </message>
+    <message>
+        <source>the batch was stopped before the output was written to disk; the backup %1 is kept</source>
+        <translation>le traitement a été arrêté avant que la sortie soit écrite sur le disque&#xa0;; la sauvegarde %1 est conservée</translation>
     </message>
     <message>
         <source>the backup %1 was replaced by another program; it is kept</source>

@@ -392,10 +392,6 @@
         <translation>impossibile impostare i permessi dell&apos;output</translation>
     </message>
     <message>
-        <source>cannot write the output to disk</source>
-        <translation>impossibile scrivere l&apos;output su disco</translation>
-    </message>
-    <message>
         <source>cannot write the output</source>
         <translation>impossibile scrivere l&apos;output</translation>
     </message>
@@ -442,6 +438,18 @@
     <message>
         <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
         <translation>impossibile scrivere la cartella su disco: %1; il backup %2 è conservato</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk: %1; the backup %2 is kept</source>
+        <translation>impossibile scrivere l&apos;output su disco: %1; il backup %2 è conservato</translation>
+    </message>
+    <message>
+        <source>the backup %1 is kept: another output could not be written to disk</source>
+        <translation>il backup %1 è conservato: un altro output non è stato scritto su disco</translation>
+    </message>
+    <message>
+        <source>the batch was stopped before the output was written to disk; the backup %1 is kept</source>
+        <translation>l&apos;elaborazione è stata interrotta prima che l&apos;output fosse scritto su disco; il backup %1 è conservato</translation>
     </message>
     <message>
         <source>the backup %1 was replaced by another program; it is kept</source>

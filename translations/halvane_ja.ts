@@ -389,10 +389,6 @@
         <translation>出力のアクセス許可を設定できません</translation>
     </message>
     <message>
-        <source>cannot write the output to disk</source>
-        <translation>出力をディスクに書き込めません</translation>
-    </message>
-    <message>
         <source>cannot write the output</source>
         <translation>出力を書き込めません</translation>
     </message>
@@ -439,6 +435,18 @@
     <message>
         <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
         <translation>フォルダーをディスクに書き込めません: %1。バックアップ %2 は残しています</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk: %1; the backup %2 is kept</source>
+        <translation>出力をディスクに書き込めません: %1。バックアップ %2 は残しています</translation>
+    </message>
+    <message>
+        <source>the backup %1 is kept: another output could not be written to disk</source>
+        <translation>バックアップ %1 は残しています: 別の出力をディスクに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the batch was stopped before the output was written to disk; the backup %1 is kept</source>
+        <translation>出力がディスクに書き込まれる前に処理が停止されました。バックアップ %1 は残しています</translation>
     </message>
     <message>
         <source>the backup %1 was replaced by another program; it is kept</source>

@@ -395,10 +395,6 @@
         <translation>nie można ustawić uprawnień wyniku</translation>
     </message>
     <message>
-        <source>cannot write the output to disk</source>
-        <translation>nie można zapisać wyniku na dysku</translation>
-    </message>
-    <message>
         <source>cannot write the output</source>
         <translation>nie można zapisać wyniku</translation>
     </message>
@@ -445,6 +441,18 @@
     <message>
         <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
         <translation>nie można zapisać folderu na dysku: %1; kopia zapasowa %2 zostaje zachowana</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk: %1; the backup %2 is kept</source>
+        <translation>nie można zapisać wyniku na dysku: %1; kopia zapasowa %2 zostaje zachowana</translation>
+    </message>
+    <message>
+        <source>the backup %1 is kept: another output could not be written to disk</source>
+        <translation>kopia zapasowa %1 zostaje zachowana: innego wyniku nie udało się zapisać na dysku</translation>
+    </message>
+    <message>
+        <source>the batch was stopped before the output was written to disk; the backup %1 is kept</source>
+        <translation>przetwarzanie zatrzymano, zanim wynik został zapisany na dysku; kopia zapasowa %1 zostaje zachowana</translation>
     </message>
     <message>
         <source>the backup %1 was replaced by another program; it is kept</source>

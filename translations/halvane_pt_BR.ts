@@ -392,10 +392,6 @@
         <translation>não é possível definir as permissões da saída</translation>
     </message>
     <message>
-        <source>cannot write the output to disk</source>
-        <translation>não é possível gravar a saída no disco</translation>
-    </message>
-    <message>
         <source>cannot write the output</source>
         <translation>não é possível gravar a saída</translation>
     </message>
@@ -442,6 +438,18 @@
     <message>
         <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
         <translation>não é possível gravar a pasta no disco: %1; o backup %2 foi mantido</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk: %1; the backup %2 is kept</source>
+        <translation>não é possível gravar a saída no disco: %1; o backup %2 foi mantido</translation>
+    </message>
+    <message>
+        <source>the backup %1 is kept: another output could not be written to disk</source>
+        <translation>o backup %1 foi mantido: outra saída não pôde ser gravada no disco</translation>
+    </message>
+    <message>
+        <source>the batch was stopped before the output was written to disk; the backup %1 is kept</source>
+        <translation>o processamento foi interrompido antes de a saída ser gravada no disco; o backup %1 foi mantido</translation>
     </message>
     <message>
         <source>the backup %1 was replaced by another program; it is kept</source>

@@ -395,10 +395,6 @@
         <translation>не удаётся установить права доступа результата</translation>
     </message>
     <message>
-        <source>cannot write the output to disk</source>
-        <translation>не удаётся записать результат на диск</translation>
-    </message>
-    <message>
         <source>cannot write the output</source>
         <translation>не удаётся записать результат</translation>
     </message>
@@ -445,6 +441,18 @@
     <message>
         <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
         <translation>не удаётся записать папку на диск: %1; резервная копия %2 сохранена</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk: %1; the backup %2 is kept</source>
+        <translation>не удаётся записать результат на диск: %1; резервная копия %2 сохранена</translation>
+    </message>
+    <message>
+        <source>the backup %1 is kept: another output could not be written to disk</source>
+        <translation>резервная копия %1 сохранена: другой результат не удалось записать на диск</translation>
+    </message>
+    <message>
+        <source>the batch was stopped before the output was written to disk; the backup %1 is kept</source>
+        <translation>обработка остановлена до записи результата на диск; резервная копия %1 сохранена</translation>
     </message>
     <message>
         <source>the backup %1 was replaced by another program; it is kept</source>

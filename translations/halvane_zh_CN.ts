@@ -389,10 +389,6 @@
         <translation>无法设置输出的权限</translation>
     </message>
     <message>
-        <source>cannot write the output to disk</source>
-        <translation>无法将输出写入磁盘</translation>
-    </message>
-    <message>
         <source>cannot write the output</source>
         <translation>无法写入输出</translation>
     </message>
@@ -439,6 +435,18 @@
     <message>
         <source>cannot write the folder to disk: %1; the backup %2 is kept</source>
         <translation>无法将文件夹写入磁盘：%1；备份 %2 已保留</translation>
+    </message>
+    <message>
+        <source>cannot write the output to disk: %1; the backup %2 is kept</source>
+        <translation>无法将输出写入磁盘：%1；备份 %2 已保留</translation>
+    </message>
+    <message>
+        <source>the backup %1 is kept: another output could not be written to disk</source>
+        <translation>备份 %1 已保留：另一个输出无法写入磁盘</translation>
+    </message>
+    <message>
+        <source>the batch was stopped before the output was written to disk; the backup %1 is kept</source>
+        <translation>输出写入磁盘前处理已停止；备份 %1 已保留</translation>
     </message>
     <message>
         <source>the backup %1 was replaced by another program; it is kept</source>

@@ -68,6 +68,8 @@ QByteArray BatchRunner::stopNow() {
   const std::lock_guard lock(mutex_);
   stopped_ = true;
   stopping_ = true;
+  // Jobs whose backups wait for a flush keep them: nothing more changes.
+  if (group_) group_->abandon();
   if (!current_ || current_->committed()) return {};
   current_->undo();
   return current_->source();
@@ -79,7 +81,8 @@ class BatchRunner::Pass {
  public:
   Pass(BatchRunner& runner, const BatchSettings& settings, const std::atomic<bool>& abort)
       : runner_(runner),
-        sink_(runner.sink_),
+        group_(runner.sink_, settings.encrypt),
+        sink_(group_.log()),
         settings_(settings),
         abort_(abort),
         verb_(settings.encrypt ? QCoreApplication::translate("BatchLog", "Encrypting %1...")
@@ -99,6 +102,7 @@ class BatchRunner::Pass {
     return result_.aborted;
   }
   bool aborted() const { return result_.aborted; }
+  FlushGroup& group() { return group_; }
 
   void runRow(const BatchRow& row) {
     try {
@@ -108,6 +112,7 @@ class BatchRunner::Pass {
                 QCoreApplication::translate("BatchLog", "the name is not valid UTF-8; process it with halvane-cli"));
         return;
       }
+      settleGroupBefore(row.path, outputPathForRow(row.path, settings_.outputFolder));
       const std::optional<FileFacts> facts = factsOf(row.path, true);
       if (facts && !facts->isFolder()) {
         beginRow(row, shownPath);
@@ -130,6 +135,7 @@ class BatchRunner::Pass {
 
   // The closing lines: the unencrypted backups left, when any, and the summary.
   BatchResult end() {
+    endGroup();
     if (const QString backups = plainBackupsLine(result_.plainBackups); !backups.isEmpty())
       sink_.log(backups, LogStyle::Plain);
     sink_.log(summaryLine(result_), LogStyle::Plain);
@@ -141,6 +147,8 @@ class BatchRunner::Pass {
   // output folder; a folder below it that cannot be read is a failure.
   void runFolder(const BatchRow& row) {
     sink_.status(verb_.arg(row.name));
+    // The listing sees the folder as it is: without the backups still to go.
+    endGroup();
     const FolderListing listing = ListFolderFiles(row.path);
     header();
     const QString folderVerb = settings_.encrypt ? QCoreApplication::translate("BatchLog", "Encrypting folder... %1")
@@ -160,9 +168,11 @@ class BatchRunner::Pass {
     for (size_t i = 0; i < listing.files.size(); ++i) {
       if (stopping()) break;
       const QByteArray& file = listing.files[i];
+      const QByteArray output = outputPathForFolderFile(file, row.path, settings_.outputFolder);
+      settleGroupBefore(file, output);
       sink_.log(QCoreApplication::translate("BatchLog", "File %1").arg(i + 1), LogStyle::Plain);
       sink_.log(QCoreApplication::translate("BatchLog", "In: %1").arg(displayPath(file)), LogStyle::Plain);
-      job(FileJob::Kind::FolderFile, file, outputPathForFolderFile(file, row.path, settings_.outputFolder));
+      job(FileJob::Kind::FolderFile, file, output);
     }
   }
 
@@ -192,8 +202,23 @@ class BatchRunner::Pass {
     ++result_.failed;
   }
 
+  // The flush of the jobs that wait for it, and their closing lines.
+  void endGroup() {
+    if (group_.empty()) return;
+    const std::lock_guard lock(runner_.mutex_);
+    const FlushGroup::Tally tally = group_.end();
+    result_.warnings += tally.warnings;
+    result_.plainBackups += tally.plainBackups;
+  }
+
+  // Ends the group first where the job on `source` into `output` needs it
+  // ended; its lines come before the job's.
+  void settleGroupBefore(const QByteArray& source, const QByteArray& output) {
+    if (!group_.empty() && group_.mustEndBefore(source, factsOf(source, true), output)) endGroup();
+  }
+
   void job(FileJob::Kind kind, const QByteArray& source, const QByteArray& output) {
-    FileJob fileJob(runner_, settings_, memory_, kind);
+    FileJob fileJob(runner_, settings_, memory_, group_, kind);
     switch (fileJob.run(source, output)) {
       case FileJob::Outcome::Done:
         ++result_.jobs;
@@ -213,12 +238,20 @@ class BatchRunner::Pass {
       case FileJob::Outcome::Skipped:
         ++result_.skipped;
         break;
+      case FileJob::Outcome::Deferred:
+        // Its warnings and its backup are counted when its group ends.
+        ++result_.jobs;
+        ++result_.succeeded;
+        result_.outputs.push_back(fileJob.output());
+        break;
     }
     if (fileJob.leftPlainBackup()) ++result_.plainBackups;
     sink_.log(QString(), LogStyle::Progress);
+    if (group_.full()) endGroup();
   }
 
   BatchRunner& runner_;
+  FlushGroup group_;  // the jobs whose backups wait for a flush; every line goes through it
   BatchSink& sink_;
   const BatchSettings& settings_;
   const std::atomic<bool>& abort_;
@@ -232,12 +265,19 @@ BatchResult BatchRunner::run(const std::vector<BatchRow>& rows, const BatchSetti
                              const std::atomic<bool>& abort) {
   const ScopedProgress forwarding(cipher_, [this](ThvCore*, int64_t, int percent) { sink_.progress(percent); });
   Pass pass(*this, settings, abort);
+  {
+    const std::lock_guard lock(mutex_);
+    group_ = &pass.group();
+  }
   for (const BatchRow& row : rows) {
     if (pass.stopping()) break;
     pass.runRow(row);
     if (pass.aborted()) break;
   }
-  return pass.end();
+  BatchResult result = pass.end();
+  const std::lock_guard lock(mutex_);
+  group_ = nullptr;
+  return result;
 }
 
 }  // namespace halvane

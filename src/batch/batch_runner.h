@@ -102,8 +102,9 @@ class BatchRunner {
   // From any thread, for a process that must end now: the job in progress is
   // undone at once (its temporary file and its backup name removed; the
   // original never left its name) unless its output already stands, and the
-  // batch changes nothing more. Returns the name of the file whose job was
-  // undone, or an empty path.
+  // batch changes nothing more (jobs whose backups wait for their group's
+  // flush keep them, each logged done with a warning). Returns the name of
+  // the file whose job was undone, or an empty path.
   QByteArray stopNow();
 
  private:
@@ -113,6 +114,7 @@ class BatchRunner {
   BatchSink& sink_;
   std::mutex mutex_;  // held by a job while it changes the file system
   class FileJob* current_ = nullptr;
+  class FlushGroup* group_ = nullptr;  // the run's jobs that wait for a flush
   bool stopped_ = false;
   std::atomic<bool> stopping_{false};  // stopped_, read without the mutex by work in progress
 };

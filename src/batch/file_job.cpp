@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -464,24 +465,34 @@ void FileJob::runAge(int source) {
   if (!outcome.ok()) throw AgeFailure(outcome);
 }
 
-// Gives the complete output its name, deletes the backup where backups are
-// off, and logs how the job ended.
-FileJob::Outcome FileJob::commitAndFinish(const Source& source) {
+// Gives the complete output its name and logs how the job ended; where
+// backups are off, the job goes on waiting in its group, whose flush deletes
+// the backup and logs the job's closing lines.
+FileJob::Outcome FileJob::commitAndFinish(Source& source) {
   const FileFacts& facts = source.facts;
   // A file written to while it was read: the output holds what was read.
   const std::optional<FileFacts> after = factsOf(source.fd.get());
   if (!after) throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot read the file's attributes"));
   const bool changed = facts.contentDiffers(*after);
+  const bool unverified = !settings_.encrypt && !source.readsAsAge && !settings_.backup && inPlace_ && !changed &&
+                          !tellsWrongPassword(cipher_);
+  // Backups off: the backup goes once the output is on stable storage, which
+  // the group's flush sees to (a changed or unverified file keeps it anyway).
+  const bool flushLater = inPlace_ && !settings_.backup && !changed && !unverified;
 
-  commit(facts, inPlace_);
+  commit(facts, inPlace_, flushLater);
   if (inPlace_ && facts.links > 1)
     sink_.log(countText("BatchLog", nullptr,
                         QT_TRANSLATE_N_NOOP("BatchLog", "Warning... %n other hard link(s) keep the old content"),
                         static_cast<qlonglong>(facts.links - 1)),
               LogStyle::Error);
-  const bool unverified = !settings_.encrypt && !source.readsAsAge && !settings_.backup && inPlace_ && !changed &&
-                          !tellsWrongPassword(cipher_);
-  QStringList warnings = unverified ? std::move(warnings_) : finish(facts, inPlace_, changed, source.fd.get());
+  if (flushLater) {
+    group_.add({std::move(tempFd_), std::move(source.fd), folderOf(source_), backupPath_, facts.id, facts.size,
+                std::move(warnings_)});
+    deferred_ = true;
+    return Outcome::Deferred;
+  }
+  QStringList warnings = unverified ? std::move(warnings_) : finish(inPlace_, changed);
   sink_.log(QCoreApplication::translate("BatchLog", "Success!"), LogStyle::Progress);
   for (const QString& warning : warnings)
     sink_.log(QCoreApplication::translate("BatchLog", "Warning... %1").arg(warning), LogStyle::Error);
@@ -575,14 +586,17 @@ bool FileJob::placeholderBackup(const QByteArray& candidate, const FileFacts& fa
 // backup name). Until the output has its name a failure fails the job and
 // is undone; a rename or exchange that reports a failure is judged by what
 // the names hold afterwards.
-void FileJob::commit(const FileFacts& facts, bool inPlace) {
+void FileJob::commit(const FileFacts& facts, bool inPlace, bool flushLater) {
   if (!matchOwnerAndMode(tempFd_.get(), tempFacts_, facts))
     throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot set the output's permissions"));
-  // The backup may be about to be the only other copy: the new bytes go to
-  // stable storage before it is deleted.
-  if (inPlace && !settings_.backup && !syncFile(tempFd_.get()))
-    throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot write the output to disk"));
-  if (!tempFd_.close()) throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot write the output"));
+  if (flushLater) {
+    // The backup is to be the only other copy: the output stays open for the
+    // group's flush, and its data sets off for the disk now, so that the
+    // flush mostly finds it there.
+    static_cast<void>(::sync_file_range(tempFd_.get(), 0, 0, SYNC_FILE_RANGE_WRITE));
+  } else if (!tempFd_.close()) {
+    throw systemFailure(QT_TRANSLATE_NOOP("BatchLog", "cannot write the output"));
+  }
   requireHeld(tempPath_, tempFacts_.id, QCoreApplication::translate("BatchLog", "the temporary output"));
 
   if (!inPlace) {
@@ -663,10 +677,9 @@ void FileJob::nameWithoutLinks(const FileFacts& facts) {
   }
 }
 
-// What follows once the output stands: the backup deleted when backups are
-// off. Nothing here fails the job; what goes wrong is returned as warnings
-// (the backup is kept wherever it could not be deleted safely).
-QStringList FileJob::finish(const FileFacts& facts, bool inPlace, bool changed, int sourceFd) {
+// What follows once the output stands, for a job whose backup does not wait
+// for a flush: the warning of a file that changed while it was processed.
+QStringList FileJob::finish(bool inPlace, bool changed) {
   QStringList warnings = std::move(warnings_);
   if (changed)
     warnings << (inPlace
@@ -677,33 +690,178 @@ QStringList FileJob::finish(const FileFacts& facts, bool inPlace, bool changed, 
                            .arg(displayPath(fileNameOf(backupPath_)))
                      : QCoreApplication::translate(
                            "BatchLog", "the file changed while it was processed; the output holds it as it was read"));
-  if (!inPlace || settings_.backup || changed) return warnings;
-  const QString backup = displayPath(fileNameOf(backupPath_));
-  if (!syncFolder(folderOf(source_), sourceFd)) {
-    warnings << QCoreApplication::translate("BatchLog", "cannot write the folder to disk: %1; the backup %2 is kept")
-                    .arg(systemError(errno), backup);
-    return warnings;
-  }
-  switch (holding(backupPath_, facts.id)) {
-    case Holding::No:
-      warnings << QCoreApplication::translate("BatchLog", "the backup %1 was replaced by another program; it is kept")
-                      .arg(backup);
-      return warnings;
-    case Holding::Unknown:
-      warnings << QCoreApplication::translate("BatchLog", "cannot check the backup %1: %2; it is kept")
-                      .arg(backup, systemError(errno));
-      return warnings;
-    case Holding::Yes:
-      break;
-  }
-  if (!removeHeld(backupPath_, facts.id)) {
-    warnings
-        << QCoreApplication::translate("BatchLog", "cannot delete the backup %1: %2").arg(backup, systemError(errno));
-    return warnings;
-  }
-  backupDeleted_ = true;
-  sink_.log(QCoreApplication::translate("BatchLog", "Delete: %1").arg(backup), LogStyle::Deleted);
   return warnings;
+}
+
+// --- The held log -------------------------------------------------------------
+
+void HeldLog::log(const QString& line, LogStyle style) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (!held_.empty()) {
+      held_.push_back({line, style});
+      return;
+    }
+  }
+  sink_.log(line, style);
+}
+
+size_t HeldLog::holdPlace() {
+  const std::lock_guard lock(mutex_);
+  held_.push_back({QString(), LogStyle::Plain, places_});
+  return places_++;
+}
+
+void HeldLog::release(const std::vector<Lines>& closing) {
+  const std::lock_guard lock(mutex_);
+  // Passed on under the lock: a line logged meanwhile comes after these.
+  for (const Held& h : held_) {
+    if (h.place == SIZE_MAX) {
+      sink_.log(h.line, h.style);
+    } else if (h.place < closing.size()) {
+      for (const auto& [line, style] : closing[h.place]) sink_.log(line, style);
+    }
+  }
+  held_.clear();
+  places_ = 0;
+}
+
+// --- The flush of a group -------------------------------------------------------
+
+namespace {
+
+// A group ends at this many jobs (fewer where the process may open few files:
+// each job keeps two open) or once its originals reach this many bytes.
+constexpr size_t kGroupJobs = 256;
+constexpr int64_t kGroupBytes = 32 << 20;
+
+size_t groupJobs() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kGroupJobs;
+  // Room for the engine, the window and the jobs' other files.
+  const rlim_t spare = limit.rlim_cur > 128 ? (limit.rlim_cur - 128) / 3 : 0;
+  return std::clamp<size_t>(static_cast<size_t>(std::min<rlim_t>(spare, kGroupJobs)), 1, kGroupJobs);
+}
+
+}  // namespace
+
+FlushGroup::FlushGroup(BatchSink& sink, bool encrypt) : log_(sink), encrypt_(encrypt), maxJobs_(groupJobs()) {}
+
+bool FlushGroup::full() const { return pending_.size() >= maxJobs_ || bytes_ >= kGroupBytes; }
+
+bool FlushGroup::mustEndBefore(const QByteArray& source, const std::optional<FileFacts>& facts,
+                               const QByteArray& output) const {
+  if (pending_.empty()) return false;
+  if (full() || !facts) return true;
+  if (bytes_ + facts->size > kGroupBytes) return true;
+  // A job on a backup the group is to delete would find it gone, or (as a
+  // second name of its original) already processed.
+  return std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
+    return p.original == facts->id || p.backupPath == source || p.backupPath == output;
+  });
+}
+
+void FlushGroup::add(Pending pending) {
+  bytes_ += pending.bytes;
+  log_.holdPlace();
+  pending_.push_back(std::move(pending));
+}
+
+FlushGroup::Tally FlushGroup::end() {
+  Tally tally;
+  if (pending_.empty() || abandoned_) return tally;
+  // Every output to stable storage, then every folder once: the outputs'
+  // names too are on the disk before any backup goes.
+  std::vector<QString> failures(pending_.size());
+  bool failed = false;
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    Pending& p = pending_[i];
+    if (!syncFile(p.output.get()) || !p.output.close()) {
+      failures[i] =
+          QCoreApplication::translate("BatchLog", "cannot write the output to disk: %1; the backup %2 is kept")
+              .arg(systemError(errno), displayPath(fileNameOf(p.backupPath)));
+      failed = true;
+    }
+  }
+  std::vector<QByteArray> synced;
+  for (size_t i = 0; i < pending_.size() && !failed; ++i) {
+    const QByteArray& folder = pending_[i].folder;
+    if (std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
+    synced.push_back(folder);
+    if (syncFolder(folder, pending_[i].source.get())) continue;
+    const QString error = systemError(errno);
+    for (size_t j = i; j < pending_.size(); ++j) {
+      if (pending_[j].folder != folder) continue;
+      failures[j] =
+          QCoreApplication::translate("BatchLog", "cannot write the folder to disk: %1; the backup %2 is kept")
+              .arg(error, displayPath(fileNameOf(pending_[j].backupPath)));
+    }
+    failed = true;
+  }
+
+  std::vector<HeldLog::Lines> closing(pending_.size());
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    Pending& p = pending_[i];
+    HeldLog::Lines& lines = closing[i];
+    QStringList warnings = std::move(p.warnings);
+    const QString backup = displayPath(fileNameOf(p.backupPath));
+    bool deleted = false;
+    if (!failures[i].isEmpty()) {
+      warnings << failures[i];
+    } else if (failed) {
+      // Another flush of the group failed: the disk is not to be trusted
+      // with the only copy of anything now.
+      warnings << QCoreApplication::translate("BatchLog",
+                                              "the backup %1 is kept: another output could not be written to disk")
+                      .arg(backup);
+    } else {
+      switch (holding(p.backupPath, p.original)) {
+        case Holding::No:
+          warnings << QCoreApplication::translate("BatchLog",
+                                                  "the backup %1 was replaced by another program; it is kept")
+                          .arg(backup);
+          break;
+        case Holding::Unknown:
+          warnings << QCoreApplication::translate("BatchLog", "cannot check the backup %1: %2; it is kept")
+                          .arg(backup, systemError(errno));
+          break;
+        case Holding::Yes:
+          if (removeHeld(p.backupPath, p.original)) {
+            deleted = true;
+            lines.emplace_back(QCoreApplication::translate("BatchLog", "Delete: %1").arg(backup), LogStyle::Deleted);
+          } else {
+            warnings << QCoreApplication::translate("BatchLog", "cannot delete the backup %1: %2")
+                            .arg(backup, systemError(errno));
+          }
+          break;
+      }
+    }
+    lines.emplace_back(QCoreApplication::translate("BatchLog", "Success!"), LogStyle::Progress);
+    for (const QString& warning : warnings)
+      lines.emplace_back(QCoreApplication::translate("BatchLog", "Warning... %1").arg(warning), LogStyle::Error);
+    if (!warnings.isEmpty()) ++tally.warnings;
+    if (encrypt_ && !deleted) ++tally.plainBackups;
+  }
+  // The originals are unlocked once their backups are settled.
+  pending_.clear();
+  bytes_ = 0;
+  log_.release(closing);
+  return tally;
+}
+
+void FlushGroup::abandon() {
+  abandoned_ = true;
+  std::vector<HeldLog::Lines> closing(pending_.size());
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    QStringList warnings = pending_[i].warnings;
+    warnings << QCoreApplication::translate(
+                    "BatchLog", "the batch was stopped before the output was written to disk; the backup %1 is kept")
+                    .arg(displayPath(fileNameOf(pending_[i].backupPath)));
+    closing[i].emplace_back(QCoreApplication::translate("BatchLog", "Success!"), LogStyle::Progress);
+    for (const QString& warning : warnings)
+      closing[i].emplace_back(QCoreApplication::translate("BatchLog", "Warning... %1").arg(warning), LogStyle::Error);
+  }
+  log_.release(closing);
 }
 
 }  // namespace halvane
