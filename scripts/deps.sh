@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config git
   qt6-base-dev libssl-dev openssl libcrypto++-dev libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  gnome-keyring dbus dbus-x11 libsecret-tools xvfb xauth
+  gnome-keyring dbus dbus-x11 libsecret-tools xvfb xauth openbox
   desktop-file-utils appstream dpkg-dev file age libsodium-dev openssh-client python3 time clang-format libzxcvbn-dev libx11-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libarchive-dev libxxhash-dev xxhash zlib1g-dev libgpgme-dev gnupg minisign
 )
 missing=()
