@@ -263,10 +263,25 @@ TEST_F(ExportTree, OwnOutputIsNeverListedAndVanishedPathsAreReported) {
   hooks.skip = [&](const QByteArray& path, const FileFacts* facts) { return writer.isOwnFile(path, facts); };
   std::vector<std::pair<QByteArray, int>> vanished;
   hooks.vanished = [&](const QByteArray& path, int error) { vanished.emplace_back(path, error); };
+  // The files exported are announced before they are hashed, a folder's all
+  // at once, the same files in the same order.
+  std::vector<QByteArray> events;
+  hooks.upcoming = [&](const QByteArray& path) { events.push_back("upcoming " + path); };
+  const ExportDigestFunction engine = engineDigests();
+  const ExportDigestFunction digests = [&](const QByteArray& path, const ChecksumSet& wanted) {
+    events.push_back("hashed " + path);
+    return engine(path, wanted);
+  };
   bool ok = false;
   const ExportText run = buildExportText(exportSources({at("tree"), at("tree/sums.txt"), at("gone.txt"), at("a.txt")}),
-                                         o, engineDigests(), hooks, ok);
+                                         o, digests, hooks, ok);
   ASSERT_TRUE(ok);
+  std::vector<QByteArray> expectedEvents;
+  for (const char* what : {"upcoming ", "hashed "})
+    for (const QByteArray& file : expectedFiles) expectedEvents.push_back(what + file);
+  expectedEvents.push_back("upcoming " + at("a.txt"));
+  expectedEvents.push_back("hashed " + at("a.txt"));
+  EXPECT_EQ(events, expectedEvents);
   EXPECT_EQ(run.files, static_cast<int>(expectedFiles.size()) + 1);
   // Another file of the same name elsewhere is no file of the export's.
   write("sums.txt", "x");

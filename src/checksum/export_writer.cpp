@@ -183,27 +183,34 @@ ExportText buildExportText(const std::vector<ExportSource>& sources, const Expor
     }
     flush(false);
   };
+  auto announcedBlock = [&](const QByteArray& file) {
+    if (hooks.upcoming) hooks.upcoming(file);
+    block(file);
+  };
   for (const auto& [path, unreadableName] : sources) {
     if (!sinkOk) break;
     const std::optional<FileFacts> facts = factsOf(path, true);
     if (!facts) {
       const int error = errno;
       if (unreadableName)
-        block(path);  // fails as the file it stood for
+        announcedBlock(path);  // fails as the file it stood for
       else if (hooks.vanished)
         hooks.vanished(path, error);  // otherwise vanished since it was listed
       continue;
     }
     if (skipped(path, &*facts)) continue;
     if (!facts->isFolder()) {
-      block(path);
+      announcedBlock(path);
       continue;
     }
     const FolderListing listing = ListFolderFiles(path);
-    for (const QByteArray& file : listing.files) {
-      if (!sinkOk) break;
-      if (!skipped(file, nullptr)) block(file);
+    std::vector<bool> exported(listing.files.size());
+    for (size_t i = 0; i < listing.files.size(); ++i) {
+      exported[i] = !skipped(listing.files[i], nullptr);
+      if (exported[i] && hooks.upcoming) hooks.upcoming(listing.files[i]);
     }
+    for (size_t i = 0; i < listing.files.size() && sinkOk; ++i)
+      if (exported[i]) block(listing.files[i]);
     run.unreadFolders.insert(run.unreadFolders.end(), listing.failures.begin(), listing.failures.end());
   }
   flush(true);

@@ -125,6 +125,12 @@ struct ExportHooks {
   // The line forms: the name a list gives a file at `path`; the path itself
   // when not set.
   std::function<QByteArray(const QByteArray& path)> listName;
+  // Each file the run is about to export, in order, as soon as it is known
+  // (a folder's files once it is listed, before the first of them is
+  // hashed), so that their checksums can be computed ahead; the digest
+  // function is then asked for the same files in the same order (unless the
+  // sink fails first).
+  std::function<void(const QByteArray& path)> upcoming;
 };
 
 // The name of a file in a list saved at `listPath` (both absolute): relative

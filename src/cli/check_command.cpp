@@ -7,6 +7,7 @@
 #include "checksum/multi_digest.h"
 #include "checksum/sidecar.h"
 #include "cli/cli.h"
+#include "cli/work_ahead.h"
 #include "core/file_system.h"
 #include "core/folder_walk.h"
 
@@ -19,16 +20,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -238,134 +236,44 @@ struct ListCounts {
   int64_t bad = 0;           // improperly formatted lines
 };
 
-// Checks the files a list names on worker threads and hands each entry of the
+// Checks the files a list names on every worker and hands each entry of the
 // list back on the calling thread, in the list's order, with its result. At
 // most kWindow entries are in work or waiting to be reported, so memory does
 // not grow with the list.
-class OrderedChecks {
- public:
-  using Report = std::function<void(const ListEntry& entry, const FileResult& result)>;
-
-  explicit OrderedChecks(std::deque<ChecksumVerifier>& verifiers) : verifiers_(verifiers) {}
-
-  // The calling thread reads the list, reports, and checks files itself
-  // while the next entry to report is not done; the other verifiers check on
-  // threads of their own.
-  void run(ChecksumListReader& reader, const Report& report) {
-    std::vector<std::jthread> helpers;
-    for (size_t i = 1; i < verifiers_.size(); ++i)
-      helpers.emplace_back([this, &verifier = verifiers_[i]] { help(verifier); });
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (bool more = true;;) {
-      // Whatever is done, in order.
-      while (head_ < tail_ && ring_[head_ % kWindow].done) {
-        Slot& slot = ring_[head_ % kWindow];
-        lock.unlock();
-        report(slot.entry, slot.result);
-        slot = Slot{};  // a long list keeps nothing it has reported
-        lock.lock();
-        ++head_;
-      }
-      // More of the list once half the window is free, so that the helpers
-      // find a batch of work at a time.
-      if (more && tail_ - head_ <= kWindow / 2) {
-        more = fill(reader, lock);
-        continue;
-      }
-      if (head_ == tail_) break;  // the list is done
-      if (!workOne(lock, verifiers_[0])) done_.wait(lock, [&] { return ring_[head_ % kWindow].done; });
-    }
-    closing_ = true;
-    lock.unlock();
-    work_.notify_all();
-  }
-
- private:
-  static constexpr uint64_t kWindow = 64;
-
-  struct Slot {
-    ListEntry entry;
-    FileResult result;
-    bool needsWork = false;
-    bool done = false;
-  };
-
-  // Reads entries into the free part of the window, without the lock (no
-  // worker looks at a slot before it is counted in); false at the end of the
-  // list.
-  bool fill(ChecksumListReader& reader, std::unique_lock<std::mutex>& lock) {
-    const uint64_t from = tail_;
-    const uint64_t room = kWindow - (tail_ - head_);
-    lock.unlock();
-    uint64_t count = 0;
-    bool more = true;
-    bool anyWork = false;
-    for (; count < room; ++count) {
+void checkInOrder(ChecksumListReader& reader, std::deque<ChecksumVerifier>& verifiers,
+                  const std::function<void(const ListEntry& entry, const FileResult& result)>& report) {
+  constexpr size_t kWindow = 64;
+  WorkAhead<ListEntry, FileResult, ChecksumVerifier> work(
+      verifiers, [](ChecksumVerifier& verifier, const ListEntry& entry) { return verifier.check(entry.file); },
+      kWindow);
+  for (bool more = true;;) {
+    // More of the list once half the window is free, so that the helpers
+    // find a batch of work at a time.
+    for (size_t room = more && work.waiting() <= kWindow / 2 ? kWindow - work.waiting() : 0; room > 0; --room) {
       ListEntry entry;
       if (!reader.next(entry)) {
         more = false;
         break;
       }
-      Slot& slot = ring_[(from + count) % kWindow];
       std::optional<FileResult> known;
       if (entry.kind == ListEntry::Kind::File) known = resultWithoutReading(entry.file);
-      slot.needsWork = entry.kind == ListEntry::Kind::File && !known;
-      slot.done = !slot.needsWork;
-      if (known) slot.result = std::move(*known);
-      slot.entry = std::move(entry);
-      anyWork = anyWork || slot.needsWork;
+      if (entry.kind != ListEntry::Kind::File || known)
+        work.pushDone(std::move(entry), known ? std::move(*known) : FileResult{});
+      else
+        work.push(std::move(entry));
     }
-    lock.lock();
-    tail_ = from + count;
-    if (anyWork) work_.notify_all();
-    return more;
+    if (work.waiting() == 0) break;  // the list is done
+    const auto [entry, result] = work.take();
+    report(entry, result);
   }
-
-  // Whether an entry waits for a worker (moving past those that need none).
-  bool pending() {
-    while (taken_ < tail_ && !ring_[taken_ % kWindow].needsWork) ++taken_;
-    return taken_ < tail_;
-  }
-  // Checks the next entry that waits for a worker, without the lock while
-  // reading; false when none waits.
-  bool workOne(std::unique_lock<std::mutex>& lock, ChecksumVerifier& verifier) {
-    if (!pending()) return false;
-    const uint64_t mine = taken_++;
-    Slot& slot = ring_[mine % kWindow];
-    lock.unlock();
-    FileResult result = verifier.check(slot.entry.file);
-    lock.lock();
-    slot.result = std::move(result);
-    slot.done = true;
-    if (mine == head_) done_.notify_one();
-    return true;
-  }
-  // A helper thread: checks entries until the list is done.
-  void help(ChecksumVerifier& verifier) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      work_.wait(lock, [&] { return closing_ || pending(); });
-      if (!workOne(lock, verifier)) return;
-    }
-  }
-
-  std::deque<ChecksumVerifier>& verifiers_;
-  std::vector<Slot> ring_ = std::vector<Slot>(kWindow);
-  uint64_t head_ = 0;   // the next entry to report
-  uint64_t tail_ = 0;   // the next free slot
-  uint64_t taken_ = 0;  // the next entry a worker may take
-  bool closing_ = false;
-  std::mutex mutex_;
-  std::condition_variable work_, done_;
-};
+}
 
 class Checker {
  public:
   explicit Checker(const Options& opt) : opt_(opt) {
     // The files are checked on every core (a small file costs mostly system
     // calls, which run side by side), and reported in the list's order.
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    verifiers_.resize(std::min(cores, kMostWorkers));
+    verifiers_.resize(std::min(usableCores(), kMostWorkers));
   }
 
   // Reads the keys of --keyring and --minisign-key; false (said why) when they cannot be used.
@@ -419,7 +327,7 @@ class Checker {
     held_.clear();
     heldBytes_ = 0;
     listedIds_.clear();
-    OrderedChecks(verifiers_).run(reader, [&](const ListEntry& entry, const FileResult& result) {
+    checkInOrder(reader, verifiers_, [&](const ListEntry& entry, const FileResult& result) {
       report(shown, folder, entry, result, counts);
     });
     const int readError = reader.readError();

@@ -5,6 +5,7 @@
 #include "checksum/export_writer.h"
 #include "checksum/multi_digest.h"
 #include "cli/cli.h"
+#include "cli/work_ahead.h"
 #include "core/file_system.h"
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@ namespace halvane::cli {
 namespace {
 
 constexpr const char* kCommand = "checksum";
+// The most files hashed at once, and hashed ahead of the one being written.
+constexpr unsigned kMostWorkers = 4;
+constexpr size_t kWindow = 64;
 
 struct DigestOption {
   const char* option;  // "--md5"
@@ -212,10 +217,22 @@ int runChecksum(std::span<char* const> args) {
     if (const std::optional<int> refused = refuseOutputAmongInputs(*opt.output, opt.paths, paths, cwd)) return *refused;
   }
 
-  // One reader for the whole run: its engines and second thread are set up once.
-  MultiDigestReader reader;
-  const ExportDigestFunction digests = [&reader](const QByteArray& path, const ChecksumSet& wanted) {
-    ChecksumValues values = reader.hashFile(path, wanted);
+  // The files are hashed on every core, a window of them ahead of the one
+  // being written (a small file costs mostly system calls, which run side by
+  // side), each worker with one reader for the whole run, its engines set up
+  // once; the text keeps the order of the files.
+  ChecksumSet wanted{};
+  for (size_t i = 0; i < kDigestCount; ++i) wanted[i] = opt.exported.wants(static_cast<ChecksumKind>(i));
+  std::deque<MultiDigestReader> readers(std::min(usableCores(), kMostWorkers));
+  WorkAhead<QByteArray, ChecksumValues, MultiDigestReader> ahead(
+      readers, [&wanted](MultiDigestReader& reader, const QByteArray& path) { return reader.hashFile(path, wanted); },
+      kWindow);
+  const ExportDigestFunction digests = [&](const QByteArray& path, const ChecksumSet& asked) {
+    ChecksumValues values;
+    if (asked == wanted && ahead.waiting() > 0 && ahead.front() == path)
+      values = ahead.take().second;
+    else
+      values = readers[0].hashFile(path, asked);  // not announced: the caller's own reader
     if (!values.ok()) reportFailure(path, values.error);
     return values;
   };
@@ -229,6 +246,7 @@ int runChecksum(std::span<char* const> args) {
     return std::fwrite(piece.constData(), 1, static_cast<size_t>(piece.size()), stdout) ==
            static_cast<size_t>(piece.size());
   };
+  if (opt.exported.anyDigest()) hooks.upcoming = [&ahead](const QByteArray& path) { ahead.push(path); };
   // FILE and its hidden file may lie in a folder being listed.
   hooks.skip = [&](const QByteArray& path, const FileFacts* facts) { return file && file->isOwnFile(path, facts); };
   // A path that names nothing is most likely mistyped: no silent gap in the list.
