@@ -30,12 +30,14 @@ large_file() {
   fi
 }
 
-# small_tree DIR: 10 000 files of 0 to 4 KiB in 100 folders below DIR, *.bin
-# (made once; other files there are left alone).
+# small_tree DIR [COUNT]: COUNT (10 000 unless given; a multiple of 100) files
+# of 0 to 4 KiB, 100 in each folder below DIR, *.bin (made once; other files
+# there are left alone).
 small_tree() {
-  if [ "$(find "$1" -type f -name '*.bin' 2> /dev/null | wc -l)" -ne 10000 ]; then
+  local count=${2:-10000}
+  if [ "$(find "$1" -type f -name '*.bin' 2> /dev/null | wc -l)" -ne "$count" ]; then
     rm -rf "$1"
-    for d in $(seq -w 0 99); do
+    for d in $(seq -w 0 $((count / 100 - 1))); do
       mkdir -p "$1/d$d"
       for f in $(seq -w 0 99); do
         head -c $(( (10#$d * 100 + 10#$f) * 2654435761 % 4097 )) /dev/urandom > "$1/d$d/f$f.bin"
