@@ -319,30 +319,41 @@ struct MultiDigestReader::State {
   // only one core.
   void plan(const ChecksumSet& wanted, bool split, int ownCost) {
     static const bool twoCores = secondCoreAllowed();
-    split = split && twoCores;
-    unsigned best = 0;  // bit i: checksum i on the helper
-    int bestLoad = 0;
-    for (unsigned mask = 0; mask < (split ? 1u << kDigestCount : 1u); ++mask) {
-      int load[2] = {mask != 0 ? ownCost : 0, 0};
-      bool valid = true;
-      for (size_t i = 0; i < kDigestCount && valid; ++i) {
-        const bool onHelper = mask & (1u << i);
-        if (wanted[i])
-          load[onHelper] += kChecksums[i].cost;
-        else
-          valid = valid && !onHelper;
-      }
-      const int busier = std::max(load[0], load[1]);
-      if (valid && (mask == 0 || busier < bestLoad)) {
-        best = mask;
-        bestLoad = busier;
-      }
-    }
+    const unsigned share = split && twoCores ? helperShare(wanted, ownCost) : 0;
     here.clear();
     there.clear();
     for (size_t i = 0; i < kDigestCount; ++i)
-      if (wanted[i]) (best & (1u << i) ? there : here).push_back(parts[i].get());
+      if (wanted[i]) (share & (1u << i) ? there : here).push_back(parts[i].get());
   }
+
+  // The wanted checksums that go to the helper (bit i: checksum i), found
+  // among every way of sharing them out; kept for the next input, which
+  // usually wants the same.
+  unsigned helperShare(const ChecksumSet& wanted, int ownCost) {
+    unsigned wantedBits = 0;
+    for (size_t i = 0; i < kDigestCount; ++i)
+      if (wanted[i]) wantedBits |= 1u << i;
+    if (wantedBits == shareFor_ && ownCost == shareCost_) return share_;
+    unsigned best = 0;
+    int bestLoad = 0;
+    for (unsigned mask = wantedBits;; mask = (mask - 1) & wantedBits) {  // every subset, down to none
+      int load[2] = {mask != 0 ? ownCost : 0, 0};
+      for (size_t i = 0; i < kDigestCount; ++i)
+        if (wantedBits & (1u << i)) load[(mask >> i) & 1u] += kChecksums[i].cost;
+      const int busier = std::max(load[0], load[1]);
+      if (mask == wantedBits || busier <= bestLoad) {  // ties go to fewer on the helper
+        best = mask;
+        bestLoad = busier;
+      }
+      if (mask == 0) break;
+    }
+    shareFor_ = wantedBits;
+    shareCost_ = ownCost;
+    share_ = best;
+    return best;
+  }
+  unsigned shareFor_ = ~0u, share_ = 0;
+  int shareCost_ = 0;
 
   // Whether a large input with these checksums is shared with the helper.
   bool splits(const ChecksumSet& wanted, int ownCost) {
