@@ -611,9 +611,14 @@ TEST_F(BatchCore, BackupsAreDeletedOnlyAfterTheirGroupIsOnDisk) {
     EXPECT_EQ(r.plainBackups, 0);
   }
   const auto canonical = [](const QString& p) { return std::filesystem::canonical(p.toStdString()).string(); };
-  const std::vector<std::string> order = {canonical(path(files[0])), canonical(path(files[1])),
-                                          canonical(path(files[2])), canonical(path(files[3])),
-                                          canonical(path("Docs")),   canonical(path("Other"))};
+  // The outputs in any order (they are flushed side by side), then the folders.
+  ASSERT_EQ(synced.size(), 6u);
+  std::sort(synced.begin(), synced.begin() + 4);
+  std::vector<std::string> order = {canonical(path(files[0])), canonical(path(files[1])), canonical(path(files[2])),
+                                    canonical(path(files[3]))};
+  std::sort(order.begin(), order.end());
+  order.push_back(canonical(path("Docs")));
+  order.push_back(canonical(path("Other")));
   EXPECT_EQ(synced, order);
   EXPECT_TRUE(backupsPresent);
   EXPECT_EQ(sink.normalized(), expected);
@@ -633,15 +638,15 @@ TEST_F(BatchCore, AFailedFlushKeepsTheBackupsOfItsGroup) {
       QStringLiteral("Warning... cannot write the folder to disk: Input/output error; the backup _bak_%1 is kept");
   struct Case {
     const char* what;
-    int failing;  // which fsync fails, from 1: the three outputs, then the folder
+    const char* failing;  // the file or folder whose flush fails
     QStringList warnings;
   };
   const Case cases[] = {
       {"the second output",
-       2,
+       "D/b.txt",
        {other.arg(QStringLiteral("a.txt")), output.arg(QStringLiteral("b.txt")), other.arg(QStringLiteral("c.txt"))}},
       {"the folder",
-       4,
+       "D",
        {folder.arg(QStringLiteral("a.txt")), folder.arg(QStringLiteral("b.txt")), folder.arg(QStringLiteral("c.txt"))}},
   };
   settings.backup = false;
@@ -651,10 +656,10 @@ TEST_F(BatchCore, AFailedFlushKeepsTheBackupsOfItsGroup) {
     const char* files[] = {"D/a.txt", "D/b.txt", "D/c.txt"};
     for (const char* f : files) write(f, kPlain + f);
     for (const char* b : {"D/_bak_a.txt", "D/_bak_b.txt", "D/_bak_c.txt"}) removeName(bytes(b));
-    int calls = 0;
+    const std::string failing = std::filesystem::canonical(path(c.failing).toStdString()).string();
     BatchResult r;
     {
-      SyncSeam seam([&](const std::string&) { g_syncFails = ++calls == c.failing; }, false);
+      SyncSeam seam([&](const std::string& p) { g_syncFails = p == failing; }, false);
       r = run({row("D/a.txt"), row("D/b.txt"), row("D/c.txt")});
     }
     EXPECT_EQ(r.succeeded, 3);
@@ -686,10 +691,10 @@ TEST_F(BatchCore, AFailedFlushKeepsTheBackupsOfItsGroup) {
     write(f.c_str(), "x");
     rows.push_back(row(f.c_str()));
   }
-  int calls = 0;
+  const std::string failing = std::filesystem::canonical(path("D/f7").toStdString()).string();
   BatchResult r;
   {
-    SyncSeam seam([&](const std::string&) { g_syncFails = ++calls == 1; }, false);
+    SyncSeam seam([&](const std::string& p) { g_syncFails = p == failing; }, false);
     r = run(rows);
   }
   EXPECT_EQ(r.succeeded, 300);

@@ -19,9 +19,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace halvane {
@@ -734,6 +737,8 @@ namespace {
 // each job keeps two open) or once its originals reach this many bytes.
 constexpr size_t kGroupJobs = 256;
 constexpr int64_t kGroupBytes = 32 << 20;
+// The outputs of a group are flushed on this many threads at once.
+constexpr size_t kFlushThreads = 16;
 
 size_t groupJobs() {
   rlimit limit{};
@@ -767,6 +772,27 @@ void FlushGroup::add(Pending pending) {
   pending_.push_back(std::move(pending));
 }
 
+std::vector<int> FlushGroup::flushOutputs() const {
+  std::vector<int> errors(pending_.size(), 0);
+  std::atomic<size_t> next{0};
+  const auto flush = [&] {
+    for (size_t i = next++; i < pending_.size(); i = next++)
+      if (!syncFile(pending_[i].output.get())) errors[i] = errno != 0 ? errno : EIO;
+  };
+  // Flushes that meet share the file system's journal commit and the disk's
+  // cache flush; one after another, each file costs a flush of its own.
+  std::vector<std::thread> helpers;
+  const size_t wanted = std::min(kFlushThreads, pending_.size()) - 1;
+  try {
+    for (size_t t = 0; t < wanted; ++t) helpers.emplace_back(flush);
+  } catch (const std::system_error&) {
+    // Fewer helpers (or none): the rest is flushed here.
+  }
+  flush();
+  for (std::thread& helper : helpers) helper.join();
+  return errors;
+}
+
 FlushGroup::Tally FlushGroup::end() {
   Tally tally;
   if (pending_.empty() || abandoned_) return tally;
@@ -774,12 +800,15 @@ FlushGroup::Tally FlushGroup::end() {
   // names too are on the disk before any backup goes.
   std::vector<QString> failures(pending_.size());
   bool failed = false;
+  const std::vector<int> errors = flushOutputs();
   for (size_t i = 0; i < pending_.size(); ++i) {
     Pending& p = pending_[i];
-    if (!syncFile(p.output.get()) || !p.output.close()) {
+    int error = errors[i];
+    if (!p.output.close() && error == 0) error = errno;
+    if (error != 0) {
       failures[i] =
           QCoreApplication::translate("BatchLog", "cannot write the output to disk: %1; the backup %2 is kept")
-              .arg(systemError(errno), displayPath(fileNameOf(p.backupPath)));
+              .arg(systemError(error), displayPath(fileNameOf(p.backupPath)));
       failed = true;
     }
   }

@@ -136,6 +136,9 @@ class FlushGroup {
   void abandon();
 
  private:
+  // Flushes every output, several at once; the error number of each (0: done).
+  std::vector<int> flushOutputs() const;
+
   HeldLog log_;
   const bool encrypt_;
   const size_t maxJobs_;
