@@ -245,7 +245,7 @@ class HashEngine final : public EngineBase {
     const AlgorithmInfo& a = *effective_;
     switch (a.family) {
       case Family::Plain:
-        digest_ = makeDigest(a.kind);
+        digest_ = spare_ && spareFor_ == &a ? std::move(spare_) : makeDigest(a.kind);
         break;
       case Family::Hmac:
         digest_ = makeHmac(a.kind, key_);
@@ -268,6 +268,12 @@ class HashEngine final : public EngineBase {
     if (last) {
       std::string raw(digest_->size(), '\0');
       digest_->finish(reinterpret_cast<uint8_t*>(raw.data()));
+      // A plain digest starts over when it finishes: kept for the next
+      // input of the same algorithm (a run over many small files).
+      if (effective_->family == Family::Plain) {
+        spare_ = std::move(digest_);
+        spareFor_ = effective_;
+      }
       digest_.reset();
       hashValue_ = std::move(raw);
       mode_ = Mode::Finished;
@@ -352,6 +358,8 @@ class HashEngine final : public EngineBase {
   std::string hashOut_;    // the converted form handed out
   std::unique_ptr<Digest> digest_;
   Mode mode_ = Mode::Ready;
+  std::unique_ptr<Digest> spare_;  // a finished plain digest, fresh again
+  const AlgorithmInfo* spareFor_ = nullptr;
   int64_t bytesProcessed_ = 0;
   int64_t totalSize_ = 0;
 };
