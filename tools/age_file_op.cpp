@@ -9,12 +9,9 @@
 // IN and OUT may be "-" for standard input and output. The passphrase comes
 // from --passphrase-file FILE (its text without one final line feed) or else
 // from the environment variable HALVANE_AGE_PASSPHRASE. Options: --armor,
-// --work-factor N (encrypt), --small-pages (OpenSSL keeps its own memory
-// functions: scrypt's vector on ordinary pages, for the benchmark's
-// comparison; it must come first). Exit status 0 on success, 1 on failure (the
+// --work-factor N (encrypt). Exit status 0 on success, 1 on failure (the
 // cause on standard error, OUT removed), 2 on a usage error.
 #include "age/age_format.h"
-#include "base/openssl_memory.h"
 
 #include <fcntl.h>
 #include <pty.h>
@@ -34,7 +31,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: halvane-age-op [--small-pages] [--passphrase-file FILE] [--armor] [--work-factor N] "
+               "usage: halvane-age-op [--passphrase-file FILE] [--armor] [--work-factor N] "
                "encrypt|decrypt IN OUT\n"
                "       halvane-age-op [--passphrase-file FILE] answer COMMAND [ARGUMENT...]\n"
                "The passphrase: FILE, else the environment variable HALVANE_AGE_PASSPHRASE.\n");
@@ -93,17 +90,13 @@ int answer(const std::string& passphrase, char** command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool smallPages = argc > 1 && std::string_view(argv[1]) == "--small-pages";
-  if (!smallPages) halvane::installOpenSslMemory();
   const char* passphraseFile = nullptr;
   bool armor = false;
   int workFactor = halvane::age::kDefaultWorkFactor;
   int i = 1;
   for (; i < argc && std::string_view(argv[i]).starts_with("--"); ++i) {
     std::string_view option = argv[i];
-    if (option == "--small-pages" && i == 1) {
-      continue;
-    } else if (option == "--armor") {
+    if (option == "--armor") {
       armor = true;
     } else if (option == "--passphrase-file" && i + 1 < argc) {
       passphraseFile = argv[++i];

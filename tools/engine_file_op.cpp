@@ -1,7 +1,6 @@
 // Runs one engine operation on a file through the flat interface, for the
 // benchmark script: encrypt or decrypt with AES (derived or given key), or a
 // digest. Prints nothing on success; errors go to stderr with exit status 1.
-#include "base/openssl_memory.h"
 #include "engine/halvane_engine.h"
 
 #include <cstdint>
@@ -29,7 +28,6 @@ int fail(const char* what, const char* text, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  halvane::installOpenSslMemory();
   if (argc < 3) return usage();
   std::string op = argv[1];
   if (op == "keys") {

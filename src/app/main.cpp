@@ -6,7 +6,6 @@
 #include "app/pictures.h"
 #include "app/single_instance.h"
 #include "app/translations.h"
-#include "base/openssl_memory.h"
 #include "core/file_system.h"
 #include "core/launch_request.h"
 #include "core/product.h"
@@ -19,7 +18,6 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  halvane::installOpenSslMemory();
   halvane::ignoreFileSizeSignal();
   // The arguments as the file system's bytes: names that are not UTF-8 stay whole.
   std::vector<QByteArray> arguments;

@@ -1,5 +1,4 @@
 // halvane-cli: a small dispatcher over the subcommands.
-#include "base/openssl_memory.h"
 #include "batch/output_naming.h"
 #include "cli/cli.h"
 #include "engine/code_page.h"
@@ -120,7 +119,6 @@ std::string algorithmNames() {
 }  // namespace halvane::cli
 
 int main(int argc, char** argv) {
-  halvane::installOpenSslMemory();
   using namespace halvane::cli;
   std::span<char* const> args(argv, static_cast<size_t>(argc));
   if (args.size() < 2) return usageError("", "no command given");
