@@ -598,11 +598,16 @@ TEST_F(BatchCore, BackupsAreDeletedOnlyAfterTheirGroupIsOnDisk) {
   sink = RecordingSink();
   std::vector<std::string> synced;
   bool backupsPresent = true;
+  bool originalsNamedAtOutputFlush = true;
   {
     SyncSeam seam(
         [&](const std::string& p) {
           synced.push_back(p);
           for (const char* b : backups) backupsPresent = backupsPresent && exists(b);
+          // An output is on the disk before it takes the original's name.
+          if (synced.size() <= 4)
+            for (const char* f : files)
+              originalsNamedAtOutputFlush = originalsNamedAtOutputFlush && read(f) == kPlain + f;
         },
         false);
     const BatchResult r = run(rows);
@@ -611,29 +616,47 @@ TEST_F(BatchCore, BackupsAreDeletedOnlyAfterTheirGroupIsOnDisk) {
     EXPECT_EQ(r.plainBackups, 0);
   }
   const auto canonical = [](const QString& p) { return std::filesystem::canonical(p.toStdString()).string(); };
-  // The outputs in any order (they are flushed side by side), then the folders.
+  // The outputs under their temporary names in any order (they are flushed
+  // side by side), then the folders.
   ASSERT_EQ(synced.size(), 6u);
-  std::sort(synced.begin(), synced.begin() + 4);
+  std::vector<std::string> outputs(synced.begin(), synced.begin() + 4);
+  for (std::string& o : outputs) {
+    const std::filesystem::path flushed(o);
+    const std::string name = flushed.filename().string();
+    EXPECT_TRUE(name.starts_with(".") && name.find(".halvane-") != std::string::npos) << o;
+    o = (flushed.parent_path() / name.substr(1, name.find(".halvane-") - 1)).string();
+  }
+  std::sort(outputs.begin(), outputs.end());
   std::vector<std::string> order = {canonical(path(files[0])), canonical(path(files[1])), canonical(path(files[2])),
                                     canonical(path(files[3]))};
   std::sort(order.begin(), order.end());
-  order.push_back(canonical(path("Docs")));
-  order.push_back(canonical(path("Other")));
-  EXPECT_EQ(synced, order);
+  EXPECT_EQ(outputs, order);
+  EXPECT_EQ(synced[4], canonical(path("Docs")));
+  EXPECT_EQ(synced[5], canonical(path("Other")));
   EXPECT_TRUE(backupsPresent);
+  EXPECT_TRUE(originalsNamedAtOutputFlush);
   EXPECT_EQ(sink.normalized(), expected);
   for (const char* f : files) EXPECT_EQ(transform(read(f), false, true), kPlain + f);
   for (const char* b : backups) EXPECT_FALSE(exists(b)) << b;
 }
 
-// A flush that fails keeps every backup of its group: each of its jobs is
-// done (its output stands) with a warning that names its backup, and the
-// batch counts the warnings. The next group is flushed on its own.
+// A flush that fails keeps every backup of its group. An output that could
+// not be written to disk never takes the original's name: its job fails and
+// the original stays as it was, without a backup name; the others of the
+// group are done (their outputs stand) with a warning that names the backup
+// kept. A folder that fails keeps every backup with a warning. The batch
+// counts both; the next group is flushed on its own.
 TEST_F(BatchCore, AFailedFlushKeepsTheBackupsOfItsGroup) {
+  // Whether the flushed `p` is the folder `name` or the output of the file `name`.
+  const auto flushOf = [&](const std::string& p, const char* name) {
+    const std::filesystem::path target(std::filesystem::canonical(path(name).toStdString()));
+    if (std::filesystem::is_directory(target)) return p == target.string();
+    const std::filesystem::path flushed(p);
+    return flushed.parent_path() == target.parent_path() &&
+           flushed.filename().string().starts_with("." + target.filename().string() + ".halvane-");
+  };
   const QString other =
       QStringLiteral("Warning... the backup _bak_%1 is kept: another output could not be written to disk");
-  const QString output =
-      QStringLiteral("Warning... cannot write the output to disk: Input/output error; the backup _bak_%1 is kept");
   const QString folder =
       QStringLiteral("Warning... cannot write the folder to disk: Input/output error; the backup _bak_%1 is kept");
   struct Case {
@@ -642,9 +665,7 @@ TEST_F(BatchCore, AFailedFlushKeepsTheBackupsOfItsGroup) {
     QStringList warnings;
   };
   const Case cases[] = {
-      {"the second output",
-       "D/b.txt",
-       {other.arg(QStringLiteral("a.txt")), output.arg(QStringLiteral("b.txt")), other.arg(QStringLiteral("c.txt"))}},
+      {"the second output", "D/b.txt", {other.arg(QStringLiteral("a.txt")), other.arg(QStringLiteral("c.txt"))}},
       {"the folder",
        "D",
        {folder.arg(QStringLiteral("a.txt")), folder.arg(QStringLiteral("b.txt")), folder.arg(QStringLiteral("c.txt"))}},
@@ -656,16 +677,22 @@ TEST_F(BatchCore, AFailedFlushKeepsTheBackupsOfItsGroup) {
     const char* files[] = {"D/a.txt", "D/b.txt", "D/c.txt"};
     for (const char* f : files) write(f, kPlain + f);
     for (const char* b : {"D/_bak_a.txt", "D/_bak_b.txt", "D/_bak_c.txt"}) removeName(bytes(b));
-    const std::string failing = std::filesystem::canonical(path(c.failing).toStdString()).string();
+    const bool outputFails = std::string_view(c.failing) != "D";
     BatchResult r;
     {
-      SyncSeam seam([&](const std::string& p) { g_syncFails = p == failing; }, false);
+      SyncSeam seam([&](const std::string& p) { g_syncFails = flushOf(p, c.failing); }, false);
       r = run({row("D/a.txt"), row("D/b.txt"), row("D/c.txt")});
     }
-    EXPECT_EQ(r.succeeded, 3);
-    EXPECT_EQ(r.failed, 0);
-    EXPECT_EQ(r.warnings, 3);
-    EXPECT_EQ(r.plainBackups, 3);
+    EXPECT_EQ(r.succeeded, outputFails ? 2 : 3);
+    EXPECT_EQ(r.failed, outputFails ? 1 : 0);
+    EXPECT_EQ(r.warnings, outputFails ? 2 : 3);
+    EXPECT_EQ(r.plainBackups, outputFails ? 2 : 3);
+    if (outputFails) {
+      EXPECT_TRUE(sink.has(QStringLiteral("Cause: cannot write the output: Input/output error")));
+      EXPECT_EQ(read("D/b.txt"), kPlain + "D/b.txt");
+      EXPECT_FALSE(exists("D/_bak_b.txt"));
+      for (const std::string& n : names("D")) EXPECT_EQ(n.find(".halvane-"), std::string::npos) << n;
+    }
     QStringList warnings;
     for (size_t i = 0; i < sink.lines.size(); ++i) {
       if (!sink.lines[i].text.startsWith(QStringLiteral("Warning..."))) continue;
@@ -675,6 +702,7 @@ TEST_F(BatchCore, AFailedFlushKeepsTheBackupsOfItsGroup) {
     EXPECT_EQ(warnings, c.warnings);
     EXPECT_FALSE(sink.has(QStringLiteral("Delete: _bak_a.txt")));
     for (const char* f : files) {
+      if (outputFails && std::string_view(f) == c.failing) continue;
       EXPECT_EQ(transform(read(f), false, true), kPlain + f);
       const QByteArray name = fileNameOf(bytes(f));
       EXPECT_EQ(readBytes(folderOf(bytes(f)) + "_bak_" + name), kPlain + f);
@@ -691,23 +719,24 @@ TEST_F(BatchCore, AFailedFlushKeepsTheBackupsOfItsGroup) {
     write(f.c_str(), "x");
     rows.push_back(row(f.c_str()));
   }
-  const std::string failing = std::filesystem::canonical(path("D/f7").toStdString()).string();
   BatchResult r;
   {
-    SyncSeam seam([&](const std::string& p) { g_syncFails = p == failing; }, false);
+    SyncSeam seam([&](const std::string& p) { g_syncFails = flushOf(p, "D/f7"); }, false);
     r = run(rows);
   }
-  EXPECT_EQ(r.succeeded, 300);
-  EXPECT_EQ(r.warnings, 256);
-  EXPECT_EQ(sink.count(QStringLiteral("Success!")), 300);
+  EXPECT_EQ(r.succeeded, 299);
+  EXPECT_EQ(r.failed, 1);
+  EXPECT_EQ(r.warnings, 255);
+  EXPECT_EQ(sink.count(QStringLiteral("Success!")), 299);
   const auto all = names("D");
-  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& n) { return n.starts_with("_bak_"); }), 256);
+  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& n) { return n.starts_with("_bak_"); }), 255);
   EXPECT_TRUE(exists("D/_bak_f0") && exists("D/_bak_f255") && !exists("D/_bak_f256") && !exists("D/_bak_f299"));
 }
 
 // Stopped at once (halvane-cli on SIGTERM) while jobs wait for their group's
-// flush: nothing more changes, so their backups stay; each of them is logged
-// done with a warning that names its backup, before anything that follows.
+// flush: their outputs never take the originals' names; each of them is
+// logged failed, its original left as it was and its backup name and
+// temporary output removed, before anything that follows.
 TEST_F(BatchCore, StopNowKeepsTheBackupsOfTheWaitingJobs) {
   std::vector<BatchRow> rows;
   for (const char* f : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
@@ -739,21 +768,18 @@ TEST_F(BatchCore, StopNowKeepsTheBackupsOfTheWaitingJobs) {
   const BatchResult r = stoppable.run(rows, settings, abort);
 
   EXPECT_TRUE(r.aborted);
-  // At the stop the first two jobs' lines are out, each with its warning.
-  const QString kept = QStringLiteral(
-      "Warning... the batch was stopped before the output was written to disk; the backup _bak_%1 is kept");
-  std::vector<QString> warnings;
+  // At the stop the first two jobs' lines are out, each with its cause.
+  const QString stopped = QStringLiteral("Cause: the batch was stopped; the file was left as it was");
+  std::vector<QString> causes;
   for (size_t i = 0; i < atStop.size(); ++i) {
-    if (!atStop[i].text.startsWith(QStringLiteral("Warning..."))) continue;
-    warnings.push_back(atStop[i].text);
-    EXPECT_EQ(atStop[i - 1].text, QStringLiteral("Success!"));
+    if (!atStop[i].text.startsWith(QStringLiteral("Cause:"))) continue;
+    causes.push_back(atStop[i].text);
+    EXPECT_EQ(atStop[i - 1].text, QStringLiteral("Error... Unable to process file!"));
   }
-  EXPECT_EQ(warnings, (std::vector<QString>{kept.arg(QStringLiteral("a.txt")), kept.arg(QStringLiteral("b.txt"))}));
-  for (const char* f : {"a.txt", "b.txt"}) {
-    EXPECT_EQ(transform(read(f), false, true), kPlain + f);
-    EXPECT_EQ(readBytes(bytes("_bak_") + f), kPlain + f);
-  }
-  for (const char* f : {"c.txt", "d.txt"}) {
+  EXPECT_EQ(causes, (std::vector<QString>{stopped, stopped}));
+  EXPECT_FALSE(sink.has(QStringLiteral("Success!")));
+  for (const std::string& n : names(".")) EXPECT_EQ(n.find(".halvane-"), std::string::npos) << n;
+  for (const char* f : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
     EXPECT_EQ(read(f), kPlain + f);
     EXPECT_FALSE(exists((std::string("_bak_") + f).c_str()));
   }

@@ -70,8 +70,8 @@ check_clean_up() {
 # The kills: COUNT files make one group (it ends with the batch); each kill
 # lands at another point of it.
 make_pristine 40
-# name | fault | the group flushed before the kill
-while IFS='|' read -r what fault flushed; do
+# name | fault | the group flushed before the kill | outputs under their names: none, some or all
+while IFS='|' read -r what fault flushed named; do
   rm -rf t && cp -r pristine t
   # shellcheck disable=SC2086
   env HALVANE_FAULT_ROOT="$work/t" LD_PRELOAD="$lib" $fault \
@@ -80,40 +80,52 @@ while IFS='|' read -r what fault flushed; do
   [ "$status" -eq 137 ] || fail "$what: exit status $status, expected the kill (137)"
   check_files "$what" "$flushed"
   echo "$what: $encrypted of 40 encrypted when killed"
-  [ "$encrypted" -gt 0 ] || fail "$what: the kill came before any output stood"
+  case $named in
+    none) [ "$encrypted" -eq 0 ] || fail "$what: an output took its name before its flush" ;;
+    some) [ "$encrypted" -gt 0 ] && [ "$encrypted" -lt 40 ] || fail "$what: $encrypted outputs stood, expected some" ;;
+    all) [ "$encrypted" -eq 40 ] || fail "$what: $encrypted outputs stood, expected all" ;;
+  esac
   check_clean_up "$what" "$flushed"
   tally
 done <<'EOF'
-killed after the 20th output took its name|HALVANE_FAULT_CALL=rename HALVANE_FAULT_N=20 HALVANE_FAULT_KIND=kill-after|no
-killed before the group's first flush|HALVANE_FAULT_CALL=fsync HALVANE_FAULT_N=1 HALVANE_FAULT_KIND=kill-before|no
-killed amid the outputs' flushes|HALVANE_FAULT_CALL=fsync HALVANE_FAULT_N=25 HALVANE_FAULT_KIND=kill-after|no
-killed before the folder's flush|HALVANE_FAULT_CALL=fsync HALVANE_FAULT_N=41 HALVANE_FAULT_KIND=kill-before|no
-killed after the first backup was deleted|HALVANE_FAULT_CALL=unlink HALVANE_FAULT_N=1 HALVANE_FAULT_KIND=kill-after|yes
+killed before the group's first flush|HALVANE_FAULT_CALL=fsync HALVANE_FAULT_N=1 HALVANE_FAULT_KIND=kill-before|no|none
+killed amid the outputs' flushes|HALVANE_FAULT_CALL=fsync HALVANE_FAULT_N=25 HALVANE_FAULT_KIND=kill-after|no|none
+killed after the 20th output took its name|HALVANE_FAULT_CALL=rename HALVANE_FAULT_N=20 HALVANE_FAULT_KIND=kill-after|no|some
+killed before the folder's flush|HALVANE_FAULT_CALL=fsync HALVANE_FAULT_N=41 HALVANE_FAULT_KIND=kill-before|no|all
+killed after the first backup was deleted|HALVANE_FAULT_CALL=unlink HALVANE_FAULT_N=1 HALVANE_FAULT_KIND=kill-after|yes|all
 EOF
 
-# A flush that fails: the run is done for every file, keeps every backup of
-# the group, says why for each and exits with 1.
+# A flush that fails exits with 1 and keeps every other backup of the group.
+# An output's: that file fails (its original left as it was, no backup name,
+# no temporary output) and the two others are encrypted with their backups
+# kept. The folder's (all three are in it): all three stand, their backups
+# kept, each saying why.
 make_pristine 3
-for fault in "fsync 2 output 1" "fsync 4 folder 3"; do
-  read -r call n which named <<<"$fault"
+for fault in "fsync 2 output" "fsync 4 folder"; do
+  read -r call n which <<<"$fault"
   rm -rf t && cp -r pristine t
   env HALVANE_FAULT_ROOT="$work/t" LD_PRELOAD="$lib" HALVANE_FAULT_CALL="$call" HALVANE_FAULT_N="$n" \
     HALVANE_FAULT_KIND=EIO "$cli" encrypt --no-backup --password-file pw t/d >out 2>err
   status=$?
   [ "$status" -eq 1 ] || fail "the $which's flush fails: exit status $status, expected 1"
-  grep -qx '3 succeeded, 0 failed, 0 skipped' out || fail "the $which's flush fails: $(tail -n 3 out)"
-  # The second flush fails: that of the second output, or of the folder
-  # (which all three are in); the others' backups are kept with it.
-  [ "$(grep -c '^Warning... .*the backup _bak_f[123] is kept' out)" -eq 3 ] ||
-    fail "the $which's flush fails: not one warning for each file: $(grep '^Warning' out)"
-  [ "$(grep -c "^Warning... cannot write the $which to disk: Input/output error; the backup _bak_f[123] is kept$" out)" \
-    -eq "$named" ] || fail "the $which's flush fails: the cause is not named: $(grep '^Warning' out)"
-  [ "$(grep -c '^Warning... the backup _bak_f[123] is kept: another output could not be written to disk$' out)" \
-    -eq $((3 - named)) ] || fail "the $which's flush fails: the other files' warnings: $(grep '^Warning' out)"
   grep -q '^Delete: ' out && fail "the $which's flush fails: a backup was deleted"
   check_files "the $which's flush fails" no
-  [ "$encrypted" -eq 3 ] || fail "the $which's flush fails: not every file encrypted"
-  for i in 1 2 3; do [ -e "t/d/_bak_f$i" ] || fail "the $which's flush fails: _bak_f$i is gone"; done
+  if [ "$which" = output ]; then
+    grep -qx '2 succeeded, 1 failed, 0 skipped' out || fail "the output's flush fails: $(tail -n 3 out)"
+    grep -qx 'Cause: cannot write the output: Input/output error' out ||
+      fail "the output's flush fails: the cause is not named: $(grep '^Cause' out)"
+    [ "$(grep -c '^Warning... the backup _bak_f[123] is kept: another output could not be written to disk$' out)" \
+      -eq 2 ] || fail "the output's flush fails: the other files' warnings: $(grep '^Warning' out)"
+    [ "$encrypted" -eq 2 ] || fail "the output's flush fails: $encrypted files encrypted, expected 2"
+    [ "$(find t/d -name '_bak_*' | wc -l)" -eq 2 ] || fail "the output's flush fails: $(ls -A t/d)"
+    [ -z "$(find t -name '.*.halvane-*')" ] || fail "the output's flush fails: a temporary output is left"
+  else
+    grep -qx '3 succeeded, 0 failed, 0 skipped' out || fail "the folder's flush fails: $(tail -n 3 out)"
+    [ "$(grep -c '^Warning... cannot write the folder to disk: Input/output error; the backup _bak_f[123] is kept$' out)" \
+      -eq 3 ] || fail "the folder's flush fails: the cause is not named: $(grep '^Warning' out)"
+    [ "$encrypted" -eq 3 ] || fail "the folder's flush fails: not every file encrypted"
+    for i in 1 2 3; do [ -e "t/d/_bak_f$i" ] || fail "the folder's flush fails: _bak_f$i is gone"; done
+  fi
   tally
 done
 

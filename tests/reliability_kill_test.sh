@@ -6,7 +6,9 @@
 # complete; the "_bak_" backup is a second name of the original). SIGTERM and
 # SIGHUP also undo the job in work: no temporary file is left, and the log
 # ends with "Done.". The points are set by the work done (the files the log
-# reports done), not by the clock, so a loaded machine moves none of them.
+# reports done; without backups, whose jobs report in groups once their
+# outputs are on the disk, the outputs waiting under temporary names), not by
+# the clock, so a loaded machine moves none of them.
 # Usage: reliability_kill_test.sh PATH-TO-halvane-cli [ROUNDS]
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -65,6 +67,12 @@ for backup in --backup --no-backup; do
   check_tree tree "$backup"
 done
 
+# How far a run has got: the files the log reports done, or without backups
+# (whose jobs report once their group is on the disk) the outputs waiting.
+work_done() {
+  if [ "$1" = --no-backup ]; then find tree -name '.*.halvane-*' | wc -l; else grep -c '^Success!' log; fi
+}
+
 killed=0
 for round in $(seq 1 "$rounds"); do
   backup=--backup
@@ -81,7 +89,7 @@ for round in $(seq 1 "$rounds"); do
   : >log
   "$cli" encrypt "$backup" --password-file pw $(rows tree) >log 2>&1 &
   pid=$!
-  while [ "$(grep -c '^Success!' log)" -lt "$after" ] && kill -0 "$pid" 2>/dev/null; do
+  while [ "$(work_done "$backup")" -lt "$after" ] && kill -0 "$pid" 2>/dev/null; do
     sleep 0.005
   done
   sent=0

@@ -209,6 +209,13 @@ class BatchRunner::Pass {
     const FlushGroup::Tally tally = group_.end();
     result_.warnings += tally.warnings;
     result_.plainBackups += tally.plainBackups;
+    // Counted as done when they waited; their outputs could not take their names.
+    for (const QByteArray& path : tally.failed) {
+      --result_.succeeded;
+      ++result_.failed;
+      const auto named = std::find(result_.outputs.begin(), result_.outputs.end(), path);
+      if (named != result_.outputs.end()) result_.outputs.erase(named);
+    }
   }
 
   // Ends the group first where the job on `source` into `output` needs it

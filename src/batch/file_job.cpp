@@ -490,8 +490,10 @@ FileJob::Outcome FileJob::commitAndFinish(Source& source) {
                         static_cast<qlonglong>(facts.links - 1)),
               LogStyle::Error);
   if (flushLater) {
+    const bool nameLater = backupKind_ == BackupKind::Link;
     group_.add({std::move(tempFd_), std::move(source.fd), folderOf(source_), backupPath_, facts.id, facts.size,
-                std::move(warnings_)});
+                std::move(warnings_), nameLater ? tempPath_ : QByteArray(), tempFacts_.id,
+                nameLater ? source_ : QByteArray()});
     deferred_ = true;
     return Outcome::Deferred;
   }
@@ -618,7 +620,11 @@ void FileJob::commit(const FileFacts& facts, bool inPlace, bool flushLater) {
     }
   } else {
     requireHeld(source_, facts.id, QCoreApplication::translate("BatchLog", "the file"));
-    if (backupKind_ == BackupKind::Placeholder) {
+    if (flushLater && backupKind_ == BackupKind::Link) {
+      // The group gives the output the original's name once it is on
+      // stable storage; the original keeps its name and its backup name
+      // until then.
+    } else if (backupKind_ == BackupKind::Placeholder) {
       nameWithoutLinks(facts);
     } else if (!renameReplacing(tempPath_, source_)) {
       const int error = errno;
@@ -750,6 +756,37 @@ size_t groupJobs() {
 
 }  // namespace
 
+// Gives a flushed output the original's name: empty when done, else why not.
+QString FlushGroup::nameOutput(const Pending& p) {
+  for (const auto& [path, id, what] :
+       {std::tuple(p.tempPath, p.tempId, QT_TRANSLATE_NOOP("BatchLog", "the temporary output")),
+        std::tuple(p.sourcePath, p.original, QT_TRANSLATE_NOOP("BatchLog", "the file"))}) {
+    const Holding now = holding(path, id);
+    if (now == Holding::No)
+      return QCoreApplication::translate("BatchLog", "another program replaced %1 during the job")
+          .arg(QCoreApplication::translate("BatchLog", what));
+    if (now == Holding::Unknown)
+      return QCoreApplication::translate("BatchLog", "cannot check %1: %2")
+          .arg(QCoreApplication::translate("BatchLog", what), systemError(errno));
+  }
+  if (renameReplacing(p.tempPath, p.sourcePath)) return {};
+  const int error = errno;
+  if (holds(p.sourcePath, p.tempId)) return {};
+  return QCoreApplication::translate("BatchLog", "cannot name the output") + QStringLiteral(": ") + systemError(error);
+}
+
+// Removes the output that did not take its name and the original's backup
+// name (its second name): the original is left as it was. The text to add
+// to the cause for what could not be removed.
+QString FlushGroup::discardOutput(const Pending& p) {
+  QStringList left;
+  if (!removeHeld(p.tempPath, p.tempId)) left << displayPath(fileNameOf(p.tempPath));
+  if (!holds(p.sourcePath, p.original) || !removeHeld(p.backupPath, p.original))
+    left << displayPath(fileNameOf(p.backupPath));
+  if (left.isEmpty()) return {};
+  return QCoreApplication::translate("BatchLog", "; could not remove %1").arg(left.join(QStringLiteral(", ")));
+}
+
 FlushGroup::FlushGroup(BatchSink& sink, bool encrypt) : log_(sink), encrypt_(encrypt), maxJobs_(groupJobs()) {}
 
 bool FlushGroup::full() const { return pending_.size() >= maxJobs_ || bytes_ >= kGroupBytes; }
@@ -799,21 +836,35 @@ FlushGroup::Tally FlushGroup::end() {
   // Every output to stable storage, then every folder once: the outputs'
   // names too are on the disk before any backup goes.
   std::vector<QString> failures(pending_.size());
+  std::vector<QString> unnamed(pending_.size());  // why an output did not take its name: the job failed
   bool failed = false;
   const std::vector<int> errors = flushOutputs();
   for (size_t i = 0; i < pending_.size(); ++i) {
     Pending& p = pending_[i];
     int error = errors[i];
     if (!p.output.close() && error == 0) error = errno;
-    if (error != 0) {
+    if (error != 0 && !p.tempPath.isEmpty()) {
+      unnamed[i] = QCoreApplication::translate("BatchLog", "cannot write the output") + QStringLiteral(": ") +
+                   systemError(error);
+      failed = true;
+    } else if (error != 0) {
       failures[i] =
           QCoreApplication::translate("BatchLog", "cannot write the output to disk: %1; the backup %2 is kept")
               .arg(systemError(error), displayPath(fileNameOf(p.backupPath)));
       failed = true;
     }
   }
+  // Each output on stable storage takes the original's name; one that
+  // cannot is removed, and its original stays as it was.
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    Pending& p = pending_[i];
+    if (p.tempPath.isEmpty()) continue;
+    if (unnamed[i].isEmpty()) unnamed[i] = nameOutput(p);
+    if (!unnamed[i].isEmpty()) unnamed[i] += discardOutput(p);
+  }
   std::vector<QByteArray> synced;
   for (size_t i = 0; i < pending_.size() && !failed; ++i) {
+    if (!unnamed[i].isEmpty()) continue;
     const QByteArray& folder = pending_[i].folder;
     if (std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
     synced.push_back(folder);
@@ -832,6 +883,12 @@ FlushGroup::Tally FlushGroup::end() {
   for (size_t i = 0; i < pending_.size(); ++i) {
     Pending& p = pending_[i];
     HeldLog::Lines& lines = closing[i];
+    if (!unnamed[i].isEmpty()) {
+      lines.emplace_back(generalErrorLine(), LogStyle::Error);
+      lines.emplace_back(QCoreApplication::translate("BatchLog", "Cause: %1").arg(unnamed[i]), LogStyle::Error);
+      tally.failed.push_back(p.sourcePath);
+      continue;
+    }
     QStringList warnings = std::move(p.warnings);
     const QString backup = displayPath(fileNameOf(p.backupPath));
     bool deleted = false;
@@ -882,6 +939,16 @@ void FlushGroup::abandon() {
   abandoned_ = true;
   std::vector<HeldLog::Lines> closing(pending_.size());
   for (size_t i = 0; i < pending_.size(); ++i) {
+    if (!pending_[i].tempPath.isEmpty()) {
+      // Not named yet: the original stays as it was.
+      closing[i].emplace_back(generalErrorLine(), LogStyle::Error);
+      closing[i].emplace_back(
+          QCoreApplication::translate("BatchLog", "Cause: %1")
+              .arg(QCoreApplication::translate("BatchLog", "the batch was stopped; the file was left as it was") +
+                   discardOutput(pending_[i])),
+          LogStyle::Error);
+      continue;
+    }
     QStringList warnings = pending_[i].warnings;
     warnings << QCoreApplication::translate(
                     "BatchLog", "the batch was stopped before the output was written to disk; the backup %1 is kept")

@@ -23,8 +23,9 @@
 // - in place with backups off, the backup (the original's only other name) is
 //   deleted only once the output and its folder are on stable storage. That
 //   flush is taken once for a group of such jobs (FlushGroup): each job's
-//   output takes its name as it completes, and its backup stays until the
-//   group's outputs and folders are flushed together.
+//   output waits under its temporary name, and at the group's end the
+//   outputs are flushed together, then named, then the folders flushed, then
+//   the backups deleted.
 #pragma once
 
 #include "base/unique_fd.h"
@@ -87,12 +88,15 @@ class HeldLog : public BatchSink {
   size_t places_ = 0;
 };
 
-// The jobs in place without backups whose outputs stand and whose backups wait
-// for the flush of the group: each job keeps its output open (its data on its
-// way to the disk since the job ended) and its original open and locked. At
-// the group's end every output is flushed, then every folder once, and only
-// then are the backups deleted; a flush that fails keeps every backup of the
-// group, with a warning for each of its jobs.
+// The jobs in place without backups whose outputs and backups wait for the
+// flush of the group: each job keeps its output open under its temporary name
+// (its data on its way to the disk since the job ended) and its original open
+// and locked. At the group's end every output is flushed, then takes the
+// original's name, then every folder is flushed once, and only then are the
+// backups deleted. An output that cannot be flushed or named is removed and
+// its job fails, the original as it was; a failed flush keeps every other
+// backup of the group, with a warning for each of its jobs. (Where the file
+// system has no second names, an output takes its name when its job ends.)
 class FlushGroup {
  public:
   struct Pending {
@@ -103,11 +107,17 @@ class FlushGroup {
     FileId original;
     int64_t bytes = 0;     // the original's size
     QStringList warnings;  // found while naming, reported after "Success!"
+    // The output's temporary name, while the group is still to give it the
+    // original's name once it is flushed (empty: named already).
+    QByteArray tempPath;
+    FileId tempId;
+    QByteArray sourcePath;
   };
   // What the end of a group adds to the batch's counts.
   struct Tally {
-    int warnings = 0;      // jobs with warnings
-    int plainBackups = 0;  // encryptions whose unencrypted original stays
+    int warnings = 0;                // jobs with warnings
+    int plainBackups = 0;            // encryptions whose unencrypted original stays
+    std::vector<QByteArray> failed;  // the files whose output could not be given their name
   };
 
   FlushGroup(BatchSink& sink, bool encrypt);
@@ -138,6 +148,8 @@ class FlushGroup {
  private:
   // Flushes every output, several at once; the error number of each (0: done).
   std::vector<int> flushOutputs() const;
+  static QString nameOutput(const Pending& p);
+  static QString discardOutput(const Pending& p);
 
   HeldLog log_;
   const bool encrypt_;
