@@ -43,9 +43,10 @@ class JobFailure : public std::runtime_error {
 };
 
 // `what` is marked with QT_TRANSLATE_NOOP("BatchLog", ...).
-JobFailure systemFailure(const char* what, int error = errno) {
-  return JobFailure(QCoreApplication::translate("BatchLog", what) + QStringLiteral(": ") + systemError(error));
+QString systemCause(const char* what, int error = errno) {
+  return QCoreApplication::translate("BatchLog", what) + QStringLiteral(": ") + systemError(error);
 }
+JobFailure systemFailure(const char* what, int error = errno) { return JobFailure(systemCause(what, error)); }
 
 // The batch was stopped while the job ran (see BatchRunner::stopNow).
 class JobStopped : public std::exception {};
@@ -148,16 +149,23 @@ Holding holding(const QByteArray& path, const FileId& id) {
 
 bool holds(const QByteArray& path, const FileId& id) { return holding(path, id) == Holding::Yes; }
 
-// Fails the job unless `path` still holds the file `id`; `what` names it.
-void requireHeld(const QByteArray& path, const FileId& id, const QString& what) {
+// Why `path` does not hold the file `id` any more, empty while it does;
+// `what` names it.
+QString heldProblem(const QByteArray& path, const FileId& id, const QString& what) {
   switch (holding(path, id)) {
     case Holding::Yes:
-      return;
+      return {};
     case Holding::No:
-      throw JobFailure(QCoreApplication::translate("BatchLog", "another program replaced %1 during the job").arg(what));
+      return QCoreApplication::translate("BatchLog", "another program replaced %1 during the job").arg(what);
     case Holding::Unknown:
-      throw JobFailure(QCoreApplication::translate("BatchLog", "cannot check %1: %2").arg(what, systemError(errno)));
+      return QCoreApplication::translate("BatchLog", "cannot check %1: %2").arg(what, systemError(errno));
   }
+  return {};
+}
+
+// Fails the job unless `path` still holds the file `id`; `what` names it.
+void requireHeld(const QByteArray& path, const FileId& id, const QString& what) {
+  if (QString problem = heldProblem(path, id, what); !problem.isEmpty()) throw JobFailure(std::move(problem));
 }
 
 // Removes a name while it holds the file `id`, trying twice. False when it
@@ -758,21 +766,14 @@ size_t groupJobs() {
 
 // Gives a flushed output the original's name: empty when done, else why not.
 QString FlushGroup::nameOutput(const Pending& p) {
-  for (const auto& [path, id, what] :
-       {std::tuple(p.tempPath, p.tempId, QT_TRANSLATE_NOOP("BatchLog", "the temporary output")),
-        std::tuple(p.sourcePath, p.original, QT_TRANSLATE_NOOP("BatchLog", "the file"))}) {
-    const Holding now = holding(path, id);
-    if (now == Holding::No)
-      return QCoreApplication::translate("BatchLog", "another program replaced %1 during the job")
-          .arg(QCoreApplication::translate("BatchLog", what));
-    if (now == Holding::Unknown)
-      return QCoreApplication::translate("BatchLog", "cannot check %1: %2")
-          .arg(QCoreApplication::translate("BatchLog", what), systemError(errno));
-  }
+  QString problem = heldProblem(p.tempPath, p.tempId, QCoreApplication::translate("BatchLog", "the temporary output"));
+  if (problem.isEmpty())
+    problem = heldProblem(p.sourcePath, p.original, QCoreApplication::translate("BatchLog", "the file"));
+  if (!problem.isEmpty()) return problem;
   if (renameReplacing(p.tempPath, p.sourcePath)) return {};
   const int error = errno;
   if (holds(p.sourcePath, p.tempId)) return {};
-  return QCoreApplication::translate("BatchLog", "cannot name the output") + QStringLiteral(": ") + systemError(error);
+  return systemCause(QT_TRANSLATE_NOOP("BatchLog", "cannot name the output"), error);
 }
 
 // Removes the output that did not take its name and the original's backup
@@ -844,8 +845,7 @@ FlushGroup::Tally FlushGroup::end() {
     int error = errors[i];
     if (!p.output.close() && error == 0) error = errno;
     if (error != 0 && !p.tempPath.isEmpty()) {
-      unnamed[i] = QCoreApplication::translate("BatchLog", "cannot write the output") + QStringLiteral(": ") +
-                   systemError(error);
+      unnamed[i] = systemCause(QT_TRANSLATE_NOOP("BatchLog", "cannot write the output"), error);
       failed = true;
     } else if (error != 0) {
       failures[i] =
