@@ -1,13 +1,12 @@
 #include "checksum/multi_digest.h"
 
 #include "base/ascii.h"
+#include "base/usable_cores.h"
 #include "engine/digest.h"
 #include "engine/engine_core.h"
 #include "engine/file_io.h"
 #include "engine/hex.h"
 #include "engine/hvhash.h"
-
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -152,15 +151,6 @@ void feedParts(const Parts& parts, const uint8_t* data, size_t n, bool last) {
   }
   for (size_t at = 0; at < n; at += kSlice)
     for (Part* part : parts) part->feed(data + at, std::min(kSlice, n - at), false);
-}
-
-// Whether this process may run on more than one core: pinned to one, a
-// second thread would only take turns with the first.
-bool secondCoreAllowed() {
-  cpu_set_t cpus;
-  CPU_ZERO(&cpus);
-  if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return std::thread::hardware_concurrency() > 1;
-  return CPU_COUNT(&cpus) > 1;
 }
 
 // The second thread and the chunks it is behind by. The reading thread copies
@@ -318,7 +308,8 @@ struct MultiDigestReader::State {
   // chunk stays on this thread, as does everything when the process may use
   // only one core.
   void plan(const ChecksumSet& wanted, bool split, int ownCost) {
-    static const bool twoCores = secondCoreAllowed();
+    // Pinned to one core, a second thread would only take turns with the first.
+    static const bool twoCores = usableCores() > 1;
     const unsigned share = split && twoCores ? helperShare(wanted, ownCost) : 0;
     here.clear();
     there.clear();

@@ -6,7 +6,7 @@
 // number of items.
 #pragma once
 
-#include <sched.h>
+#include "base/usable_cores.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -21,14 +21,6 @@
 #include <vector>
 
 namespace halvane::cli {
-
-// The cores this process may run on (its affinity), at least 1.
-inline unsigned usableCores() {
-  cpu_set_t cpus;
-  CPU_ZERO(&cpus);
-  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) return std::max(1, CPU_COUNT(&cpus));
-  return std::max(1u, std::thread::hardware_concurrency());
-}
 
 template <typename Item, typename Result, typename Worker>
 class WorkAhead {
